@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Paths.h"
+
+using namespace scrivona;
+namespace fs = std::filesystem;
+
+TEST(Paths, FindFileNoCase) {
+    const fs::path dir = fs::temp_directory_path() / ("scrivona-paths-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "American.qxm") << "x";
+    std::ofstream(dir / "exact.txt") << "x";
+    std::ofstream(dir / "EXACT.txt") << "x";
+    const std::string d = dir.string();
+
+    EXPECT_EQ(findFileNoCase(d, "american.qxm"), d + "/American.qxm");
+    EXPECT_EQ(findFileNoCase(d, "AMERICAN.QXM"), d + "/American.qxm");
+    EXPECT_EQ(findFileNoCase(d, "exact.txt"), d + "/exact.txt");  // exact match wins
+    EXPECT_EQ(findFileNoCase(d, "Exact.txt"), d + "/EXACT.txt");  // else the first in byte order
+    EXPECT_FALSE(findFileNoCase(d, "british.qxm"));
+    EXPECT_FALSE(findFileNoCase(d, "../" + dir.filename().string() + "/American.qxm"));  // bare names only
+    EXPECT_FALSE(findFileNoCase(d, ""));
+    EXPECT_FALSE(findFileNoCase(d + "/missing", "x"));
+    fs::remove_all(dir);
+}
+
+TEST(Paths, UserFoldersFollowXdg) {
+    ::setenv("XDG_DATA_HOME", "/tmp/xdg-data", 1);
+    ::setenv("XDG_CONFIG_HOME", "/tmp/xdg-config-none", 1);
+    ::setenv("HOME", "/tmp/home-x", 1);
+    EXPECT_EQ(userDataFolder(), "/tmp/xdg-data");
+    EXPECT_EQ(documentsFolder(), "/tmp/home-x/Documents");
+    ::setenv("XDG_DATA_HOME", "relative", 1);  // not absolute: ignored, as XDG says
+    EXPECT_EQ(userDataFolder(), "/tmp/home-x/.local/share");
+    EXPECT_FALSE(programFolder().empty());
+    EXPECT_TRUE(isDirectory(programFolder()));
+    EXPECT_FALSE(userName().empty());
+    EXPECT_EQ(joinPath("/a/", "b"), "/a/b");
+    EXPECT_EQ(joinPath("/a", "b"), "/a/b");
+}
