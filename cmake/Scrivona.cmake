@@ -46,3 +46,23 @@ function(scrivona_add_fuzzer name)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
 endfunction()
+
+# scrivona_engine_library(NAME [LIBS lib...]): a static engine library of the
+# calling folder's *.cpp, its unit tests (tests/*_test.cpp), and its libFuzzer
+# targets (fuzz/NAME_*.cpp at the source root, e.g. fuzz/scrivona_spelling_maindict.cpp
+# for the library scrivona_spelling). Engines never link Qt.
+function(scrivona_engine_library name)
+  cmake_parse_arguments(E "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT sources MATCHES "\\.cpp")
+    return()  # nothing written yet
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC scrivona_core ${E_LIBS})
+  scrivona_add_unit_tests(LIBS ${name})
+  file(GLOB fuzzers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/${name}_*.cpp)
+  foreach(src ${fuzzers})
+    get_filename_component(base ${src} NAME_WE)
+    scrivona_add_fuzzer(${base} SOURCE ${src} LIBS ${name})
+  endforeach()
+endfunction()
