@@ -312,8 +312,11 @@ bool TCustomDictionarySet::RenameCustomDictionary(const std::string& oldName, co
     const std::string folder = customdict::folderOf(oldPath);
     const std::string newPath = joinPath(folder, newFile);
     if (findFileNoCase(folder, newFile) || !customdict::canCreateFile(newPath)) return false;
-    if (dictionary->Modified() && !dictionary->Save()) return false;
     dictionary.reset();
+    // Opening saved the set's objects of this file; one whose save failed
+    // would write the old name again, so the rename waits.
+    for (TCustomDictionary* open : OpenWithFile(oldPath))
+        if (open->Modified()) return false;
     if (!customdict::renameNoReplace(oldPath, newPath)) return false;
 
     // Open objects follow the file to its new name.
