@@ -1,6 +1,7 @@
 #include "spelling/MainDictionary.h"
 
 #include <cstring>
+#include <unordered_set>
 
 #include "platform/core/Paths.h"
 #include "spelling/PhoneticCoder.h"
@@ -281,6 +282,7 @@ public:
         // walked in at most as many visits as it has nodes. Links that loop
         // back or share subtrees cannot make the walk run away.
         budget_ = dict.firsts_[qxm::kTableCount];
+        for (const std::string& m : matches_) known_.insert(cpLower(m, dict_.Charset()));
     }
 
     // Enumerates `node` with the path up to just before its own character
@@ -327,11 +329,7 @@ private:
         const std::string code = map_.PhoneticCode(candidate);
         if (code != code_) return code.size() <= code_.size();
         if (full()) return false;
-        const CodePage cp = dict_.Charset();
-        const std::string lower = cpLower(candidate, cp);
-        for (const std::string& m : matches_)
-            if (m.size() == lower.size() && cpLower(m, cp) == lower) return true;
-        matches_.emplace_back(candidate);
+        if (known_.insert(cpLower(candidate, dict_.Charset())).second) matches_.emplace_back(candidate);
         return true;
     }
 
@@ -339,6 +337,7 @@ private:
     const TPhoneticCoder& map_;
     const std::string code_;
     std::vector<std::string>& matches_;
+    std::unordered_set<std::string> known_;  // matches_, lower-cased
     std::uint64_t budget_ = 0;
     std::uint64_t visits_ = 0;
     bool damaged_ = false;

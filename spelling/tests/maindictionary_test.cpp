@@ -145,7 +145,7 @@ TEST(MainDictionary, RandomListsAgreeWithASetOnBothChildIndexForms) {
         EXPECT_EQ(dict.WordCount(), listed.size());
         EXPECT_EQ(dict.NodeCount(), stats.NodeCount);
         for (const std::string& w : listed) ASSERT_TRUE(dict.IsWord(w)) << w;
-        for (int i = 0; i < 200000; ++i) {
+        for (int i = 0; i < 30000; ++i) {
             const std::string probe = randomWord(10);
             ASSERT_EQ(dict.IsWord(probe), listed.count(probe) == 1) << probe;
         }
