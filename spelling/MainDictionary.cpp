@@ -1,9 +1,13 @@
 #include "spelling/MainDictionary.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <unordered_set>
 
-#include "platform/core/Paths.h"
 #include "spelling/PhoneticCoder.h"
 
 namespace scrivona {
@@ -57,23 +61,39 @@ std::u32string decodeUtf16(const std::uint8_t* p, std::size_t units) {
 TMainDictionary::~TMainDictionary() { deactivate(); }
 
 void TMainDictionary::Open(const std::string& fileName) {
-    if (!fileExists(fileName)) return;
-    MappedFile header;
-    if (!header.open(fileName)) return;
+    using namespace qxm;
+    // The header is read with one pread: the file is mapped only on activation.
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return;
+    }
     hitCount_ = 0;
     const bool wasActive = active_;
     deactivate();
 
-    using namespace qxm;
-    if (header.size() <= kHeaderBlockSize) return;
-    if (std::memcmp(header.data(), kBanner, kBannerLength) != 0) return;
-    const std::uint8_t titleUnits = header.data()[kHeaderBlockSize];
-    const std::uint64_t numbersAt = kHeaderBlockSize + 1 + 2 * std::uint64_t(titleUnits) + 2;
+    // Banner block, title length, the longest title and the numbers.
+    std::uint8_t p[kHeaderBlockSize + 2 * kMaxTitleUnits + kFixedHeaderFields];
+    std::size_t got = 0;
+    if (static_cast<std::uint64_t>(st.st_size) > kHeaderBlockSize) {
+        while (got < sizeof p) {
+            const ssize_t n = ::pread(fd, p + got, sizeof p - got, static_cast<off_t>(got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+    }
+    ::close(fd);
+    if (got <= kHeaderBlockSize) return;
+    if (std::memcmp(p, kBanner, kBannerLength) != 0) return;
+    const std::uint8_t titleUnits = p[kHeaderBlockSize];
+    const std::size_t numbersAt = kHeaderBlockSize + 1 + 2 * std::size_t(titleUnits) + 2;
     // The header fields must be there in full; a file cut inside them is not
     // a dictionary.
-    if (!header.contains(numbersAt, 12 + 4 * kTableCount)) return;
+    if (got < numbersAt + 12 + 4 * kTableCount) return;
 
-    const std::uint8_t* p = header.data();
     const std::u32string title = decodeUtf16(p + kHeaderBlockSize + 1, titleUnits + 1);
     languageId_ = le32(p + numbersAt);
     wordCount_ = le32(p + numbersAt + 4);
@@ -94,7 +114,6 @@ void TMainDictionary::Open(const std::string& fileName) {
     }
     fileName_ = fileName;
     damaged_ = false;
-    header.close();
     if (wasActive) SetActive(true);
 }
 
@@ -159,18 +178,36 @@ void TMainDictionary::markDamaged() {
     deactivate();
 }
 
-bool TMainDictionary::nodeAt(std::uint32_t index, Node& out) const {
-    if (index >= firsts_[qxm::kTableCount]) return false;
-    unsigned k = 0;
+// The record of node `index` and its table (its number of extra characters);
+// nullptr for an index beyond the tables.
+[[gnu::always_inline]] inline const std::uint8_t* TMainDictionary::recordOf(std::uint32_t index, unsigned& k) const {
+    if (index < firsts_[1]) {  // most nodes carry no extra characters
+        k = 0;
+        return tables_[0] + std::size_t(index) * 4;
+    }
+    if (index >= firsts_[qxm::kTableCount]) return nullptr;
+    k = 1;
     while (k < qxm::kMaxExtraChars && index >= firsts_[k + 1]) ++k;
-    const std::uint8_t* record = tables_[k] + (index - firsts_[k]) * (4 + k);
+    return tables_[k] + (index - firsts_[k]) * (4 + k);
+}
+
+[[gnu::always_inline]] inline TMainDictionary::Find TMainDictionary::found(const std::uint8_t* record, unsigned k,
+                                                                           Node& out) {
     out.word = le32(record);
     out.extras = record + 4;
     out.extraCount = k;
+    return Find::Found;
+}
+
+[[gnu::always_inline]] inline bool TMainDictionary::nodeAt(std::uint32_t index, Node& out) const {
+    unsigned k = 0;
+    const std::uint8_t* record = recordOf(index, k);
+    if (!record) return false;
+    found(record, k, out);
     return true;
 }
 
-bool TMainDictionary::childrenOf(const Node& node, ChildList& out) const {
+inline bool TMainDictionary::childrenOf(const Node& node, ChildList& out) const {
     const std::uint32_t count = (node.word >> 28) & 7;
     const std::uint32_t link = (node.word >> 8) & qxm::kLinkMask;
     if (count > 0) {
@@ -185,7 +222,7 @@ bool TMainDictionary::childrenOf(const Node& node, ChildList& out) const {
     return true;
 }
 
-bool TMainDictionary::nextChildIndex(std::uint64_t& offset, std::uint32_t& index) const {
+inline bool TMainDictionary::nextChildIndex(std::uint64_t& offset, std::uint32_t& index) const {
     if (!wideIndexes_) {
         if (offset + 2 > childBlockSize_) return false;
         index = childBlock_[offset] | (childBlock_[offset + 1] << 8);
@@ -205,26 +242,43 @@ bool TMainDictionary::nextChildIndex(std::uint64_t& offset, std::uint32_t& index
     return true;
 }
 
-TMainDictionary::Find TMainDictionary::findChild(const ChildList& list, std::uint8_t ch, Node& out) const {
+// The hot loop of every lookup: scans a child list for the node of `ch`,
+// reading only each child's own character until one matches.
+[[gnu::always_inline]] inline TMainDictionary::Find TMainDictionary::findChild(const ChildList& list, std::uint8_t ch,
+                                                                               Node& out) const {
     if (list.count == 1) {
         if (!nodeAt(list.link, out)) return Find::Damaged;
         return out.ch() == ch ? Find::Found : Find::Missing;
     }
+    const std::uint8_t* block = childBlock_;
+    const std::uint64_t size = childBlockSize_;
+    std::uint64_t offset = list.link;
+    unsigned k = 0;
     if (!wideIndexes_) {
         // Every index has two bytes: check the whole list once.
-        if (std::uint64_t(list.link) + 2 * std::uint64_t(list.count) > childBlockSize_) return Find::Damaged;
-        const std::uint8_t* p = childBlock_ + list.link;
-        for (std::uint32_t i = 0; i < list.count; ++i, p += 2) {
-            if (!nodeAt(p[0] | (p[1] << 8), out)) return Find::Damaged;
-            if (out.ch() == ch) return Find::Found;
+        if (offset + 2 * std::uint64_t(list.count) > size) return Find::Damaged;
+        for (std::uint32_t i = 0; i < list.count; ++i, offset += 2) {
+            const std::uint8_t* record = recordOf(block[offset] | (block[offset + 1] << 8), k);
+            if (!record) return Find::Damaged;
+            if (record[0] == ch) return found(record, k, out);
         }
         return Find::Missing;
     }
-    std::uint64_t offset = list.link;
     for (std::uint32_t i = 0; i < list.count; ++i) {
-        std::uint32_t index = 0;
-        if (!nextChildIndex(offset, index) || !nodeAt(index, out)) return Find::Damaged;
-        if (out.ch() == ch) return Find::Found;
+        if (offset + 2 > size) return Find::Damaged;
+        const std::uint32_t b0 = block[offset];
+        std::uint32_t index;
+        if (b0 & 0x80) {
+            index = ((b0 & 0x7F) << 8) | block[offset + 1];
+            offset += 2;
+        } else {
+            if (offset + 3 > size) return Find::Damaged;
+            index = (b0 << 16) | (std::uint32_t(block[offset + 1]) << 8) | block[offset + 2];
+            offset += 3;
+        }
+        const std::uint8_t* record = recordOf(index, k);
+        if (!record) return Find::Damaged;
+        if (record[0] == ch) return found(record, k, out);
     }
     return Find::Missing;
 }

@@ -103,6 +103,8 @@ private:
     bool activate();
     void deactivate();
     void markDamaged();
+    const std::uint8_t* recordOf(std::uint32_t index, unsigned& k) const;
+    static Find found(const std::uint8_t* record, unsigned k, Node& out);
     bool nodeAt(std::uint32_t index, Node& out) const;
     bool childrenOf(const Node& node, ChildList& out) const;
     bool nextChildIndex(std::uint64_t& offset, std::uint32_t& index) const;

@@ -88,6 +88,17 @@ std::vector<TrieNode> buildTrie(const std::vector<std::string>& sorted) {
         trie[path.back()].endOfWord = true;
         previous = &word;
     }
+    // A lookup scans a node's children in stored order until one matches, so
+    // children with more words below them come first (ties in byte order):
+    // they are the likelier next characters of a word in a text.
+    std::vector<std::uint32_t> below(trie.size(), 0);
+    for (std::size_t i = trie.size(); i-- > 0;) {  // children come after their parent
+        below[i] = trie[i].endOfWord ? 1 : 0;
+        for (std::uint32_t c : trie[i].children) below[i] += below[c];
+    }
+    for (TrieNode& n : trie)
+        std::stable_sort(n.children.begin(), n.children.end(),
+                         [&](std::uint32_t a, std::uint32_t b) { return below[a] > below[b]; });
     return trie;
 }
 

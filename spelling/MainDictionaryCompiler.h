@@ -7,8 +7,9 @@
 // their count in a count byte (never below 8); node 0 is the root, in table 0,
 // and its children are the first-character table's characters, whose nodes
 // carry no extra characters so that both describe the same level. Children
-// are stored in byte order. Child indexes take 2 bytes below 65,535 nodes and
-// the 2/3-byte form from there on.
+// are stored with those that have most words below them first (ties in byte
+// order), which shortens the scan of a lookup. Child indexes take 2 bytes
+// below 65,535 nodes and the 2/3-byte form from there on.
 #pragma once
 
 #include <array>

@@ -343,7 +343,7 @@ std::vector<std::string> collect(TMainDictionary& dict, std::string_view word, c
 
 using Strings = std::vector<std::string>;
 
-TEST(MainDictionaryPhonetic, CollectsSoundAlikesUnderThePrefixInTrieOrder) {
+TEST(MainDictionaryPhonetic, CollectsSoundAlikesUnderThePrefixInStoredOrder) {
     TempFolder tmp;
     compileTo(tmp.file("p.qxm"), {"cart", "cast", "cat", "cate", "cattle", "coat", "cut", "Cat", "kwanza",
                                   "kwanzas", "xa", "xab", "xabc", "xac", "xad", "xade"});
@@ -367,10 +367,11 @@ TEST(MainDictionaryPhonetic, CollectsSoundAlikesUnderThePrefixInTrieOrder) {
 
     // A word whose code is longer than the target's cuts its subtree ("xabc"
     // is never reached); a shorter different code does not ("xade"), and
-    // siblings are always visited ("xac").
+    // siblings are always visited ("xac"). Children with more words below
+    // them come first.
     const TestCoder fixed(2, {{"xaq", "XY"}, {"xa", "XY"}, {"xab", "XYZ"}, {"xabc", "XY"},
                               {"xac", "XY"}, {"xad", "Z"}, {"xade", "XY"}});
-    EXPECT_EQ(collect(dict, "xaq", fixed), (Strings{"xa", "xac", "xade"}));
+    EXPECT_EQ(collect(dict, "xaq", fixed), (Strings{"xa", "xade", "xac"}));
 }
 
 TEST(MainDictionaryPhonetic, StopsAt501Matches) {
