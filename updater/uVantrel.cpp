@@ -202,9 +202,14 @@ void TfrmVantrel::createPages() {
         elvDictionaries->setAllColumnsShowFocus(true);
         elvDictionaries->setHeaderLabels({"Name", "Installed", "Size", "Description", "URL", "Filename"});
         elvDictionaries->headerItem()->setTextAlignment(colSize, Qt::AlignRight | Qt::AlignVCenter);
+        // The widths of the original layout, widened where this font needs
+        // more room; the name column takes what is left.
+        const QFontMetrics fm = elvDictionaries->fontMetrics();
         elvDictionaries->setColumnWidth(colName, 340);
-        elvDictionaries->setColumnWidth(colInstalled, 75);
-        elvDictionaries->setColumnWidth(colSize, 75);
+        elvDictionaries->setColumnWidth(colInstalled, std::max(75, fm.horizontalAdvance("Not Installed") + 16));
+        elvDictionaries->setColumnWidth(colSize, std::max(75, fm.horizontalAdvance("999.9 MB") + 16));
+        elvDictionaries->header()->setStretchLastSection(false);
+        elvDictionaries->header()->setSectionResizeMode(colName, QHeaderView::Stretch);
         for (int c : {colDescription, colURL, colFilename}) elvDictionaries->setColumnHidden(c, true);
         elvDictionaries->setSortingEnabled(true);
         elvDictionaries->sortByColumn(colName, Qt::AscendingOrder);

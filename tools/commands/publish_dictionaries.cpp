@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/CodePage.h"
 #include "platform/core/Paths.h"
 #include "tools/Command.h"
 #include "updater/list/DictionaryList.h"
@@ -126,6 +127,15 @@ int runPublishDictionaries(int argc, char** argv) {
         ::stat(path.c_str(), &st);
 
         const std::string name = file.substr(0, file.size() - 4);
+        // The list holds text of the ANSI code page; file names here are UTF-8.
+        std::size_t unmapped = 0;
+        const std::string listName = scrivona::fromUtf8(name, scrivona::CodePage::Windows1252, &unmapped);
+        const std::string listFile = scrivona::fromUtf8(file, scrivona::CodePage::Windows1252, &unmapped);
+        if (unmapped > 0) {
+            std::cerr << "scrivona " << kName << ": skipped " << path
+                      << ": its name has characters the dictionary list cannot hold\n";
+            continue;
+        }
         const std::string zipName = name + ".zip";
         const std::string zipPath = scrivona::joinPath(out, zipName);
         scrivona::ZipWriter zip(zipPath);
@@ -137,10 +147,10 @@ int runPublishDictionaries(int argc, char** argv) {
         ::stat(zipPath.c_str(), &zst);
 
         scrivona::TDictionaryCollectionItem item;
-        item.Name = name;
-        item.Description = name + " main spelling dictionary (" + file + ", " +
+        item.Name = listName;
+        item.Description = listName + " main spelling dictionary (" + listFile + ", " +
                            displaySize(static_cast<std::uint64_t>(st.st_size)) + " unpacked).";
-        item.Filename = file;
+        item.Filename = listFile;
         item.URL = server + "/dl/dic/" + percentEncode(zipName);
         item.Size = displaySize(static_cast<std::uint64_t>(zst.st_size));
         list.Items.push_back(item);

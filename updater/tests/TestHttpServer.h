@@ -15,6 +15,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include <memory>
 
@@ -75,7 +76,7 @@ private:
             QByteArray target = head->split(' ').value(1);
             // A proxy may pass the absolute form on.
             if (target.startsWith("http://")) target = target.mid(target.indexOf('/', 7));
-            respond(socket, routes_.value(QString::fromUtf8(target), notFound()));
+            respond(socket, routes_.value(QUrl::fromPercentEncoding(target), notFound()));
         });
     }
 

@@ -30,6 +30,9 @@
 #include "updater/list/ZipArchive.h"
 #include "updater/uVantrel.h"
 
+// Readable failure messages.
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace {
 
 using W = TfrmVantrel;
@@ -172,7 +175,8 @@ protected:
 
 TEST_F(VantrelTest, InstallsPublishedDictionariesWithOneBarOfHundredStepsEach) {
     const QDateTime when = QDateTime::fromSecsSinceEpoch(1600000000);
-    const QMap<QString, QByteArray> files{{"Zeta.qxm", randomBytes(60000, 1)},
+    // One name outside ASCII: the list carries it in the ANSI code page.
+    const QMap<QString, QByteArray> files{{"Z\u00e9ta.qxm", randomBytes(60000, 1)},
                                           {"alpha.qxm", randomBytes(70000, 2)},
                                           {"Beta.qxm", randomBytes(50000, 3)}};
     const QString out = publish(files, when);
@@ -193,7 +197,7 @@ TEST_F(VantrelTest, InstallsPublishedDictionariesWithOneBarOfHundredStepsEach) {
     EXPECT_EQ(w.findChild<QLabel*>("lblDictListStatus")->text(), "Done!");
 
     auto* list = w.findChild<QTreeWidget*>("elvDictionaries");
-    EXPECT_EQ(column(list, W::colName), QStringList({"alpha", "Beta", "Zeta"}));
+    EXPECT_EQ(column(list, W::colName), QStringList({"alpha", "Beta", "Z\u00e9ta"}));
     EXPECT_EQ(column(list, W::colInstalled), QStringList({"Not Installed", "Installed", "Not Installed"}));
     EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
     EXPECT_EQ(w.findChild<QLabel*>("lblDescription")->text(), list->topLevelItem(0)->text(W::colDescription));
@@ -207,7 +211,7 @@ TEST_F(VantrelTest, InstallsPublishedDictionariesWithOneBarOfHundredStepsEach) {
     ASSERT_TRUE(waitFor([&] { return w.currentId() == W::wmiwpDictionaries; }));
     EXPECT_EQ(server.requests.size(), listRequests + 1);
 
-    tick(w, {"alpha", "Beta", "Zeta"});
+    tick(w, {"alpha", "Beta", "Z\u00e9ta"});
     ASSERT_TRUE(w.button(QWizard::NextButton)->isEnabled());
     next(w);
     ASSERT_EQ(w.currentId(), W::wmiwpDownload);
@@ -231,8 +235,8 @@ TEST_F(VantrelTest, InstallsPublishedDictionariesWithOneBarOfHundredStepsEach) {
     EXPECT_TRUE(statuses.indexOf(progress) >= 0) << statuses.join('\n').toStdString();
 
     EXPECT_EQ(logLines(w), QStringList({"alpha Dictionary installed.", "Beta Dictionary installed.",
-                                        "Zeta Dictionary installed."}));
-    EXPECT_EQ(installed(), QStringList({"Beta.qxm", "Zeta.qxm", "alpha.qxm"}));
+                                        "Z\u00e9ta Dictionary installed."}));
+    EXPECT_EQ(installed(), QStringList({"Beta.qxm", "Z\u00e9ta.qxm", "alpha.qxm"}));
     for (auto it = files.begin(); it != files.end(); ++it) {
         EXPECT_EQ(readFile(installDir + "/" + it.key()), it.value()) << it.key().toStdString();
         EXPECT_EQ(QFileInfo(installDir + "/" + it.key()).lastModified(), when) << it.key().toStdString();
