@@ -89,7 +89,7 @@ TfrmVantrel::TfrmVantrel(const QString& installFolder, QWidget* parent) : QWizar
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWizardStyle(QWizard::ModernStyle);
-    setOptions(QWizard::NoBackButtonOnStartPage | QWizard::HaveCustomButton1);
+    setOptions(QWizard::HaveCustomButton1);
     setButtonText(QWizard::CancelButton, "&Close");
     // Back is our own button: the wizard's history would lead back through
     // the automatic pages, which are entered only going forward.
