@@ -373,6 +373,22 @@ TEST_F(VantrelTest, AnEmptyListSaysSo) {
     EXPECT_FALSE(w.button(QWizard::NextButton)->isEnabled());
 }
 
+TEST_F(VantrelTest, NextPressedBeforeTheAutomaticAdvanceMovesOnOnce) {
+    serveList({"Only"});
+    W w(installDir);
+    w.show();
+    next(w);
+    next(w);
+    auto* status = w.findChild<QLabel*>("lblDictListStatus");
+    ASSERT_TRUE(waitFor([&] { return status->text() == "Done!"; }));
+    ASSERT_EQ(w.currentId(), W::wmiwpConnecting);
+    next(w);
+    ASSERT_EQ(w.currentId(), W::wmiwpDictionaries);
+    tick(w, {"Only"});
+    QTest::qWait(300);  // past the automatic advance
+    EXPECT_EQ(w.currentId(), W::wmiwpDictionaries);
+}
+
 TEST_F(VantrelTest, BothDownloadsGoThroughTheProxy) {
     TestProxy proxy;
     QString error;
