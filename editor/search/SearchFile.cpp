@@ -3,6 +3,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace scrivona {
 
 namespace {
@@ -15,22 +19,40 @@ std::string errorAt(const char* before, std::size_t position, const char* after)
     return before + std::to_string(position) + after;
 }
 
-// Number of `byte`s in [p, p + n): eight bytes at a time, a byte equal to
-// `byte` becoming a zero byte whose top bit is then set and counted.
+// Number of `byte`s in [p, p + n), eight bytes at a time: a byte equal to
+// `byte` becomes a zero byte, which becomes 0x80, then 0x01, and the multiply
+// adds the eight bytes into the top one.
 std::size_t countByte(const unsigned char* p, std::size_t n, unsigned char byte) {
     constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
-    const std::uint64_t pattern = 0x0101010101010101ULL * byte;
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    const std::uint64_t pattern = ones * byte;
     std::size_t count = 0;
     std::size_t i = 0;
     for (; i + 8 <= n; i += 8) {
         std::uint64_t word;
         std::memcpy(&word, p + i, 8);
         const std::uint64_t x = word ^ pattern;
-        const std::uint64_t zeroes = ~(((x & low7) + low7) | x | low7);
-        count += static_cast<std::size_t>(std::popcount(zeroes));
+        const std::uint64_t zeroes = ~(((x & low7) + low7) | x | low7) >> 7;
+        count += static_cast<std::size_t>((zeroes * ones) >> 56);
     }
     for (; i < n; ++i) count += p[i] == byte;
     return count;
+}
+
+// The first occurrence of the needle (at least one byte) in the haystack at
+// or after `from`: memchr for its first byte, then a comparison. Lines are
+// short, so this beats memmem's set-up.
+std::size_t findIn(std::string_view haystack, std::string_view needle, std::size_t from) {
+    const std::size_t m = needle.size();
+    const char first = needle[0];
+    while (from + m <= haystack.size()) {
+        const void* hit = std::memchr(haystack.data() + from, first, haystack.size() - from - m + 1);
+        if (!hit) return npos;
+        from = static_cast<std::size_t>(static_cast<const char*>(hit) - haystack.data());
+        if (std::memcmp(haystack.data() + from + 1, needle.data() + 1, m - 1) == 0) return from;
+        ++from;
+    }
+    return npos;
 }
 
 }  // namespace
@@ -220,6 +242,7 @@ void TSearcher::planScan() {
     neverMatches_ = false;
     scan_ = Scan::Lines;
     literal_.clear();
+    literalVectors_ = false;
 
     // A line never holds a CR or LF, so an element accepting only those, a
     // "^" after a character or a "$" before one can never be satisfied.
@@ -272,6 +295,20 @@ void TSearcher::planScan() {
         for (std::size_t j = 0; j + 1 < m; ++j)
             for (int b = 0; b < 256; ++b)
                 if (fold(static_cast<unsigned char>(b)) == static_cast<unsigned char>(literal_[j])) skip_[b] = m - 1 - j;
+        // The vector scan needs at most two raw forms of the first and last
+        // characters (a letter and its capital).
+        auto forms = [this](unsigned char folded, std::array<unsigned char, 2>& out) {
+            std::size_t count = 0;
+            for (int b = 0; b < 256; ++b)
+                if (fold(static_cast<unsigned char>(b)) == folded) {
+                    if (count < 2) out[count] = static_cast<unsigned char>(b);
+                    ++count;
+                }
+            if (count == 1) out[1] = out[0];
+            return count <= 2;
+        };
+        literalVectors_ = forms(static_cast<unsigned char>(literal_.front()), firstForms_) &&
+                          forms(static_cast<unsigned char>(literal_.back()), lastForms_);
         return;
     }
 
@@ -359,12 +396,7 @@ void TSearcher::testLine(std::size_t lineStart, std::size_t lineEnd, std::size_t
 
     if (prefilter_ && scan_ == Scan::Literal) {
         // Only where the literal run lies can a match start.
-        const std::size_t m = literal_.size();
-        std::size_t at = hint;
-        while (at + m <= n) {
-            const void* hit = memmem(line.data() + at, n - at, literal_.data(), m);
-            if (!hit) break;
-            at = static_cast<std::size_t>(static_cast<const char*>(hit) - line.data());
+        for (std::size_t at = hint; (at = findIn(line, literal_, at)) != npos; ++at) {
             if (at >= literalOffset_) {
                 const std::size_t start = at - literalOffset_;
                 const std::size_t end = matchAt(line, start);
@@ -373,7 +405,6 @@ void TSearcher::testLine(std::size_t lineStart, std::size_t lineEnd, std::size_t
                     if (stopRequested_) return;
                 }
             }
-            ++at;
         }
         return;
     }
@@ -428,32 +459,66 @@ void TSearcher::advanceCursorTo(std::size_t pos) {
     }
 }
 
+// The first occurrence at or after `from` of the literal run, compared folded.
+std::size_t TSearcher::findLiteral(const unsigned char* base, std::size_t from, std::size_t size) const {
+    const auto* lit = reinterpret_cast<const unsigned char*>(literal_.data());
+    const std::size_t m = literal_.size();
+    auto matchesRest = [&](std::size_t i) {
+        if (compiledCaseSensitive_) return std::memcmp(base + i + 1, lit + 1, m - 2) == 0;
+        for (std::size_t j = 1; j + 1 < m; ++j)
+            if (fold(base[i + j]) != lit[j]) return false;
+        return true;
+    };
+    std::size_t i = from;
+#if defined(__SSE2__)
+    if (literalVectors_) {
+        // Sixteen start positions at a time: a position is worth a closer look
+        // when its byte is one of the first character's raw forms and the byte
+        // m-1 further on one of the last character's.
+        const __m128i f0 = _mm_set1_epi8(static_cast<char>(firstForms_[0]));
+        const __m128i f1 = _mm_set1_epi8(static_cast<char>(firstForms_[1]));
+        const __m128i l0 = _mm_set1_epi8(static_cast<char>(lastForms_[0]));
+        const __m128i l1 = _mm_set1_epi8(static_cast<char>(lastForms_[1]));
+        for (; i + m - 1 + 16 <= size; i += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + i));
+            const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + i + m - 1));
+            const __m128i first = _mm_or_si128(_mm_cmpeq_epi8(x, f0), _mm_cmpeq_epi8(x, f1));
+            const __m128i last = _mm_or_si128(_mm_cmpeq_epi8(y, l0), _mm_cmpeq_epi8(y, l1));
+            auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(first, last)));
+            while (mask != 0) {
+                const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(mask));
+                if (matchesRest(at)) return at;
+                mask &= mask - 1;
+            }
+        }
+    } else if (compiledCaseSensitive_) {
+        const void* hit = memmem(base + from, size - from, lit, m);
+        return hit ? static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - base) : npos;
+    }
+#else
+    if (compiledCaseSensitive_) {
+        const void* hit = memmem(base + from, size - from, lit, m);
+        return hit ? static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - base) : npos;
+    }
+#endif
+    // Horspool over the raw bytes, comparing folded bytes; also the tail the
+    // vector loop leaves.
+    const unsigned char lastChar = lit[m - 1];
+    while (i + m <= size) {
+        const unsigned char b = base[i + m - 1];
+        if (fold(b) == lastChar && fold(base[i]) == lit[0] && matchesRest(i)) return i;
+        i += skip_[b];
+    }
+    return npos;
+}
+
 // The position of the next place at or after `from` where the prefilter's
 // part of the pattern occurs, or npos.
 std::size_t TSearcher::findCandidate(std::size_t from) const {
     const auto* base = reinterpret_cast<const unsigned char*>(text_.data());
     const std::size_t size = text_.size();
     if (from >= size) return npos;
-    if (scan_ == Scan::Literal) {
-        const std::size_t m = literal_.size();
-        if (compiledCaseSensitive_) {
-            const void* hit = memmem(base + from, size - from, literal_.data(), m);
-            return hit ? static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - base) : npos;
-        }
-        // Horspool over the raw bytes, comparing folded bytes.
-        const auto* lit = reinterpret_cast<const unsigned char*>(literal_.data());
-        const unsigned char lastChar = lit[m - 1];
-        for (std::size_t i = from; i + m <= size;) {
-            const unsigned char b = base[i + m - 1];
-            if (fold(b) == lastChar) {
-                std::size_t j = 0;
-                while (j + 1 < m && fold(base[i + j]) == lit[j]) ++j;
-                if (j + 1 == m) return i;
-            }
-            i += skip_[b];
-        }
-        return npos;
-    }
+    if (scan_ == Scan::Literal) return findLiteral(base, from, size);
     // Scan::ByteSet
     if (candidateCount_ == 1) {
         const void* hit = std::memchr(base + from, candidateByte_, size - from);

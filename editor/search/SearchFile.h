@@ -151,6 +151,7 @@ private:
     // cursor to the start of the line holding `pos`.
     void advanceCursorTo(std::size_t pos);
     std::size_t findCandidate(std::size_t from) const;
+    std::size_t findLiteral(const unsigned char* base, std::size_t from, std::size_t size) const;
     void executeLines();
     void executeCandidates();
 
@@ -174,6 +175,8 @@ private:
     std::string literal_;                  // the longest run of literals (folded)
     std::size_t literalOffset_ = 0;        // characters of the pattern before that run
     std::array<std::size_t, 256> skip_{};  // Horspool shifts over raw bytes
+    bool literalVectors_ = false;          // SSE2 scan over the raw forms below
+    std::array<unsigned char, 2> firstForms_{}, lastForms_{};
     std::array<bool, 256> candidateBytes_{};  // raw bytes one element needs (ByteSet)
     std::size_t candidateCount_ = 0;
     unsigned char candidateByte_ = 0;         // the one byte when there is only one
