@@ -185,8 +185,7 @@ private:
     std::string_view text_;
     std::size_t cursor_ = 0;      // start of the line with number cursorLine_ + 1
     std::size_t cursorLine_ = 0;  // lines ended before cursor_
-    std::size_t nextCR_ = 0;      // first CR at or after nextCRFrom_
-    std::size_t nextCRFrom_ = 0;
+    std::size_t nextCR_ = 0;      // the next CR not yet passed (text size if none)
     bool nextCRValid_ = false;
     std::size_t reported_ = 0;
     bool stopRequested_ = false;
