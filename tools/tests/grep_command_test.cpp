@@ -92,6 +92,12 @@ TEST_F(GrepCommand, OptionsAndSingleFiles) {
 TEST_F(GrepCommand, LongLinesAndStandardInput) {
     EXPECT_EQ(grep("-n needle long.txt"), 0);
     EXPECT_EQ(out_, "1:" + std::string(100000, 'x') + "needle\n");
+    // Large files are mapped rather than read: same results.
+    std::string big;
+    for (int i = 0; i < 1 << 20; ++i) big += "line xx\n";  // 8 MiB
+    writeFile(dir_ / "big.txt", big + "last needle");
+    EXPECT_EQ(grep("-n needle big.txt"), 0);
+    EXPECT_EQ(out_, "1048577:last needle\n");
     EXPECT_EQ(grep("-n beta2 -", "tree/sub/b.txt"), 0);
     EXPECT_EQ(out_, "2:beta2\n");
 }
