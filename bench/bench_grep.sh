@@ -30,9 +30,8 @@ cases=(
 )
 
 echo "Tree: $TREE ($(du -sh "$TREE" 2>/dev/null | cut -f1), $(find "$TREE" -type f | wc -l) files), $RUNS runs each"
-cat "$TREE" >/dev/null 2>&1 || true
 find "$TREE" -type f -exec cat {} + >/dev/null 2>&1  # warm the cache
-printf '\n| pattern | scrivona | GNU grep | lines (both) | scrivona median | GNU median | ratio |\n'
+printf '\n| pattern | scrivona | GNU grep | lines (both) | scrivona: median, CPU | GNU grep: median, CPU | ratio |\n'
 printf '|---|---|---|---|---|---|---|\n'
 for c in "${cases[@]}"; do
     IFS='|' read -r name ours theirs pattern <<<"$c"
@@ -46,11 +45,13 @@ for c in "${cases[@]}"; do
     hyperfine -N --warmup 2 --runs "$RUNS" --output=pipe --export-csv "$work/t.csv" \
         "$SCRIVONA grep $ours $pattern $TREE" \
         "env LC_ALL=C grep $theirs $pattern $TREE" >/dev/null 2>&1
-    # CSV: command,mean,stddev,median,user,system,min,max (seconds)
-    read -r ms gs < <(awk -F, 'NR==2{a=$4} NR==3{b=$4} END{printf "%.1f %.1f\n", a*1000, b*1000}' "$work/t.csv")
+    # CSV: command,mean,stddev,median,user,system,min,max (seconds); CPU = user + system
+    read -r ms mc gs gc < <(awk -F, 'NR==2{a=$4; ac=$5+$6} NR==3{b=$4; bc=$5+$6}
+        END{printf "%.0f %.0f %.0f %.0f\n", a*1000, ac*1000, b*1000, bc*1000}' "$work/t.csv")
     ratio=$(awk -v a="$ms" -v b="$gs" 'BEGIN{printf "%.2f", a/b}')
-    printf '| %s `%s` | `%s` | `grep %s` | %s | %s ms | %s ms | %s |\n' \
-        "$name" "$pattern" "$ours" "$theirs" "$lines" "$ms" "$gs" "$ratio"
+    printf '| %s `%s` | `%s` | `grep %s` | %s | %s ms, %s ms | %s ms, %s ms | %s |\n' \
+        "$name" "$pattern" "$ours" "$theirs" "$lines" "$ms" "$mc" "$gs" "$gc" "$ratio"
 done
 echo
-echo "ratio = scrivona median / GNU grep median (below 1: scrivona is faster)"
+echo "median: wall-clock time; CPU: mean user + system time; ratio: scrivona median / GNU grep median"
+echo "(below 1: scrivona is faster)"

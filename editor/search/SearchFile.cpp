@@ -265,7 +265,7 @@ void TSearcher::planScan() {
         return;
     }
 
-    // The longest run of literals, found with memmem or a skip table.
+    // The longest run of literals, looked for over the raw text by findLiteral.
     std::size_t runStart = 0, runLength = 0, bestStart = 0, bestLength = 0, consuming = 0, bestOffset = 0;
     for (std::size_t i = 0; i < elements_.size(); ++i) {
         const Kind k = elements_[i].kind;
