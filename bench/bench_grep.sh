@@ -3,20 +3,20 @@
 #
 #   bench/bench_grep.sh [TREE] [RUNS]
 #
-# TREE defaults to /usr/include, RUNS (timed runs per command) to 10. For each
-# pattern both programs run once into files that must hold the same lines
-# (sorted, compared byte for byte), then hyperfine times them in one run,
-# their output going through a pipe (GNU grep stops early when it writes to
-# /dev/null). GNU grep runs in the C locale, which matches bytes as scrivona
-# does. Needs hyperfine; SCRIVONA names the scrivona binary (default
-# build/bin/scrivona).
+# TREE defaults to /usr/include, RUNS (timed runs per program and pattern) to
+# 15. For each pattern both programs first run once into files that must hold
+# the same lines (sorted, compared byte for byte); then they are timed in
+# turns, one run of each after the other, so that a change in the machine's
+# load falls on both alike. Output goes to a regular file (GNU grep stops at
+# the first match when it writes to /dev/null). GNU grep runs in the C locale,
+# which matches bytes as scrivona does. SCRIVONA names the scrivona binary
+# (default build/bin/scrivona).
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 TREE=${1:-/usr/include}
-RUNS=${2:-10}
+RUNS=${2:-15}
 SCRIVONA=${SCRIVONA:-$ROOT/build/bin/scrivona}
-command -v hyperfine >/dev/null || { echo "bench_grep: hyperfine is needed" >&2; exit 1; }
 [ -x "$SCRIVONA" ] || { echo "bench_grep: build $SCRIVONA first" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -29,9 +29,21 @@ cases=(
     "class pattern|-rnE|-rn|int[0-9][0-9]_t"
 )
 
+# Appends "wall user+system" in milliseconds of one run to the file $1.
+timed() {
+    local log=$1
+    shift
+    local TIMEFORMAT='%3R %3U %3S'
+    { time "$@" >"$work/out" 2>/dev/null; } 2>"$work/time" || true
+    awk '{printf "%.0f %.0f\n", $1 * 1000, ($2 + $3) * 1000}' "$work/time" >>"$log"
+}
+
+# The median of column $2 of the file $1.
+median() { cut -d' ' -f"$2" "$1" | sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2)}'; }
+
 echo "Tree: $TREE ($(du -sh "$TREE" 2>/dev/null | cut -f1), $(find "$TREE" -type f | wc -l) files), $RUNS runs each"
-find "$TREE" -type f -exec cat {} + >/dev/null 2>&1  # warm the cache
-printf '\n| pattern | scrivona | GNU grep | lines (both) | scrivona: median, CPU | GNU grep: median, CPU | ratio |\n'
+find "$TREE" -type f -exec cat {} + >/dev/null 2>&1 || true  # warm the cache
+printf '\n| pattern | scrivona | GNU grep | lines (both) | scrivona: wall, CPU | GNU grep: wall, CPU | wall ratio |\n'
 printf '|---|---|---|---|---|---|---|\n'
 for c in "${cases[@]}"; do
     IFS='|' read -r name ours theirs pattern <<<"$c"
@@ -42,16 +54,18 @@ for c in "${cases[@]}"; do
     else
         lines="DIFFER: $(wc -l <"$work/ours") vs $(wc -l <"$work/theirs")"
     fi
-    hyperfine -N --warmup 2 --runs "$RUNS" --output=pipe --export-csv "$work/t.csv" \
-        "$SCRIVONA grep $ours $pattern $TREE" \
-        "env LC_ALL=C grep $theirs $pattern $TREE" >/dev/null 2>&1
-    # CSV: command,mean,stddev,median,user,system,min,max (seconds); CPU = user + system
-    read -r ms mc gs gc < <(awk -F, 'NR==2{a=$4; ac=$5+$6} NR==3{b=$4; bc=$5+$6}
-        END{printf "%.0f %.0f %.0f %.0f\n", a*1000, ac*1000, b*1000, bc*1000}' "$work/t.csv")
-    ratio=$(awk -v a="$ms" -v b="$gs" 'BEGIN{printf "%.2f", a/b}')
+    : >"$work/a"
+    : >"$work/b"
+    for ((r = -2; r < RUNS; ++r)); do  # two warm-up runs each
+        timed "$work/a" "$SCRIVONA" grep $ours "$pattern" "$TREE"
+        timed "$work/b" env LC_ALL=C grep $theirs "$pattern" "$TREE"
+    done
+    sed -i 1,2d "$work/a" "$work/b"
+    aw=$(median "$work/a" 1) ac=$(median "$work/a" 2) bw=$(median "$work/b" 1) bc=$(median "$work/b" 2)
+    ratio=$(awk -v a="$aw" -v b="$bw" 'BEGIN{printf "%.2f", a / b}')
     printf '| %s `%s` | `%s` | `grep %s` | %s | %s ms, %s ms | %s ms, %s ms | %s |\n' \
-        "$name" "$pattern" "$ours" "$theirs" "$lines" "$ms" "$mc" "$gs" "$gc" "$ratio"
+        "$name" "$pattern" "$ours" "$theirs" "$lines" "$aw" "$ac" "$bw" "$bc" "$ratio"
 done
 echo
-echo "median: wall-clock time; CPU: mean user + system time; ratio: scrivona median / GNU grep median"
+echo "wall: median wall-clock time; CPU: median user + system time; wall ratio: scrivona / GNU grep"
 echo "(below 1: scrivona is faster)"
