@@ -110,7 +110,7 @@ public:
                 error(path, EISDIR);
             return;
         }
-        searchFile(path);
+        searchFile(path, AT_FDCWD, path.c_str());
     }
 
     bool selected() const { return selected_; }
@@ -151,14 +151,16 @@ private:
             if (type == DT_DIR)
                 walk(prefix + name);
             else if (type == DT_REG)
-                searchFile(prefix + name);
+                searchFile(prefix + name, fd, name.c_str());
         }
         ::closedir(dir);
     }
 
     // Small files are read into one reused buffer; large ones are mapped.
-    void searchFile(const std::string& path) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    // Files in a folder are opened relative to it, which spares the kernel
+    // walking the whole path again for each.
+    void searchFile(const std::string& path, int folder, const char* name) {
+        const int fd = ::openat(folder, name, O_RDONLY | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) {
             error(path, errno);
             return;
