@@ -65,17 +65,112 @@ void addRules(TReplaceNode& map, const Rule (&rules)[N]) {
 
 }  // namespace
 
+TPhoneticsMap::TPhoneticsMap() {
+    for (unsigned c = 0; c < 256; ++c) FLower[c] = cpLower(static_cast<unsigned char>(c), FCodePage);
+}
+
+TPhoneticsMap::~TPhoneticsMap() = default;
+
+TPhoneticsMap::RuleSet TPhoneticsMap::RuleSetOf(std::int32_t languageId) {
+    switch (languageId & 0xFF) {
+        case kLangEnglish: return kEnglishSet;
+        case kLangRussian: return kRussianSet;
+        case kLangFrench: return kFrenchSet;
+        default: return kGenericSet;
+    }
+}
+
+void TPhoneticsMap::ClearRules() {
+    TReplaceNode::ClearRules();
+    Invalidate();
+    if (!FLoading) FRulesChanged = true;
+}
+
+void TPhoneticsMap::AddRule(std::string_view pattern, std::string_view output, int consumed) {
+    TReplaceNode::AddRule(pattern, output, consumed);
+    Invalidate();
+    if (!FLoading) FRulesChanged = true;
+}
+
 void TPhoneticsMap::SelectRuleSet(std::int32_t languageId) {
     if (languageId == FLanguage) return;
-    ClearRules();
-    FLanguage = languageId;
-    FCodePage = languageId < 0 ? CodePage::Windows1252 : codePageOfLanguage(static_cast<unsigned>(languageId));
-    switch (languageId & 0xFF) {
-        case kLangEnglish: LoadEnglish(); break;
-        case kLangRussian: LoadRussian(); break;
-        case kLangFrench: LoadFrench(); break;
-        default: LoadGeneric(); break;
+    const RuleSet set = RuleSetOf(languageId);
+    const CodePage codePage =
+        languageId < 0 ? CodePage::Windows1252 : codePageOfLanguage(static_cast<unsigned>(languageId));
+    FLoading = true;
+    if (FLoadedSet != kNoSet && !FRulesChanged) {
+        BuiltSet& aside = FBuiltSets[FLoadedSet];
+        aside.rules = TakeChildren();
+        aside.automaton = std::move(FAutomaton);
+        aside.automatonValid = FAutomatonValid;
+        aside.codePage = FCodePage;
     }
+    ClearRules();
+    BuiltSet& built = FBuiltSets[set];
+    if (built.rules) {
+        GiveChildren(std::move(built.rules));
+        // The tables lower-case by the code page they were built for.
+        if (built.automatonValid && built.codePage == codePage) {
+            FAutomaton = std::move(built.automaton);
+            FAutomatonValid = true;
+        }
+    } else {
+        switch (set) {
+            case kEnglishSet: LoadEnglish(); break;
+            case kRussianSet: LoadRussian(); break;
+            case kFrenchSet: LoadFrench(); break;
+            default: LoadGeneric(); break;
+        }
+    }
+    built = BuiltSet{};
+    FLoading = false;
+    FRulesChanged = false;
+    FLoadedSet = set;
+    FLanguage = languageId;
+    if (codePage != FCodePage) {
+        FCodePage = codePage;
+        for (unsigned c = 0; c < 256; ++c) FLower[c] = cpLower(static_cast<unsigned char>(c), FCodePage);
+        Invalidate();
+    }
+}
+
+void TPhoneticsMap::BuildAutomaton() const {
+    Automaton& a = FAutomaton;
+    a = Automaton{};
+    // Letter classes: the bytes that occur in patterns, numbered from 1.
+    std::array<std::uint16_t, 256> patternClass{};
+    std::vector<const TReplaceNode*> pending = {this};
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        if (!pending[i]->HasChildren()) continue;
+        for (unsigned c = 0; c < 256; ++c) {
+            if (const TReplaceNode* child = pending[i]->Child(static_cast<unsigned char>(c))) {
+                if (!patternClass[c]) patternClass[c] = static_cast<std::uint16_t>(a.classCount++);
+                pending.push_back(child);
+            }
+        }
+    }
+    // Text is lower-cased before matching: a byte takes the class of its
+    // lower-case form.
+    for (unsigned c = 0; c < 256; ++c) a.classOf[c] = patternClass[FLower[c]];
+
+    // States in the order found above; the root is state 0.
+    a.states.resize(pending.size());
+    a.next.assign(pending.size() * a.classCount, 0);
+    std::size_t nextState = 1;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const TReplaceNode* node = pending[i];
+        Automaton::State& state = a.states[i];
+        state.consumed = node->Consumed();
+        state.outputAt = static_cast<std::uint32_t>(a.outputs.size());
+        state.outputLength = static_cast<std::uint32_t>(node->Output().size());
+        a.outputs += node->Output();
+        if (!node->HasChildren()) continue;
+        for (unsigned c = 0; c < 256; ++c)
+            if (const TReplaceNode* child = node->Child(static_cast<unsigned char>(c)))
+                a.next[i * a.classCount + patternClass[c]] =
+                    static_cast<std::uint32_t>(nextState++) << 1 | (child->EndsRule() ? 1u : 0u);
+    }
+    FAutomatonValid = true;
 }
 
 void TPhoneticsMap::LoadEnglish() {
@@ -106,37 +201,52 @@ void TPhoneticsMap::SetDistanceDivisor(int value) {
 
 std::string TPhoneticsMap::PhoneticCode(std::string_view word) const {
     if (word.empty()) return {};
-    // Lower-case into a buffer on the stack for the usual lengths: codes are
-    // computed for every word a sound-alike search visits.
-    char stackBuffer[128];
-    std::string heapBuffer;
-    char* lowered = stackBuffer;
-    if (word.size() > sizeof stackBuffer) {
-        heapBuffer.resize(word.size());
-        lowered = heapBuffer.data();
-    }
-    for (std::size_t i = 0; i < word.size(); ++i)
-        lowered[i] = static_cast<char>(cpLower(static_cast<unsigned char>(word[i]), FCodePage));
-    const std::string_view text(lowered, word.size());
+    if (!FAutomatonValid) BuildAutomaton();
+    // Plain pointers: writing the code's characters could otherwise alias
+    // the tables and make them be reloaded at every step.
+    const Automaton& a = FAutomaton;
+    const std::uint16_t* classOf = a.classOf.data();
+    const std::uint32_t* next = a.next.data();
+    const Automaton::State* states = a.states.data();
+    const char* outputs = a.outputs.data();
+    const std::size_t classCount = a.classCount;
+    const unsigned char* lower = FLower.data();
+    const auto* text = reinterpret_cast<const unsigned char*>(word.data());
 
-    const std::size_t prefix = std::min<std::size_t>(static_cast<std::size_t>(FPrefixDepth), text.size());
-    std::string code(text.substr(0, prefix));
+    const std::size_t n = word.size();
+    const std::size_t prefix = std::min<std::size_t>(static_cast<std::size_t>(FPrefixDepth), n);
+    std::string code;
+    for (std::size_t i = 0; i < prefix; ++i) code.push_back(static_cast<char>(lower[text[i]]));
     int budget = FCodeLimit;
-    std::string output;
     std::size_t pos = prefix;
-    while (pos < text.size()) {
-        int consumed = 0;
-        if (!MatchRule(text, output, pos, consumed)) {
+    while (pos < n) {
+        // The longest rule from here: the last state along the word that ends
+        // a rule. A transition carries that flag in its low bit.
+        std::uint32_t state = 0, rule = 0;
+        for (std::size_t i = pos; i < n; ++i) {
+            const std::uint16_t letter = classOf[text[i]];
+            if (!letter) break;
+            const std::uint32_t step = next[state * classCount + letter];
+            if (!step) break;
+            state = step >> 1;
+            if (step & 1) rule = state;
+        }
+        if (!rule) {
             ++pos;
             continue;
         }
+        const Automaton::State& r = states[rule];
         // A rule always moves on by at least one character, so a rule added
         // with a count of 0 cannot stall the code.
-        pos += static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(consumed, 1, static_cast<std::ptrdiff_t>(text.size() - pos)));
-        if (FCollapseRepeats && consumed == 1 && !code.empty() && !output.empty() && output.front() == code.back())
+        pos += static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(r.consumed, 1, static_cast<std::ptrdiff_t>(n - pos)));
+        if (r.outputLength == 0) {
+            if (budget <= 0) break;  // a code limit of 0 or less stops at the first rule
             continue;
-        code += output;
-        budget -= static_cast<int>(output.size());
+        }
+        const char* output = outputs + r.outputAt;
+        if (FCollapseRepeats && r.consumed == 1 && !code.empty() && output[0] == code.back()) continue;
+        code.append(output, r.outputLength);
+        budget -= static_cast<int>(r.outputLength);
         if (budget <= 0) break;
     }
     return code;

@@ -5,16 +5,10 @@ namespace scrivona {
 TReplaceNode::~TReplaceNode() = default;
 
 bool TReplaceNode::MatchRule(std::string_view text, std::string& output, std::size_t position, int& consumed) const {
-    // Walk down as long as the text has a child, remembering the deepest node
-    // that ends a rule: the same answer as asking each child in turn and
-    // falling back to the parent's rule, without the recursion.
-    const TReplaceNode* node = this;
-    const TReplaceNode* best = FEndsRule ? this : nullptr;
-    for (std::size_t i = position; i < text.size() && node->FChildren; ++i) {
-        node = (*node->FChildren)[static_cast<unsigned char>(text[i])].get();
-        if (!node) break;
-        if (node->FEndsRule) best = node;
-    }
+    // Walking down as long as the text has a child and keeping the deepest
+    // node that ends a rule gives the same answer as asking each child in
+    // turn and falling back to the parent's rule, without the recursion.
+    const TReplaceNode* best = FindRule(text, position);
     if (!best) return false;
     output = best->FOutput;
     consumed = best->FConsumed;

@@ -39,8 +39,26 @@ public:
     // The number of rules below this node.
     int RuleCount() const;
 
-private:
+    // The node of the longest rule along `text` from `position` on, or null:
+    // what MatchRule answers, without copying the output.
+    const TReplaceNode* FindRule(std::string_view text, std::size_t position) const {
+        const TReplaceNode* node = this;
+        const TReplaceNode* best = FEndsRule ? this : nullptr;
+        for (std::size_t i = position; i < text.size() && node->FChildren; ++i) {
+            node = (*node->FChildren)[static_cast<unsigned char>(text[i])].get();
+            if (!node) break;
+            if (node->FEndsRule) best = node;
+        }
+        return best;
+    }
+
+protected:
     using Children = std::array<std::unique_ptr<TReplaceNode>, 256>;
+    // Hands the rules below this node over (leaving none), or takes them.
+    std::unique_ptr<Children> TakeChildren() { return std::move(FChildren); }
+    void GiveChildren(std::unique_ptr<Children> children) { FChildren = std::move(children); }
+
+private:
     // Allocated with the first child: most nodes are leaves.
     std::unique_ptr<Children> FChildren;
     bool FEndsRule = false;

@@ -34,6 +34,9 @@ bool TSpellSuggestions::AcceptsCandidate(const std::string& word) {
     } else {
         if (FHost.IsInAnyDictionary(word) || (folded != word && FHost.IsInAnyDictionary(folded))) return true;
     }
+    // Only a word ending in "'s" can be a possessive.
+    const std::size_t n = word.size();
+    if (n < 2 || word[n - 2] != '\'' || (word[n - 1] != 's' && word[n - 1] != 'S')) return false;
     return FHost.HasEnglishDictionary() && FHost.IsPossessiveOfWord(word);
 }
 

@@ -143,6 +143,10 @@ TEST(PhoneticsMap, SettingsShapeTheCode) {
     EXPECT_EQ(map.PhoneticCode("summer"), "summr");
     map.SetCodeLimit(2);
     EXPECT_EQ(map.PhoneticCode("phonetic"), "phnt");
+    map.SetCodeLimit(0);
+    EXPECT_EQ(map.PhoneticCode("knight"), "kn");    // stops at the first rule, silent "gh" included
+    EXPECT_EQ(map.PhoneticCode("phonetic"), "phn");
+    map.SetCodeLimit(2);
 
     // A rule the host adds survives selecting the same language, not another.
     map.AddRule("q", "kw", 1);
@@ -155,6 +159,25 @@ TEST(PhoneticsMap, SettingsShapeTheCode) {
     // A rule consuming nothing still moves on.
     map.AddRule("b", "b", 0);
     EXPECT_EQ(map.PhoneticCode("abba"), "abb");
+}
+
+TEST(PhoneticsMap, SwitchingLanguagesKeepsOnlyTheBuiltInRules) {
+    TPhoneticsMap map;
+    map.SelectRuleSet(kEnglishUS);
+    map.SelectRuleSet(0);
+    map.AddRule("s", "z", 1);  // the host's change to the generic rules
+    EXPECT_EQ(map.PhoneticCode("wasser"), "wazr");
+    map.SelectRuleSet(kEnglishUS);
+    EXPECT_EQ(map.PhoneticCode("phonetic"), "phntk");
+    EXPECT_EQ(map.PhoneticCode("wasser"), "wasr");
+    map.SelectRuleSet(0);
+    EXPECT_EQ(map.PhoneticCode("wasser"), "wakr");
+    EXPECT_EQ(map.RuleCount(), 18);
+    map.SelectRuleSet(kRussian);  // and the code page follows the language
+    EXPECT_EQ(map.PhoneticCode(fromUtf8("МОЛОКО", CodePage::Windows1251)), fromUtf8("мольага", CodePage::Windows1251));
+    map.SelectRuleSet(kEnglishUS);
+    EXPECT_EQ(map.PhoneticCode("PHONETIC"), "phntk");
+    EXPECT_EQ(map.RuleCount(), 89);
 }
 
 TEST(PhoneticsMap, WithinDistance) {
