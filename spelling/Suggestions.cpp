@@ -1,0 +1,191 @@
+#include "spelling/Suggestions.h"
+
+#include "spelling/MainDictionary.h"
+#include "spelling/SpellingDistance.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace scrivona {
+
+namespace {
+
+constexpr std::int32_t kPrimaryEnglish = 0x09;
+constexpr std::int32_t kGenericRules = 0;
+
+}  // namespace
+
+TSpellSuggestions::TSpellSuggestions(TSuggestionHost& host)
+    : FHost(host), FGenerator(std::make_unique<TSuggestionsGenerator>()), FMap(std::make_unique<TPhoneticsMap>()) {}
+
+TSpellSuggestions::~TSpellSuggestions() = default;
+
+void TSpellSuggestions::GetSuggestions(const std::string& word, std::vector<std::string>& list) {
+    FHost.EnsureConfigurationLoaded();
+    BuildSuggestions(word, FMaxSuggestions, list);
+}
+
+bool TSpellSuggestions::AcceptsCandidate(const std::string& word) {
+    const std::string folded = FHost.CaseFoldForLookup(word);
+    // The folded form is asked only when it differs: asking the same word
+    // twice can only repeat the first answer.
+    if (FHost.PrimaryOnly()) {
+        if (FHost.IsInMainDictionaries(word) || (folded != word && FHost.IsInMainDictionaries(folded))) return true;
+    } else {
+        if (FHost.IsInAnyDictionary(word) || (folded != word && FHost.IsInAnyDictionary(folded))) return true;
+    }
+    // Only a word ending in "'s" can be a possessive.
+    const std::size_t n = word.size();
+    if (n < 2 || word[n - 2] != '\'' || (word[n - 1] != 's' && word[n - 1] != 'S')) return false;
+    return FHost.HasEnglishDictionary() && FHost.IsPossessiveOfWord(word);
+}
+
+void TSpellSuggestions::AdjustMap(std::int32_t languageId) {
+    FMap->SelectRuleSet(languageId);
+    if (OnAdjustPhoneticsMap) OnAdjustPhoneticsMap(*FMap);
+}
+
+void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::vector<std::string>& target) {
+    // A mapped word has exactly one suggestion.
+    if (FMapping) {
+        std::string mapped;
+        if (FMapping->FindCorrection(word, mapped)) {
+            target.assign(1, mapped);
+            return;
+        }
+    }
+
+    std::vector<std::string> words;
+    FGenerator->GenerateForWord(
+        word, max, [this](const std::string& candidate) { return AcceptsCandidate(candidate); }, &words);
+    const std::size_t editCount = words.size();
+
+    if (FPhoneticSuggestions) {
+        if (TMainDictionary* primary = FHost.PrimaryDictionary()) {
+            const auto language = static_cast<std::int32_t>(primary->LanguageId());
+            if (language != FMap->Language()) AdjustMap(language);
+            primary->CollectPhoneticMatches(word, *FMap, words);
+            // English codes are fine-grained; with few candidates the coarse
+            // generic classes find more. The next request switches back.
+            if ((FMap->Language() & 0xFF) == kPrimaryEnglish && words.size() < kGenericPassBelow) {
+                AdjustMap(kGenericRules);
+                primary->CollectPhoneticMatches(word, *FMap, words);
+            }
+        }
+    }
+
+    std::vector<Entry> entries;
+    entries.reserve(words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const int score = SpellingDistance(word, words[i]);
+        // Sound-alikes must be close in spelling too; edits always are.
+        if (i >= editCount && !FMap->WithinDistance(word, score)) continue;
+        entries.push_back({std::move(words[i]), score});
+    }
+
+    if (FLearning) ApplyLearning(word, entries);
+
+    // An exchange sort: it fixes the order of equal scores the way the
+    // suggestions have always been ordered.
+    for (std::size_t j = 0; j + 1 < entries.size(); ++j)
+        for (std::size_t c = j + 1; c < entries.size(); ++c)
+            if (entries[c].score < entries[j].score) std::swap(entries[j], entries[c]);
+
+    if (max >= 0 && entries.size() > static_cast<std::size_t>(max)) entries.resize(static_cast<std::size_t>(max));
+    target.clear();
+    target.reserve(entries.size());
+    for (Entry& e : entries) target.push_back(std::move(e.word));
+}
+
+void TSpellSuggestions::ApplyLearning(const std::string& word, std::vector<Entry>& entries) {
+    std::string learned;
+    if (FLearning->FindCorrection(word, learned)) {
+        // The replacement chosen before goes first, in the spelling chosen.
+        auto same = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.word == learned; });
+        if (same != entries.end()) {
+            same->score = 0;
+        } else {
+            entries.insert(entries.begin(), Entry{learned, 0});
+        }
+    }
+    // Learned words win every tie.
+    for (Entry& e : entries) {
+        e.score *= 2;
+        if (FLearning->IsAdded(e.word)) --e.score;
+    }
+}
+
+void TSpellSuggestions::LearnCorrection(const std::string& misspelled, const std::string& chosen) {
+    if (!FLearning || misspelled.empty() || chosen.empty() || misspelled == chosen) return;
+    std::string before;
+    if (FLearning->FindCorrection(misspelled, before)) {
+        if (before != chosen) {
+            FLearning->RemoveCorrectionPair(misspelled);
+            FLearning->AddCorrectionPair(misspelled, chosen);
+        }
+    } else {
+        FLearning->AddCorrectionPair(misspelled, chosen);
+    }
+    if (!FLearning->IsAdded(chosen)) FLearning->AddWord(chosen);
+}
+
+bool TSpellSuggestions::LookupLearnedReplacement(const std::string& word, std::string& replacement) {
+    return FAutoReplace && FLearning && FLearning->FindCorrection(word, replacement);
+}
+
+bool TSpellSuggestions::LookupMappingReplacement(const std::string& word, std::string& replacement) {
+    return FMappingAutoReplace && FMapping && FMapping->FindCorrection(word, replacement);
+}
+
+bool TSpellSuggestions::IsMapped(const std::string& word) {
+    std::string replacement;
+    return FMapping && FMapping->FindCorrection(word, replacement);
+}
+
+void TSpellSuggestions::OpenDictionaries() {
+    if (!FMapping && !FMappingName.empty()) FMapping = FHost.OpenCustomDictionary(FMappingName);
+    if (!FLearning && FLearningOn && !FLearningDict.empty()) FLearning = FHost.OpenCustomDictionary(FLearningDict);
+}
+
+void TSpellSuggestions::ReleaseDictionaries() {
+    if (FMapping) FMapping->SetActive(false);
+    if (FLearning) FLearning->SetActive(false);
+}
+
+void TSpellSuggestions::CloseDictionaries() {
+    FMapping.reset();
+    FLearning.reset();
+}
+
+void TSpellSuggestions::SetGenerator(std::unique_ptr<TSuggestionsGenerator> generator) {
+    if (!generator) return;
+    generator->AdoptLanguage(FGenerator->Language());
+    FGenerator = std::move(generator);
+}
+
+void TSpellSuggestions::SetPhoneticsMap(std::unique_ptr<TPhoneticsMap> map) {
+    if (map) FMap = std::move(map);
+}
+
+void TSpellSuggestions::SetSuggestionsLearning(bool value) {
+    if (value == FLearningOn) return;
+    FLearningOn = value;
+    FLearning.reset();
+    if (OnDictionarySettingsChanged) OnDictionarySettingsChanged();
+}
+
+void TSpellSuggestions::SetSuggestionsLearningDict(const std::string& value) {
+    if (value == FLearningDict) return;
+    FLearningDict = value;
+    FLearning.reset();
+    if (OnDictionarySettingsChanged) OnDictionarySettingsChanged();
+}
+
+void TSpellSuggestions::SetMappingDictionaryName(const std::string& value) {
+    if (value == FMappingName) return;
+    FMappingName = value;
+    FMapping.reset();
+    if (OnDictionarySettingsChanged) OnDictionarySettingsChanged();
+}
+
+}  // namespace scrivona

@@ -1,0 +1,280 @@
+#include "spelling/MainDictionarySet.h"
+#include "spelling/SpellingDistance.h"
+#include "spelling/Suggestions.h"
+#include "spelling/tests/MainDictionaryTestFiles.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace scrivona {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using testing::compileTo;
+using testing::TempFolder;
+
+// The words of the fixture dictionary, chosen for "teh", "recieve" and "dogs'".
+const std::vector<std::string> kWords = {"the", "tea", "ten", "receive", "relieve", "resave", "recessive",
+                                         "regave", "dog", "Paris"};
+
+// A driver reduced to what suggestions ask: one main-dictionary set, one
+// user dictionary in memory, the initial-capitals-or-capitals case rule.
+class Host : public TSuggestionHost {
+public:
+    TMainDictionarySet mainSet;
+    TCustomDictionary userWords;
+    bool primaryOnly = false;
+    int configurationLoads = 0;
+    std::vector<std::string> opened;
+    // What OpenCustomDictionary hands out, by name; a name not here opens
+    // nothing.
+    std::map<std::string, std::unique_ptr<TCustomDictionary>> files;
+
+    Host() { userWords.SetActive(true); }
+
+    void EnsureConfigurationLoaded() override { ++configurationLoads; }
+    bool IsInMainDictionaries(const std::string& w) override { return mainSet.IsInMainDictionaries(w); }
+    bool IsInAnyDictionary(const std::string& w) override {
+        return mainSet.IsInMainDictionaries(w) || userWords.IsAdded(w);
+    }
+    std::string CaseFoldForLookup(const std::string& w) override {
+        if (w.empty()) return w;
+        if (w == cpUpper(w)) return cpLower(w);
+        std::string out = w;
+        out[0] = static_cast<char>(cpLower(static_cast<unsigned char>(out[0])));
+        return out;
+    }
+    bool PrimaryOnly() override { return primaryOnly; }
+    bool HasEnglishDictionary() override { return mainSet.HasEnglish(); }
+    bool IsPossessiveOfWord(const std::string& w) override {
+        return mainSet.IsPossessiveOfWord(w, [this](std::string_view s) { return CaseFoldForLookup(std::string(s)); });
+    }
+    TMainDictionary* PrimaryDictionary() override { return mainSet.Primary(); }
+    std::unique_ptr<TCustomDictionary> OpenCustomDictionary(const std::string& name) override {
+        opened.push_back(name);
+        auto it = files.find(name);
+        if (it == files.end()) return nullptr;
+        return std::move(it->second);
+    }
+};
+
+class SuggestionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        load(kWords, 1033);
+        // Learning stays off in memory unless a test gives it a dictionary.
+        suggestions.SetSuggestionsLearning(false);
+    }
+    void load(const std::vector<std::string>& words, std::uint32_t language) {
+        compileTo(tmp.file("Test.qxm"), words, language);
+        host.mainSet.DictionaryDirs = {tmp.path()};
+        host.mainSet.Load({"Test.qxm"});
+    }
+    // Turns learning on with a memory-only learning dictionary.
+    TCustomDictionary& learnInMemory() {
+        auto learning = std::make_unique<TCustomDictionary>();
+        learning->SetActive(true);
+        TCustomDictionary& ref = *learning;
+        host.files[TSpellSuggestions::kDefaultLearningDict] = std::move(learning);
+        suggestions.SetSuggestionsLearning(true);
+        suggestions.OpenDictionaries();
+        return ref;
+    }
+    std::vector<std::string> suggest(const std::string& word, int max = -1) {
+        std::vector<std::string> out = {"left over"};
+        suggestions.BuildSuggestions(word, max, out);
+        return out;
+    }
+
+    TempFolder tmp;
+    Host host;
+    TSpellSuggestions suggestions{host};
+};
+
+TEST_F(SuggestionsTest, EditsAndSoundAlikesRankedByDistance) {
+    EXPECT_THAT(suggest("teh"), ElementsAre("the", "tea", "ten"));
+    EXPECT_EQ(SpellingDistance("teh", "the"), 1);
+    // "receive" by an exchange and "relieve" by a replacement (distance 1);
+    // "resave" sounds alike under the English rules and "regave" under the
+    // generic ones (distance 2); "recessive" sounds alike but lies too far
+    // (4, above 7 div 2).
+    EXPECT_THAT(suggest("recieve"), ElementsAre("receive", "relieve", "resave", "regave"));
+    suggestions.SetPhoneticSuggestions(false);
+    EXPECT_THAT(suggest("recieve"), ElementsAre("receive", "relieve"));
+    suggestions.SetPhoneticSuggestions(true);
+    suggestions.SetPhoneticMaxDistance(1);
+    EXPECT_THAT(suggest("recieve"), ElementsAre("receive", "relieve"));
+    suggestions.SetPhoneticMaxDistance(4);
+    // An English possessive counts as a word; "dog" is a generic sound-alike.
+    EXPECT_THAT(suggest("dogs'"), ElementsAre("dog's", "dog"));
+    // Capitals: a capitalized misspelling gets capitalized candidates.
+    EXPECT_THAT(suggest("Teh"), ElementsAre("The", "Tea", "Ten"));
+    EXPECT_THAT(suggest("xyzzy"), IsEmpty());
+}
+
+TEST_F(SuggestionsTest, EnglishFallsBackToGenericRulesAndSwitchesBack) {
+    std::vector<std::int32_t> switches;
+    suggestions.OnAdjustPhoneticsMap = [&](TPhoneticsMap& map) { switches.push_back(map.Language()); };
+    suggest("recieve");
+    EXPECT_THAT(switches, ElementsAre(0x0409, 0));
+    EXPECT_EQ(suggestions.PhoneticsMap().Language(), 0);
+    suggest("teh");
+    EXPECT_THAT(switches, ElementsAre(0x0409, 0, 0x0409, 0));
+
+    // The host may change the rules after a switch: here "g" and "s" no
+    // longer sound alike under the generic rules.
+    suggestions.OnAdjustPhoneticsMap = [](TPhoneticsMap& map) {
+        if (map.Language() == 0) map.AddRule("g", "g", 1);
+    };
+    EXPECT_THAT(suggest("recieve"), ElementsAre("receive", "relieve", "resave"));
+
+    // A French dictionary: one switch, no second pass.
+    switches.clear();
+    suggestions.OnAdjustPhoneticsMap = [&](TPhoneticsMap& map) { switches.push_back(map.Language()); };
+    load({"bonjour", "bonsoir"}, 0x040C);
+    suggest("bonjoru");
+    suggest("bonjoru");
+    EXPECT_THAT(switches, ElementsAre(0x040C));
+}
+
+TEST_F(SuggestionsTest, CutToTheMaximum) {
+    EXPECT_THAT(suggest("recieve", 2), ElementsAre("receive", "relieve"));
+    EXPECT_THAT(suggest("recieve", 0), IsEmpty());
+    suggestions.SetMaxSuggestions(3);
+    std::vector<std::string> list;
+    suggestions.GetSuggestions("recieve", list);
+    EXPECT_THAT(list, ElementsAre("receive", "relieve", "resave"));
+    EXPECT_EQ(host.configurationLoads, 1);
+}
+
+TEST_F(SuggestionsTest, AcceptanceFollowsTheDictionariesAndTheCaseRule) {
+    host.userWords.AddWord("tehran");
+    EXPECT_TRUE(suggestions.AcceptsCandidate("the"));
+    EXPECT_TRUE(suggestions.AcceptsCandidate("The"));    // folded to "the"
+    EXPECT_TRUE(suggestions.AcceptsCandidate("THE"));
+    EXPECT_FALSE(suggestions.AcceptsCandidate("tHe"));
+    EXPECT_FALSE(suggestions.AcceptsCandidate("paris"));  // no fold to capitals
+    EXPECT_TRUE(suggestions.AcceptsCandidate("dog's"));
+    EXPECT_TRUE(suggestions.AcceptsCandidate("tehran"));
+    host.primaryOnly = true;
+    EXPECT_FALSE(suggestions.AcceptsCandidate("tehran"));
+    EXPECT_TRUE(suggestions.AcceptsCandidate("Dog's"));
+    EXPECT_EQ(host.mainSet[0].HitCount(), 3u);  // the, The, THE (possessives count none)
+
+    // Without main dictionaries only the user's words remain.
+    host.primaryOnly = false;
+    host.mainSet.Clear();
+    EXPECT_THAT(suggest("tehrna"), ElementsAre("tehran"));
+}
+
+TEST_F(SuggestionsTest, LearningPromotesChosenReplacementsAndLearnedWords) {
+    TCustomDictionary& learned = learnInMemory();
+
+    // The chosen replacement goes first even against other distance-1 words.
+    suggestions.LearnCorrection("recieve", "relieve");
+    EXPECT_THAT(suggest("recieve"), ElementsAre("relieve", "receive", "resave", "regave"));
+    std::string pair;
+    EXPECT_TRUE(learned.FindCorrection("recieve", pair));
+    EXPECT_TRUE(learned.IsAdded("relieve"));
+    // A later choice replaces the earlier one; both stay learned words.
+    suggestions.LearnCorrection("recieve", "receive");
+    EXPECT_THAT(suggest("recieve"), ElementsAre("receive", "relieve", "resave", "regave"));
+    EXPECT_TRUE(learned.FindCorrection("recieve", pair));
+    EXPECT_EQ(pair, "receive");
+
+    // A learned word wins a tie. The exchange sort that moves it up puts
+    // "the" and "tea" in reverse order of generation.
+    EXPECT_THAT(suggest("teh"), ElementsAre("the", "tea", "ten"));
+    suggestions.LearnCorrection("tne", "ten");
+    EXPECT_THAT(suggest("teh"), ElementsAre("ten", "tea", "the"));
+    // A learned replacement in another case than any candidate goes in front.
+    suggestions.LearnCorrection("teh", "Ten");
+    EXPECT_THAT(suggest("teh"), ElementsAre("Ten", "ten", "tea", "the"));
+    EXPECT_THAT(suggest("teh", 2), ElementsAre("Ten", "ten"));
+
+    // Automatic replacement by learned pairs is an option.
+    std::string replacement;
+    EXPECT_FALSE(suggestions.LookupLearnedReplacement("teh", replacement));
+    suggestions.SetSuggestionsAutoReplace(true);
+    EXPECT_TRUE(suggestions.LookupLearnedReplacement("teh", replacement));
+    EXPECT_EQ(replacement, "Ten");
+}
+
+TEST_F(SuggestionsTest, LearningDictionaryFileIsOpenedSavedAndDropped) {
+    const std::string path = tmp.file("me_sp.qxl");
+    auto file = std::make_unique<TCustomDictionary>();
+    file->AttachFile(path);
+    ASSERT_EQ(file->FileName(), path);
+    host.files[path] = std::move(file);
+
+    int settingsChanged = 0;
+    suggestions.OnDictionarySettingsChanged = [&] { ++settingsChanged; };
+    suggestions.SetSuggestionsLearningDict(path);
+    suggestions.SetSuggestionsLearning(true);
+    EXPECT_EQ(settingsChanged, 2);
+    suggestions.OpenDictionaries();
+    ASSERT_TRUE(suggestions.LearningDictionary());
+    suggestions.LearnCorrection("recieve", "receive");
+    suggestions.ReleaseDictionaries();
+    EXPECT_FALSE(suggestions.LearningDictionary()->Active());
+
+    TCustomDictionary reread;
+    reread.AttachFile(path);
+    std::string replacement;
+    EXPECT_TRUE(reread.FindCorrection("recieve", replacement));
+    EXPECT_EQ(replacement, "receive");
+    EXPECT_TRUE(reread.IsAdded("receive"));
+
+    // Turning learning off drops the dictionary; nothing is learned or opened.
+    suggestions.SetSuggestionsLearning(false);
+    EXPECT_EQ(settingsChanged, 3);
+    EXPECT_FALSE(suggestions.LearningDictionary());
+    host.opened.clear();
+    suggestions.OpenDictionaries();
+    EXPECT_THAT(host.opened, IsEmpty());
+    suggestions.LearnCorrection("teh", "the");
+}
+
+TEST_F(SuggestionsTest, MappedWordHasOnlyItsMapping) {
+    auto mapping = std::make_unique<TCustomDictionary>();
+    mapping->SetActive(true);
+    mapping->AddCorrectionPair("recieve", "receipt");
+    host.files["map.qxu"] = std::move(mapping);
+    suggestions.SetMappingDictionaryName("map.qxu");
+    suggestions.OpenDictionaries();
+    ASSERT_TRUE(suggestions.MappingDictionary());
+
+    EXPECT_THAT(suggest("recieve"), ElementsAre("receipt"));
+    EXPECT_THAT(suggest("teh"), ElementsAre("the", "tea", "ten"));
+    EXPECT_TRUE(suggestions.IsMapped("recieve"));
+    EXPECT_FALSE(suggestions.IsMapped("teh"));
+    std::string replacement;
+    EXPECT_TRUE(suggestions.LookupMappingReplacement("recieve", replacement));
+    EXPECT_EQ(replacement, "receipt");
+    suggestions.SetMappingAutoReplace(false);
+    EXPECT_FALSE(suggestions.LookupMappingReplacement("recieve", replacement));
+
+    suggestions.SetMappingDictionaryName("");
+    EXPECT_FALSE(suggestions.MappingDictionary());
+    EXPECT_THAT(suggest("recieve"), ElementsAre("receive", "relieve", "resave", "regave"));
+}
+
+TEST_F(SuggestionsTest, ReplacedGeneratorKeepsTheLanguage) {
+    suggestions.AdoptLanguage(0x0405);
+    suggestions.SetGenerator(std::make_unique<TSuggestionsGenerator>());
+    EXPECT_EQ(suggestions.Generator().Language(), 0x0405);
+    suggestions.SetGenerator(nullptr);
+    suggestions.SetPhoneticsMap(nullptr);
+    EXPECT_EQ(suggestions.PhoneticDepth(), 2);
+    suggestions.SetPhoneticDepth(0);
+    EXPECT_EQ(suggestions.PhoneticDepth(), 2);
+}
+
+}  // namespace
+}  // namespace scrivona
