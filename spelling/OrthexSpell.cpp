@@ -34,8 +34,16 @@ TOrthexSpell3Base::TOrthexSpell3Base() {
         return store.readString(root, key, name);
     };
     FCustom->MSWordCodePage = FCodePage;
+    FSuggestions = std::make_unique<TSpellSuggestions>(*this);
+    FSuggestions->OnDictionarySettingsChanged = [this] {
+        if (FConfig->Loaded()) RebuildDictionarySet();
+    };
+    FSuggestions->OnAdjustPhoneticsMap = [this](TPhoneticsMap&) {
+        if (OnAdjustPhoneticsMap) OnAdjustPhoneticsMap(*this);
+    };
     FMain.ExpandName = [this](const std::string& s) { return ExpandConfigID(s); };
     FMain.OnPrimarySelected = [this](std::uint32_t languageId) {
+        FSuggestions->AdoptLanguage(static_cast<std::int32_t>(languageId));
         if (auto* engine = dynamic_cast<TMainParsingEngine*>(FParsingEngine.get())) {
             const bool french = isFrenchLanguage(languageId);
             if (engine->FrenchElision() != french) engine->SetFrenchElision(french);
@@ -51,6 +59,8 @@ TOrthexSpell3Base::TOrthexSpell3Base() {
 TOrthexSpell3Base::~TOrthexSpell3Base() {
     // The configuration is written while every property it reads still exists.
     FConfig->Save();
+    FSuggestions->CloseDictionaries();
+    FSuggestions.reset();
     FCustom->Close();
     FCustom.reset();
     FConfig.reset();
@@ -147,6 +157,7 @@ void TOrthexSpell3Base::RebuildDictionarySet() {
     }
     FMain.Load(FConfig->MainDictionaries());
     FCustom->Rebuild();
+    FSuggestions->OpenDictionaries();
     if (OnDictionariesChanged) OnDictionariesChanged(*this);
 }
 
@@ -243,6 +254,13 @@ void TOrthexSpell3Base::ReleaseDictionaries() {
     FConfig->Save();
     FMain.ReleaseDictionaries();
     FCustom->Release();
+    FSuggestions->ReleaseDictionaries();
+}
+
+void TOrthexSpell3Base::EnsureConfigurationLoaded() { FConfig->EnsureLoaded(); }
+
+void TOrthexSpell3Base::GetSuggestions(const std::string& Word, std::vector<std::string>& List) {
+    FSuggestions->GetSuggestions(Word, List);
 }
 
 std::uint32_t TOrthexSpell3Base::PrimaryLanguageId() {
@@ -400,7 +418,7 @@ bool TOrthexSpell3Base::IsWordExcluded(const std::string& Word) {
     if (TCustomDictionary* active = FCustom->ActiveCustomDictionary(); active && active->IsExcluded(Word)) return true;
     for (const auto& d : FCustom->OtherCustomDictionaries())
         if (d->IsExcluded(Word)) return true;
-    return false;
+    return FSuggestions->IsMapped(Word);
 }
 
 bool TOrthexSpell3Base::LookupAutoReplacement(const std::string& Word, std::string& Replacement) {
@@ -411,6 +429,8 @@ bool TOrthexSpell3Base::LookupAutoReplacement(const std::string& Word, std::stri
     if (FCustom->IgnoreAllList().FindCorrection(Word, Replacement)) return true;
     for (const auto& d : FCustom->OtherCustomDictionaries())
         if (d->FindCorrection(Word, Replacement)) return true;
+    if (FSuggestions->LookupMappingReplacement(Word, Replacement)) return true;
+    if (FSuggestions->LookupLearnedReplacement(Word, Replacement)) return true;
     if (FDualCaps) {
         if (auto corrected = DualCapitalsCorrection(Word, FCodePage); corrected && IsCorrectlySpelled(*corrected)) {
             Replacement = *corrected;

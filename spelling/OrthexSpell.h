@@ -34,6 +34,7 @@
 #include "spelling/ParsingEngine.h"
 #include "spelling/SpellTypes.h"
 #include "spelling/SpellUserInterface.h"
+#include "spelling/Suggestions.h"
 #include "spelling/UIStrings.h"
 
 namespace scrivona {
@@ -57,7 +58,7 @@ struct TSilentScanResult {
     int Misspelled = 0;
 };
 
-class TOrthexSpell3Base {
+class TOrthexSpell3Base : public TSuggestionHost {
 public:
     static constexpr const char* kVersion = "3.3.1 Pro";
     // Milliseconds of checking after which the wait cursor is shown.
@@ -93,7 +94,7 @@ public:
         std::function<void(TOrthexSpell3Base& Sender, void* AOwner, TCustomDictionary* Dictionary)>;
 
     TOrthexSpell3Base();
-    virtual ~TOrthexSpell3Base();
+    ~TOrthexSpell3Base() override;
     TOrthexSpell3Base(const TOrthexSpell3Base&) = delete;
     TOrthexSpell3Base& operator=(const TOrthexSpell3Base&) = delete;
 
@@ -146,10 +147,12 @@ public:
     bool IsCorrectlySpelled(const std::string& Word);
     bool IsWordExcluded(const std::string& Word);
     bool LookupAutoReplacement(const std::string& Word, std::string& Replacement);
-    std::string CaseFoldForLookup(const std::string& Word);
-    bool IsInAnyDictionary(const std::string& Word);
-    bool IsInMainDictionaries(const std::string& Word);
-    bool IsPossessiveOfWord(const std::string& Word);
+    std::string CaseFoldForLookup(const std::string& Word) override;
+    bool IsInAnyDictionary(const std::string& Word) override;
+    bool IsInMainDictionaries(const std::string& Word) override;
+    bool IsPossessiveOfWord(const std::string& Word) override;
+    // Suggestions for a misspelled word, best first (at most MaxSuggestions).
+    void GetSuggestions(const std::string& Word, std::vector<std::string>& List);
     bool HasUndo() const { return !FUndo.empty(); }
     const std::vector<TOrthexUndo>& UndoStack() const { return FUndo; }
     // The language identifier of the first main dictionary, or 0.
@@ -165,7 +168,7 @@ public:
     // Path macros, then "%ConfigID%" (ConfigID with its own macros expanded).
     std::string ExpandConfigID(const std::string& Name) const;
     std::unique_ptr<TMainDictionary> OpenMainDictionary(const std::string& Name);
-    std::unique_ptr<TCustomDictionary> OpenCustomDictionary(const std::string& Name);
+    std::unique_ptr<TCustomDictionary> OpenCustomDictionary(const std::string& Name) override;
     void SetCustomDictionaryUsed(const std::string& Name, bool Use);
     void SetMSWordDictionaryUsed(const std::string& Path, bool Use);
     bool NewCustomDictionary(const std::string& Name);
@@ -196,6 +199,9 @@ public:
     void ClearUndoStack() { FUndo.clear(); }
 
     TOrthexConfig& Config() { return *FConfig; }
+    // The suggestion machinery: generator, phonetics map, learning and
+    // mapping dictionaries.
+    TSpellSuggestions& Suggestions() { return *FSuggestions; }
     TMainDictionarySet& MainDictionarySet() { return FMain; }
     TCustomDictionarySet& CustomDictionarySet() { return *FCustom; }
     TCustomDictionary* ActiveCustomDictionary() const { return FCustom->ActiveCustomDictionary(); }
@@ -254,6 +260,28 @@ public:
     bool LiveSpelling() const { return FLiveSpelling; }
     bool LiveCorrect() const { return FLiveCorrect; }
     std::string Version() const { return kVersion; }
+    // Suggestions (kept by the suggestion machinery). Changing a property
+    // that names or enables a suggestion dictionary reloads the dictionaries.
+    bool PhoneticSuggestions() const { return FSuggestions->PhoneticSuggestions(); }
+    void SetPhoneticSuggestions(bool Value) { FSuggestions->SetPhoneticSuggestions(Value); }
+    int PhoneticMaxDistance() const { return FSuggestions->PhoneticMaxDistance(); }
+    void SetPhoneticMaxDistance(int Value) { FSuggestions->SetPhoneticMaxDistance(Value); }
+    int PhoneticDivisor() const { return FSuggestions->PhoneticDivisor(); }
+    void SetPhoneticDivisor(int Value) { FSuggestions->SetPhoneticDivisor(Value); }
+    int PhoneticDepth() const { return FSuggestions->PhoneticDepth(); }
+    void SetPhoneticDepth(int Value) { FSuggestions->SetPhoneticDepth(Value); }
+    int MaxSuggestions() const { return FSuggestions->MaxSuggestions(); }
+    void SetMaxSuggestions(int Value) { FSuggestions->SetMaxSuggestions(Value); }
+    bool SuggestionsAutoReplace() const { return FSuggestions->SuggestionsAutoReplace(); }
+    void SetSuggestionsAutoReplace(bool Value) { FSuggestions->SetSuggestionsAutoReplace(Value); }
+    bool SuggestionsLearning() const { return FSuggestions->SuggestionsLearning(); }
+    void SetSuggestionsLearning(bool Value) { FSuggestions->SetSuggestionsLearning(Value); }
+    const std::string& SuggestionsLearningDict() const { return FSuggestions->SuggestionsLearningDict(); }
+    void SetSuggestionsLearningDict(const std::string& Value) { FSuggestions->SetSuggestionsLearningDict(Value); }
+    const std::string& MappingDictionaryName() const { return FSuggestions->MappingDictionaryName(); }
+    void SetMappingDictionaryName(const std::string& Value) { FSuggestions->SetMappingDictionaryName(Value); }
+    bool MappingAutoReplace() const { return FSuggestions->MappingAutoReplace(); }
+    void SetMappingAutoReplace(bool Value) { FSuggestions->SetMappingAutoReplace(Value); }
     // The settings store of csRegistry (the user's store when null).
     SettingsStore* RegistryStore = nullptr;
 
@@ -303,6 +331,9 @@ public:
     TNotifyEvent OnDictionariesChanged;
     TCaseModificationEvent OnCaseModification;
     TNotifyEvent OnAddCustomIgnore;
+    // After the phonetics map switched its rule set: the host may adjust it
+    // (Suggestions().PhoneticsMap()).
+    TNotifyEvent OnAdjustPhoneticsMap;
     TCreateCustomDictionaryEvent OnCreateCustomDictionary;
     TNotifyEvent OnConfigChanged;
     TNotifyEvent OnConfigLoaded;
@@ -353,6 +384,12 @@ protected:
     void UpdateDirectories();
     void SetWaitCursor(bool On);
 
+    // TSuggestionHost.
+    void EnsureConfigurationLoaded() override;
+    bool PrimaryOnly() override { return FPrimaryOnly; }
+    bool HasEnglishDictionary() override { return FMain.HasEnglish(); }
+    TMainDictionary* PrimaryDictionary() override { return FMain.Primary(); }
+
 private:
     struct PartRange;
     void StartCheck(TControlParser& Parser, int Mode);
@@ -365,6 +402,7 @@ private:
     std::unique_ptr<TOrthexConfig> FConfig;
     TMainDictionarySet FMain;
     std::unique_ptr<TCustomDictionarySet> FCustom;
+    std::unique_ptr<TSpellSuggestions> FSuggestions;
     std::unique_ptr<TParsingEngine> FParsingEngine;
     TIgnoreRules FRules;
     std::optional<std::uint32_t> FRulesBuiltFor;  // option bits the rules were built for

@@ -369,8 +369,7 @@ void TOrthexSpell3Base::AbortCheck(bool Cancelled) {
 }
 
 void TOrthexSpell3Base::LearnCorrection(const std::string& Word, const std::string& Replacement) {
-    (void)Word;
-    (void)Replacement;
+    FSuggestions->LearnCorrection(Word, Replacement);
 }
 
 // ---------------------------------------------------------------------------

@@ -85,6 +85,7 @@ protected:
         e->ConfigDefaultActiveCustom = "user.qxu";
         e->ConfigDefaultOptions = {};
         e->UseHourglassCursor = false;
+        e->SetSuggestionsLearningDict(tmp.file("learned.qxl"));
         return e;
     }
 

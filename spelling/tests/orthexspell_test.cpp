@@ -1,6 +1,7 @@
 // Whole checks through a string parser with scripted answers to the prompts.
 #include "OrthexTestUtil.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "spelling/StringParser.h"
@@ -303,6 +304,23 @@ TEST_F(OrthexSpellTest, ManyPromptsDecidedInTheHandlerDoNotNest) {
     engine->SpellCheckText(text);
     EXPECT_EQ(prompts, 50000);
     EXPECT_FALSE(engine->Checking());
+}
+
+TEST_F(OrthexSpellTest, SuggestionsLearnedCorrectionsAndTheMappingDictionary) {
+    std::vector<std::string> list;
+    engine->GetSuggestions("teh", list);
+    EXPECT_NE(std::find(list.begin(), list.end(), "the"), list.end());
+    // A replacement the user chose is learned; with SuggestionsAutoReplace it
+    // is made without asking.
+    check("teh", {change("teh", "then")});
+    EXPECT_EQ(check("teh", {ignore("teh")}), "teh");
+    engine->SetSuggestionsAutoReplace(true);
+    EXPECT_EQ(check("teh cat", {}), "then cat");
+    // A word the mapping dictionary maps counts as excluded and is replaced.
+    makeCustomDictionary(tmp.file("map.qxu"), {}, {}, {{"cat", "dog"}});
+    engine->SetMappingDictionaryName(tmp.file("map.qxu"));
+    EXPECT_TRUE(engine->IsWordExcluded("cat"));
+    EXPECT_EQ(check("the cat", {}), "the dog");
 }
 
 TEST_F(OrthexSpellTest, SilentScanCountsWithoutChanging) {
