@@ -16,6 +16,17 @@ namespace scrivona {
 
 namespace {
 
+// Look-ups that skip a dictionary holding no entry of the kind asked for;
+// most user dictionaries hold no excluded words and no pairs, and this is
+// asked for every word of a text.
+bool isAdded(TCustomDictionary& d, const std::string& word) { return d.AddedCount() > 0 && d.IsAdded(word); }
+bool isExcluded(TCustomDictionary& d, const std::string& word) {
+    return d.ExcludedCount() > 0 && d.IsExcluded(word);
+}
+bool findCorrection(TCustomDictionary& d, const std::string& word, std::string& replacement) {
+    return d.PairCount() > 0 && d.FindCorrection(word, replacement);
+}
+
 bool endsWithNoCase(const std::string& s, std::string_view suffix) {
     return s.size() > suffix.size() && ::strcasecmp(s.c_str() + s.size() - suffix.size(), suffix.data()) == 0;
 }
@@ -365,14 +376,14 @@ bool TOrthexSpell3Base::IsInMainDictionaries(const std::string& Word) {
 }
 
 bool TOrthexSpell3Base::IsInAnyDictionary(const std::string& Word) {
-    FConfig->EnsureLoaded();
+    if (!FConfig->Loaded()) FConfig->EnsureLoaded();
     if (FMain.IsInMainDictionaries(Word)) return true;
-    if (TCustomDictionary* active = FCustom->ActiveCustomDictionary(); active && active->IsAdded(Word)) return true;
+    if (TCustomDictionary* active = FCustom->ActiveCustomDictionary(); active && isAdded(*active, Word)) return true;
     for (const auto& d : FCustom->OtherCustomDictionaries())
-        if (d->IsAdded(Word)) return true;
+        if (isAdded(*d, Word)) return true;
     for (const auto& d : FCustom->UsedMSWordDictionaries())
-        if (d->IsAdded(Word)) return true;
-    return FCustom->IgnoreAllList().IsAdded(Word);
+        if (isAdded(*d, Word)) return true;
+    return isAdded(FCustom->IgnoreAllList(), Word);
 }
 
 bool TOrthexSpell3Base::IsPossessiveOfWord(const std::string& Word) {
@@ -414,21 +425,21 @@ bool TOrthexSpell3Base::IsCorrectlySpelled(const std::string& Word) {
 }
 
 bool TOrthexSpell3Base::IsWordExcluded(const std::string& Word) {
-    FConfig->EnsureLoaded();
-    if (TCustomDictionary* active = FCustom->ActiveCustomDictionary(); active && active->IsExcluded(Word)) return true;
+    if (!FConfig->Loaded()) FConfig->EnsureLoaded();
+    if (TCustomDictionary* active = FCustom->ActiveCustomDictionary(); active && isExcluded(*active, Word)) return true;
     for (const auto& d : FCustom->OtherCustomDictionaries())
-        if (d->IsExcluded(Word)) return true;
-    return FSuggestions->IsMapped(Word);
+        if (isExcluded(*d, Word)) return true;
+    return FSuggestions->MappingDictionary() && FSuggestions->IsMapped(Word);
 }
 
 bool TOrthexSpell3Base::LookupAutoReplacement(const std::string& Word, std::string& Replacement) {
     FConfig->EnsureLoaded();
     if (TCustomDictionary* active = FCustom->ActiveCustomDictionary();
-        active && active->FindCorrection(Word, Replacement))
+        active && findCorrection(*active, Word, Replacement))
         return true;
-    if (FCustom->IgnoreAllList().FindCorrection(Word, Replacement)) return true;
+    if (findCorrection(FCustom->IgnoreAllList(), Word, Replacement)) return true;
     for (const auto& d : FCustom->OtherCustomDictionaries())
-        if (d->FindCorrection(Word, Replacement)) return true;
+        if (findCorrection(*d, Word, Replacement)) return true;
     if (FSuggestions->LookupMappingReplacement(Word, Replacement)) return true;
     if (FSuggestions->LookupLearnedReplacement(Word, Replacement)) return true;
     if (FDualCaps) {

@@ -404,6 +404,10 @@ private:
     std::unique_ptr<TCustomDictionarySet> FCustom;
     std::unique_ptr<TSpellSuggestions> FSuggestions;
     std::unique_ptr<TParsingEngine> FParsingEngine;
+    // The tokenizer of silent scans, kept between scans (a scan started from
+    // inside another makes its own).
+    std::unique_ptr<TMainParsingEngine> FScanEngine;
+    bool FScanEngineBusy = false;
     TIgnoreRules FRules;
     std::optional<std::uint32_t> FRulesBuiltFor;  // option bits the rules were built for
     std::vector<std::string> FDirectories;

@@ -499,14 +499,39 @@ TSilentScanResult TOrthexSpell3Base::SilentScan(TControlParser& Parser, int Mode
     FConfig->EnsureLoaded();
     TParserCoord caretX = 0, caretY = 0;
     Parser.ReadCaret(caretX, caretY);
-    TMainParsingEngine engine;
-    engine.SetCodePage(FCodePage);
-    if (auto* main = dynamic_cast<TMainParsingEngine*>(FParsingEngine.get())) {
-        engine.SetWordCharacters(main->WordCharacters());
-        engine.SetNoContinueCharacters(main->NoContinueCharacters());
-        engine.PeriodsInWords = main->PeriodsInWords;
+    // A fresh tokenizer with the settings of the check's one, wired to the
+    // rules; the kept one is reused when it is free.
+    std::unique_ptr<TMainParsingEngine> own;
+    TMainParsingEngine* scanner = nullptr;
+    if (!FScanEngineBusy) {
+        if (!FScanEngine) {
+            FScanEngine = std::make_unique<TMainParsingEngine>();
+            FRules.HookEngine(*FScanEngine);
+        }
+        scanner = FScanEngine.get();
+        FScanEngineBusy = true;
+    } else {
+        own = std::make_unique<TMainParsingEngine>();
+        FRules.HookEngine(*own);
+        scanner = own.get();
     }
-    FRules.HookEngine(engine);
+    struct Release {
+        bool& busy;
+        bool kept;
+        ~Release() {
+            if (kept) busy = false;
+        }
+    } release{FScanEngineBusy, !own};
+    TMainParsingEngine& engine = *scanner;
+    if (engine.TextCodePage() != FCodePage) engine.SetCodePage(FCodePage);
+    if (auto* main = dynamic_cast<TMainParsingEngine*>(FParsingEngine.get())) {
+        if (engine.WordCharacters() != main->WordCharacters()) engine.SetWordCharacters(main->WordCharacters());
+        if (engine.NoContinueCharacters() != main->NoContinueCharacters())
+            engine.SetNoContinueCharacters(main->NoContinueCharacters());
+        if (engine.FrenchElision() != main->FrenchElision()) engine.SetFrenchElision(main->FrenchElision());
+        engine.PeriodsInWords = main->PeriodsInWords;
+        engine.KeepCutLastWord = main->KeepCutLastWord;
+    }
     engine.BeginParse(Parser, Mode);
 
     // Rules that look at the line (quoted lines) read it from the parser.
