@@ -100,7 +100,7 @@ private:
         std::uint8_t member = 0;         // the member's place in the set, kNoMember for none
     };
     static constexpr std::uint8_t kNoMember = 0xFF;
-    static constexpr std::size_t kCacheSlots = 4096;
+    static constexpr std::size_t kCacheSlots = 16384;
 
     void ClearCache() { cache_.clear(); }
 
