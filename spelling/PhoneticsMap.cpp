@@ -107,7 +107,7 @@ void TPhoneticsMap::SelectRuleSet(std::int32_t languageId) {
     }
     ClearRules();
     BuiltSet& built = FBuiltSets[set];
-    if (built.rules) {
+    if (!built.rules.empty()) {
         GiveChildren(std::move(built.rules));
         // The tables lower-case by the code page they were built for.
         if (built.automatonValid && built.codePage == codePage) {
@@ -141,12 +141,10 @@ void TPhoneticsMap::BuildAutomaton() const {
     std::array<std::uint16_t, 256> patternClass{};
     std::vector<const TReplaceNode*> pending = {this};
     for (std::size_t i = 0; i < pending.size(); ++i) {
-        if (!pending[i]->HasChildren()) continue;
-        for (unsigned c = 0; c < 256; ++c) {
-            if (const TReplaceNode* child = pending[i]->Child(static_cast<unsigned char>(c))) {
-                if (!patternClass[c]) patternClass[c] = static_cast<std::uint16_t>(a.classCount++);
-                pending.push_back(child);
-            }
+        for (std::size_t k = 0; k < pending[i]->ChildCount(); ++k) {
+            const unsigned char c = pending[i]->ChildByte(k);
+            if (!patternClass[c]) patternClass[c] = static_cast<std::uint16_t>(a.classCount++);
+            pending.push_back(&pending[i]->ChildAt(k));
         }
     }
     // Text is lower-cased before matching: a byte takes the class of its
@@ -164,11 +162,9 @@ void TPhoneticsMap::BuildAutomaton() const {
         state.outputAt = static_cast<std::uint32_t>(a.outputs.size());
         state.outputLength = static_cast<std::uint32_t>(node->Output().size());
         a.outputs += node->Output();
-        if (!node->HasChildren()) continue;
-        for (unsigned c = 0; c < 256; ++c)
-            if (const TReplaceNode* child = node->Child(static_cast<unsigned char>(c)))
-                a.next[i * a.classCount + patternClass[c]] =
-                    static_cast<std::uint32_t>(nextState++) << 1 | (child->EndsRule() ? 1u : 0u);
+        for (std::size_t k = 0; k < node->ChildCount(); ++k)
+            a.next[i * a.classCount + patternClass[node->ChildByte(k)]] =
+                static_cast<std::uint32_t>(nextState++) << 1 | (node->ChildAt(k).EndsRule() ? 1u : 0u);
     }
     FAutomatonValid = true;
 }

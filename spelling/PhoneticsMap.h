@@ -114,7 +114,7 @@ private:
 
     // A built-in set put aside, with its tables when they were built.
     struct BuiltSet {
-        std::unique_ptr<Children> rules;
+        Children rules;
         Automaton automaton;
         bool automatonValid = false;
         CodePage codePage = CodePage::Windows1252;
