@@ -106,6 +106,7 @@ private:
         std::vector<std::uint32_t> next;
         std::vector<State> states;        // state 0 is the root
         std::string outputs;
+        std::size_t maxOutput = 0;  // the longest output
     };
     void Invalidate() { FAutomatonValid = false; }
     void BuildAutomaton() const;
