@@ -5,7 +5,7 @@
     <name>AutoRun</name>
     <message>
         <source>could not save the shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>genvejen kunne ikke gemmes</translation>
     </message>
 </context>
 <context>
@@ -14,92 +14,96 @@
         <source>The settings file was damaged. It has been kept as
 %1
 and Scrivona starts with its default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingsfilen var beskadiget. Den er gemt som
+%1
+og Scrivona starter med standardindstillingerne.</translation>
     </message>
 </context>
 <context>
     <name>scrivona::TfrmVerbloom</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afslut</translation>
     </message>
     <message>
         <source>General O&amp;ptions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Generelle indstillinger</translation>
     </message>
     <message>
         <source>Spe&amp;lling Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Stave&amp;kontrolindstillinger</translation>
     </message>
     <message>
         <source>E&amp;dit Custom Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rediger egen ordbog</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjælp</translation>
     </message>
     <message>
         <source>Help &amp;Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælpe&amp;emner</translation>
     </message>
     <message>
         <source>Internet &amp;Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Websted</translation>
     </message>
     <message>
         <source>Vantrel Wizard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantrel-guide...</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Om</translation>
     </message>
     <message>
         <source>&amp;Penwick</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Penwick</translation>
     </message>
     <message>
         <source>&amp;Lexaro</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lexaro</translation>
     </message>
     <message>
         <source>&amp;Vaziver Irezo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vaziver Irezo</translation>
     </message>
     <message>
         <source>&amp;Smart Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Smart Bar</translation>
     </message>
     <message>
         <source>Definitions ClipBoard</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitioner fra udklipsholder</translation>
     </message>
     <message>
         <source>Spell Check ClipBoard</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavekontrol af udklipsholder</translation>
     </message>
     <message>
         <source>Thesaurus ClipBoard</source>
-        <translation type="unfinished"></translation>
+        <translation>Synonymer fra udklipsholder</translation>
     </message>
     <message>
         <source>Working...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbejder...</translation>
     </message>
     <message>
         <source>Scrivona</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivona</translation>
     </message>
     <message>
         <source>Spelling, thesaurus and definitions for every application on your desktop.
 
 The bundled dictionaries are built from the SCOWL word lists and from WordNet 3.0, Copyright 2006 by Princeton University.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavekontrol, synonymer og definitioner i alle programmer på dit skrivebord.
+
+De medfølgende ordbøger er bygget af SCOWL-ordlisterne og WordNet 3.0, Copyright 2006 by Princeton University.</translation>
     </message>
 </context>
 </TS>

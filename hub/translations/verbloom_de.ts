@@ -5,7 +5,7 @@
     <name>AutoRun</name>
     <message>
         <source>could not save the shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verknüpfung konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -14,92 +14,96 @@
         <source>The settings file was damaged. It has been kept as
 %1
 and Scrivona starts with its default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei war beschädigt. Sie wurde als
+%1
+aufbewahrt, und Scrivona startet mit den Standardeinstellungen.</translation>
     </message>
 </context>
 <context>
     <name>scrivona::TfrmVerbloom</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>General O&amp;ptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine &amp;Optionen</translation>
     </message>
     <message>
         <source>Spe&amp;lling Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechtschreiboptionen</translation>
     </message>
     <message>
         <source>E&amp;dit Custom Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer&amp;wörterbuch bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Help &amp;Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe&amp;themen</translation>
     </message>
     <message>
         <source>Internet &amp;Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Website im Internet</translation>
     </message>
     <message>
         <source>Vantrel Wizard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantrel-Assistent...</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>&amp;Penwick</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Penwick</translation>
     </message>
     <message>
         <source>&amp;Lexaro</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lexaro</translation>
     </message>
     <message>
         <source>&amp;Vaziver Irezo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vaziver Irezo</translation>
     </message>
     <message>
         <source>&amp;Smart Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Smart Bar</translation>
     </message>
     <message>
         <source>Definitions ClipBoard</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitionen aus der Zwischenablage</translation>
     </message>
     <message>
         <source>Spell Check ClipBoard</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtschreibprüfung der Zwischenablage</translation>
     </message>
     <message>
         <source>Thesaurus ClipBoard</source>
-        <translation type="unfinished"></translation>
+        <translation>Thesaurus für die Zwischenablage</translation>
     </message>
     <message>
         <source>Working...</source>
-        <translation type="unfinished"></translation>
+        <translation>In Arbeit...</translation>
     </message>
     <message>
         <source>Scrivona</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivona</translation>
     </message>
     <message>
         <source>Spelling, thesaurus and definitions for every application on your desktop.
 
 The bundled dictionaries are built from the SCOWL word lists and from WordNet 3.0, Copyright 2006 by Princeton University.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtschreibung, Thesaurus und Definitionen für jede Anwendung auf Ihrem Desktop.
+
+Die mitgelieferten Wörterbücher beruhen auf den SCOWL-Wortlisten und auf WordNet 3.0, Copyright 2006 by Princeton University.</translation>
     </message>
 </context>
 </TS>

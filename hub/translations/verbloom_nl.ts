@@ -5,7 +5,7 @@
     <name>AutoRun</name>
     <message>
         <source>could not save the shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>de snelkoppeling kon niet worden opgeslagen</translation>
     </message>
 </context>
 <context>
@@ -14,92 +14,96 @@
         <source>The settings file was damaged. It has been kept as
 %1
 and Scrivona starts with its default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het instellingenbestand was beschadigd. Het is bewaard als
+%1
+en Scrivona start met de standaardinstellingen.</translation>
     </message>
 </context>
 <context>
     <name>scrivona::TfrmVerbloom</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>General O&amp;ptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemene &amp;opties</translation>
     </message>
     <message>
         <source>Spe&amp;lling Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Spellin&amp;gopties</translation>
     </message>
     <message>
         <source>E&amp;dit Custom Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen &amp;woordenboek bewerken</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Help &amp;Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Help-&amp;onderwerpen</translation>
     </message>
     <message>
         <source>Internet &amp;Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Website</translation>
     </message>
     <message>
         <source>Vantrel Wizard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantrel-wizard...</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>&amp;Penwick</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Penwick</translation>
     </message>
     <message>
         <source>&amp;Lexaro</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lexaro</translation>
     </message>
     <message>
         <source>&amp;Vaziver Irezo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vaziver Irezo</translation>
     </message>
     <message>
         <source>&amp;Smart Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Smart Bar</translation>
     </message>
     <message>
         <source>Definitions ClipBoard</source>
-        <translation type="unfinished"></translation>
+        <translation>Definities van klembord</translation>
     </message>
     <message>
         <source>Spell Check ClipBoard</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelling van klembord controleren</translation>
     </message>
     <message>
         <source>Thesaurus ClipBoard</source>
-        <translation type="unfinished"></translation>
+        <translation>Synoniemen van klembord</translation>
     </message>
     <message>
         <source>Working...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig...</translation>
     </message>
     <message>
         <source>Scrivona</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivona</translation>
     </message>
     <message>
         <source>Spelling, thesaurus and definitions for every application on your desktop.
 
 The bundled dictionaries are built from the SCOWL word lists and from WordNet 3.0, Copyright 2006 by Princeton University.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelling, synoniemen en definities in elke toepassing op uw bureaublad.
+
+De meegeleverde woordenboeken zijn gemaakt van de SCOWL-woordenlijsten en van WordNet 3.0, Copyright 2006 by Princeton University.</translation>
     </message>
 </context>
 </TS>

@@ -9,50 +9,55 @@
 
 This file should be located in:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine benötigte Datei wurde nicht gefunden:
+%1
+
+Diese Datei sollte sich hier befinden:
+%2</translation>
     </message>
     <message>
         <source>Web browser could not be started by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Webbrowser konnte von %1 nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Editor could not be started by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Editor konnte von %1 nicht gestartet werden.</translation>
     </message>
     <message>
         <source>This function is not available due to the following problem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Funktion ist aufgrund des folgenden Problems nicht verfügbar:</translation>
     </message>
     <message>
         <source>If you need assistance, please contact Customer
 Support at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie Unterstützung benötigen, wenden Sie sich bitte an den
+Kundendienst unter %1</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
     </message>
 </context>
 <context>
     <name>scrivona::TWebLabel</name>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Website: %1</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
 </context>
 <context>
     <name>scrivona::TfrmAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -9,50 +9,55 @@
 
 This file should be located in:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró un archivo necesario:
+%1
+
+Este archivo debería estar en:
+%2</translation>
     </message>
     <message>
         <source>Web browser could not be started by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no pudo iniciar el navegador web.</translation>
     </message>
     <message>
         <source>Editor could not be started by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no pudo iniciar el editor.</translation>
     </message>
     <message>
         <source>This function is not available due to the following problem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta función no está disponible debido al siguiente problema:</translation>
     </message>
     <message>
         <source>If you need assistance, please contact Customer
 Support at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Si necesita ayuda, póngase en contacto con el servicio
+de atención al cliente en %1</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error desconocido.</translation>
     </message>
 </context>
 <context>
     <name>scrivona::TWebLabel</name>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web: %1</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
 </context>
 <context>
     <name>scrivona::TfrmAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

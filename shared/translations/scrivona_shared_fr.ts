@@ -9,50 +9,55 @@
 
 This file should be located in:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier nécessaire est introuvable :
+%1
+
+Ce fichier devrait se trouver dans :
+%2</translation>
     </message>
     <message>
         <source>Web browser could not be started by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le navigateur Web n'a pas pu être lancé par %1.</translation>
     </message>
     <message>
         <source>Editor could not be started by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'éditeur n'a pas pu être lancé par %1.</translation>
     </message>
     <message>
         <source>This function is not available due to the following problem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fonction n'est pas disponible en raison du problème suivant :</translation>
     </message>
     <message>
         <source>If you need assistance, please contact Customer
 Support at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous avez besoin d'aide, veuillez contacter le service
+clientèle à l'adresse %1</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inconnue s'est produite.</translation>
     </message>
 </context>
 <context>
     <name>scrivona::TWebLabel</name>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Site Web : %1</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
 </context>
 <context>
     <name>scrivona::TfrmAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -9,50 +9,55 @@
 
 This file should be located in:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Un file necessario non è stato trovato:
+%1
+
+Questo file dovrebbe trovarsi in:
+%2</translation>
     </message>
     <message>
         <source>Web browser could not be started by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è riuscito ad avviare il browser web.</translation>
     </message>
     <message>
         <source>Editor could not be started by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è riuscito ad avviare l'editor.</translation>
     </message>
     <message>
         <source>This function is not available due to the following problem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa funzione non è disponibile a causa del seguente problema:</translation>
     </message>
     <message>
         <source>If you need assistance, please contact Customer
 Support at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se hai bisogno di assistenza, contatta il servizio
+clienti all'indirizzo %1</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore sconosciuto.</translation>
     </message>
 </context>
 <context>
     <name>scrivona::TWebLabel</name>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web: %1</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
 </context>
 <context>
     <name>scrivona::TfrmAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

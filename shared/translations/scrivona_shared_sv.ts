@@ -9,50 +9,55 @@
 
 This file should be located in:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>En nödvändig fil hittades inte:
+%1
+
+Filen ska finnas i:
+%2</translation>
     </message>
     <message>
         <source>Web browser could not be started by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbläsaren kunde inte startas av %1.</translation>
     </message>
     <message>
         <source>Editor could not be started by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigeraren kunde inte startas av %1.</translation>
     </message>
     <message>
         <source>This function is not available due to the following problem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här funktionen är inte tillgänglig på grund av följande problem:</translation>
     </message>
     <message>
         <source>If you need assistance, please contact Customer
 Support at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Om du behöver hjälp kan du kontakta
+kundsupporten på %1</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett okänt fel har inträffat.</translation>
     </message>
 </context>
 <context>
     <name>scrivona::TWebLabel</name>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbplats: %1</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera</translation>
     </message>
 </context>
 <context>
     <name>scrivona::TfrmAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -68,3 +68,30 @@ private:
 };
 
 }  // namespace scrivona::testing
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace scrivona::testing {
+
+// Points HOME, the XDG folders and the settings store at a fresh temporary
+// folder for the life of the object, so no test touches the user's files.
+// Restores nothing: each test process keeps the last one it set.
+class TempEnvironment {
+public:
+    TempEnvironment() {
+        for (const char* sub : {"home", "config", "data"}) QDir(dir_.path()).mkpath(QString::fromLatin1(sub));
+        qputenv("HOME", QFile::encodeName(path("home")));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(path("config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(path("data")));
+        qputenv("SCRIVONA_REGISTRY", QFile::encodeName(path("registry.db")));
+    }
+    QString path(const QString& name = QString()) const { return name.isEmpty() ? dir_.path() : dir_.filePath(name); }
+    std::string str(const QString& name = QString()) const { return path(name).toStdString(); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+}  // namespace scrivona::testing
