@@ -18,7 +18,7 @@ TManagedDefinitions* gDefinitions = nullptr;
 }  // namespace
 
 std::chrono::milliseconds StayResidentInterval(SettingsStore& store) {
-    RegIniFile ini(store, "SOFTWARE\\Morvane\\Verbloom");
+    RegIniFile ini(store, kVerbloomKey);
     constexpr long long kDefault = 15;
     if (!ini.valueExists("Options", "Stay Resident")) ini.writeInteger("Options", "Stay Resident", kDefault);
     const long long minutes = ini.readInteger("Options", "Stay Resident", kDefault);

@@ -287,6 +287,12 @@ TEST_F(Hub, WebSiteHelpAndAbout) {
     EXPECT_EQ(closer.seen.size(), 2);
 }
 
+TEST_F(Hub, TheStoredLanguageIsShownFromTheStart) {
+    store.writeString(kUser, "Software\\Morvane\\Language\\Options", "Language Code", "1036");
+    start();
+    EXPECT_TRUE(waitFor([&] { return frm->pmtExit->text() == "&Quitter"; })) << frm->pmtExit->text().toStdString();
+}
+
 TEST_F(Hub, TheLanguageIsReadAgainEachTimeTheMenuOpens) {
     start();
     EXPECT_EQ(frm->pmtExit->text(), "E&xit");
