@@ -15,23 +15,28 @@ namespace scrivona {
 
 namespace {
 
+// The translation context of the error texts.
+struct ErrorReport {
+    Q_DECLARE_TR_FUNCTIONS(ErrorReport)
+};
+
 QString classPart(const std::exception& error, const QString& programName, const QString& appDir) {
     const QString message = QString::fromUtf8(error.what());
     if (dynamic_cast<const EFileNotFoundAppDir*>(&error))
-        return QCoreApplication::translate("ErrorReport", "A necessary file was not found:\n%1\n\nThis file should be located in:\n%2")
+        return ErrorReport::tr("A necessary file was not found:\n%1\n\nThis file should be located in:\n%2")
             .arg(message, appDir);
     if (dynamic_cast<const EBrowserError*>(&error))
-        return QCoreApplication::translate("ErrorReport", "Web browser could not be started by %1.").arg(programName);
+        return ErrorReport::tr("Web browser could not be started by %1.").arg(programName);
     if (dynamic_cast<const EEditorError*>(&error))
-        return QCoreApplication::translate("ErrorReport", "Editor could not be started by %1.").arg(programName);
+        return ErrorReport::tr("Editor could not be started by %1.").arg(programName);
     return message;
 }
 
 QString frame(const QString& part) {
     // The blanks widen the box so that the first line stands on its own.
-    return QCoreApplication::translate("ErrorReport", "This function is not available due to the following problem:") + QString(16, u' ') +
-           QStringLiteral("\n\n") + part + QStringLiteral("\n\n") +
-           QCoreApplication::translate("ErrorReport", "If you need assistance, please contact Customer\nSupport at %1")
+    return ErrorReport::tr("This function is not available due to the following problem:") +
+           QString(16, u' ') + QStringLiteral("\n\n") + part + QStringLiteral("\n\n") +
+           ErrorReport::tr("If you need assistance, please contact Customer\nSupport at %1")
                .arg(QString::fromLatin1(kSupportAddress));
 }
 
@@ -54,7 +59,7 @@ QString ErrorMessage(const std::exception& error, const QString& programName, co
     return frame(classPart(error, programName, appDir));
 }
 
-QString UnknownErrorMessage() { return frame(QCoreApplication::translate("ErrorReport", "An unknown error occurred.")); }
+QString UnknownErrorMessage() { return frame(ErrorReport::tr("An unknown error occurred.")); }
 
 void ReportCurrentException() noexcept {
     const std::exception_ptr current = std::current_exception();

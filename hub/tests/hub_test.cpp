@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QMenu>
+#include <QProcess>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -207,8 +208,11 @@ TEST_F(Hub, MouseActionCodes) {
     EXPECT_TRUE(waitFor([&] { return frm->pmtMain->isVisible(); }));
     frm->pmtMain->hide();
     // Codes whose windows are not in this build, no action, unknown codes: nothing.
-    for (int code : std::initializer_list<int>{moNoAction, moSpellCheckClipBoard, moThesaurusClipBoard, moDefinitionsClipBoard,
-                     moOpenInstantSpell, moSpellCheckConfiguration, moOpenPreferences, moShowSmartBar, 10, -1})
+    const int codes[] = {moNoAction,         moSpellCheckClipBoard,     moThesaurusClipBoard,
+                         moDefinitionsClipBoard, moOpenInstantSpell, moSpellCheckConfiguration,
+                         moOpenPreferences,  moShowSmartBar,            10,
+                         -1};
+    for (int code : codes)
         frm->PerformMouseAction(code);
     QCoreApplication::processEvents();
     EXPECT_TRUE(closer.seen.isEmpty());
@@ -307,6 +311,21 @@ TEST_F(Hub, TheLanguageIsReadAgainEachTimeTheMenuOpens) {
     store.writeString(kUser, "Software\\Morvane\\Language\\Options", "Language Code", "1033");
     emit frm->pmtMain->aboutToShow();
     EXPECT_TRUE(waitFor([&] { return frm->pmtExit->text() == "E&xit"; }));
+}
+
+TEST(VerbloomProgram, StartsWithItsDefaultsAndEndsInOrderOnSigterm) {
+    TempEnvironment env;
+    QProcess verbloom;
+    verbloom.setProcessChannelMode(QProcess::ForwardedChannels);
+    verbloom.start(qEnvironmentVariable("SCRIVONA_TEST_BIN_DIR") + "/verbloom", {});
+    ASSERT_TRUE(verbloom.waitForStarted());
+    SettingsStore store(env.str("registry.db"));
+    EXPECT_TRUE(waitFor([&] { return store.valueExists(kUser, kSuiteOptionsKey, "OnDblCLick"); }, 10000));
+    EXPECT_EQ(verbloom.state(), QProcess::Running);
+    verbloom.terminate();
+    ASSERT_TRUE(verbloom.waitForFinished(10000));
+    EXPECT_EQ(verbloom.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(verbloom.exitCode(), 0);
 }
 
 // --- Auto-run -----------------------------------------------------------------

@@ -17,25 +17,25 @@ Ce fichier devrait se trouver dans :
     </message>
     <message>
         <source>Web browser could not be started by %1.</source>
-        <translation>Le navigateur Web n'a pas pu être lancé par %1.</translation>
+        <translation>Le navigateur Web n&apos;a pas pu être lancé par %1.</translation>
     </message>
     <message>
         <source>Editor could not be started by %1.</source>
-        <translation>L'éditeur n'a pas pu être lancé par %1.</translation>
+        <translation>L&apos;éditeur n&apos;a pas pu être lancé par %1.</translation>
     </message>
     <message>
         <source>This function is not available due to the following problem:</source>
-        <translation>Cette fonction n'est pas disponible en raison du problème suivant :</translation>
+        <translation>Cette fonction n&apos;est pas disponible en raison du problème suivant :</translation>
     </message>
     <message>
         <source>If you need assistance, please contact Customer
 Support at %1</source>
-        <translation>Si vous avez besoin d'aide, veuillez contacter le service
-clientèle à l'adresse %1</translation>
+        <translation>Si vous avez besoin d&apos;aide, veuillez contacter le service
+clientèle à l&apos;adresse %1</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation>Une erreur inconnue s'est produite.</translation>
+        <translation>Une erreur inconnue s&apos;est produite.</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@ Questo file dovrebbe trovarsi in:
     </message>
     <message>
         <source>Editor could not be started by %1.</source>
-        <translation>%1 non è riuscito ad avviare l'editor.</translation>
+        <translation>%1 non è riuscito ad avviare l&apos;editor.</translation>
     </message>
     <message>
         <source>This function is not available due to the following problem:</source>
@@ -31,7 +31,7 @@ Questo file dovrebbe trovarsi in:
         <source>If you need assistance, please contact Customer
 Support at %1</source>
         <translation>Se hai bisogno di assistenza, contatta il servizio
-clienti all'indirizzo %1</translation>
+clienti all&apos;indirizzo %1</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
