@@ -25,6 +25,12 @@ int main(int argc, char** argv) {
                                                          "The settings file was damaged. It has been kept as\n%1\n"
                                                          "and Scrivona starts with its default settings.")
                                  .arg(QString::fromStdString(*damaged)));
+    if (!store.isOpen())
+        QMessageBox::warning(nullptr, QGuiApplication::applicationDisplayName(),
+                             QCoreApplication::translate("Verbloom",
+                                                         "The settings file\n%1\ncould not be opened. Scrivona runs "
+                                                         "with its default settings and cannot keep changes.")
+                                 .arg(QString::fromStdString(store.path())));
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         std::fprintf(stderr, "verbloom: the desktop has no notification area yet; "
                              "the icon appears when one starts.\n");

@@ -18,6 +18,14 @@ and Scrivona starts with its default settings.</source>
 %1
 og Scrivona starter med standardindstillingerne.</translation>
     </message>
+    <message>
+        <source>The settings file
+%1
+could not be opened. Scrivona runs with its default settings and cannot keep changes.</source>
+        <translation>Indstillingsfilen
+%1
+kunne ikke åbnes. Scrivona kører med standardindstillingerne og kan ikke gemme ændringer.</translation>
+    </message>
 </context>
 <context>
     <name>scrivona::TfrmVerbloom</name>

@@ -18,6 +18,14 @@ and Scrivona starts with its default settings.</source>
 %1
 aufbewahrt, und Scrivona startet mit den Standardeinstellungen.</translation>
     </message>
+    <message>
+        <source>The settings file
+%1
+could not be opened. Scrivona runs with its default settings and cannot keep changes.</source>
+        <translation>Die Einstellungsdatei
+%1
+konnte nicht geöffnet werden. Scrivona läuft mit den Standardeinstellungen und kann keine Änderungen speichern.</translation>
+    </message>
 </context>
 <context>
     <name>scrivona::TfrmVerbloom</name>

@@ -18,6 +18,14 @@ and Scrivona starts with its default settings.</source>
 %1
 y Scrivona se inicia con la configuración predeterminada.</translation>
     </message>
+    <message>
+        <source>The settings file
+%1
+could not be opened. Scrivona runs with its default settings and cannot keep changes.</source>
+        <translation>No se pudo abrir el archivo de configuración
+%1
+Scrivona funciona con la configuración predeterminada y no puede guardar los cambios.</translation>
+    </message>
 </context>
 <context>
     <name>scrivona::TfrmVerbloom</name>

@@ -5,7 +5,7 @@
     <name>AutoRun</name>
     <message>
         <source>could not save the shortcut</source>
-        <translation>impossible d'enregistrer le raccourci</translation>
+        <translation>impossible d&apos;enregistrer le raccourci</translation>
     </message>
 </context>
 <context>
@@ -17,6 +17,14 @@ and Scrivona starts with its default settings.</source>
         <translation>Le fichier des paramètres était endommagé. Il a été conservé sous
 %1
 et Scrivona démarre avec ses paramètres par défaut.</translation>
+    </message>
+    <message>
+        <source>The settings file
+%1
+could not be opened. Scrivona runs with its default settings and cannot keep changes.</source>
+        <translation>Le fichier des paramètres
+%1
+n&apos;a pas pu être ouvert. Scrivona fonctionne avec ses paramètres par défaut et ne peut pas conserver les modifications.</translation>
     </message>
 </context>
 <context>
@@ -35,7 +43,7 @@ et Scrivona démarre avec ses paramètres par défaut.</translation>
     </message>
     <message>
         <source>Spe&amp;lling Options</source>
-        <translation>Options d'o&amp;rthographe</translation>
+        <translation>Options d&apos;o&amp;rthographe</translation>
     </message>
     <message>
         <source>E&amp;dit Custom Dictionary</source>
@@ -47,7 +55,7 @@ et Scrivona démarre avec ses paramètres par défaut.</translation>
     </message>
     <message>
         <source>Help &amp;Topics</source>
-        <translation>&amp;Rubriques d'aide</translation>
+        <translation>&amp;Rubriques d&apos;aide</translation>
     </message>
     <message>
         <source>Internet &amp;Web Site</source>
@@ -83,7 +91,7 @@ et Scrivona démarre avec ses paramètres par défaut.</translation>
     </message>
     <message>
         <source>Spell Check ClipBoard</source>
-        <translation>Vérifier l'orthographe du presse-papiers</translation>
+        <translation>Vérifier l&apos;orthographe du presse-papiers</translation>
     </message>
     <message>
         <source>Thesaurus ClipBoard</source>
@@ -101,7 +109,7 @@ et Scrivona démarre avec ses paramètres par défaut.</translation>
         <source>Spelling, thesaurus and definitions for every application on your desktop.
 
 The bundled dictionaries are built from the SCOWL word lists and from WordNet 3.0, Copyright 2006 by Princeton University.</source>
-        <translation>L'orthographe, les synonymes et les définitions dans toutes les applications de votre bureau.
+        <translation>L&apos;orthographe, les synonymes et les définitions dans toutes les applications de votre bureau.
 
 Les dictionnaires fournis sont construits à partir des listes de mots SCOWL et de WordNet 3.0, Copyright 2006 by Princeton University.</translation>
     </message>

@@ -18,6 +18,14 @@ and Scrivona starts with its default settings.</source>
 %1
 e Scrivona si avvia con le impostazioni predefinite.</translation>
     </message>
+    <message>
+        <source>The settings file
+%1
+could not be opened. Scrivona runs with its default settings and cannot keep changes.</source>
+        <translation>Impossibile aprire il file delle impostazioni
+%1
+Scrivona funziona con le impostazioni predefinite e non può conservare le modifiche.</translation>
+    </message>
 </context>
 <context>
     <name>scrivona::TfrmVerbloom</name>

@@ -18,6 +18,14 @@ and Scrivona starts with its default settings.</source>
 %1
 en Scrivona start met de standaardinstellingen.</translation>
     </message>
+    <message>
+        <source>The settings file
+%1
+could not be opened. Scrivona runs with its default settings and cannot keep changes.</source>
+        <translation>Het instellingenbestand
+%1
+kon niet worden geopend. Scrivona werkt met de standaardinstellingen en kan geen wijzigingen bewaren.</translation>
+    </message>
 </context>
 <context>
     <name>scrivona::TfrmVerbloom</name>

@@ -18,6 +18,14 @@ and Scrivona starts with its default settings.</source>
 %1
 e o Scrivona será iniciado com as configurações padrão.</translation>
     </message>
+    <message>
+        <source>The settings file
+%1
+could not be opened. Scrivona runs with its default settings and cannot keep changes.</source>
+        <translation>Não foi possível abrir o arquivo de configurações
+%1
+O Scrivona funciona com as configurações padrão e não pode guardar alterações.</translation>
+    </message>
 </context>
 <context>
     <name>scrivona::TfrmVerbloom</name>

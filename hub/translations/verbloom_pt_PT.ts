@@ -18,6 +18,14 @@ and Scrivona starts with its default settings.</source>
 %1
 e o Scrivona inicia com as definições predefinidas.</translation>
     </message>
+    <message>
+        <source>The settings file
+%1
+could not be opened. Scrivona runs with its default settings and cannot keep changes.</source>
+        <translation>Não foi possível abrir o ficheiro de definições
+%1
+O Scrivona funciona com as definições predefinidas e não pode guardar alterações.</translation>
+    </message>
 </context>
 <context>
     <name>scrivona::TfrmVerbloom</name>

@@ -18,6 +18,14 @@ and Scrivona starts with its default settings.</source>
 %1
 och Scrivona startar med standardinställningarna.</translation>
     </message>
+    <message>
+        <source>The settings file
+%1
+could not be opened. Scrivona runs with its default settings and cannot keep changes.</source>
+        <translation>Inställningsfilen
+%1
+kunde inte öppnas. Scrivona körs med standardinställningarna och kan inte spara ändringar.</translation>
+    </message>
 </context>
 <context>
     <name>scrivona::TfrmVerbloom</name>
