@@ -399,6 +399,9 @@ std::string TWordMorpher::WordForms(std::string_view word, int partOfSpeech) con
                 text.push_back(',');
             }
         }
+        // Trailing empty fields would leave a dangling separator.
+        while (!text.empty() && text.back() == ',') text.pop_back();
+        if (text.size() >= 7 && text.compare(text.size() - 7, 7, ", also ") == 0) text.resize(text.size() - 7);
         return cpLower(text);
     }
     if (partOfSpeech == famVerb && hasEntry(lists_[ilDoublingVerbs], k)) {
