@@ -335,11 +335,7 @@ std::optional<std::string> TWordMorpher::comparisonOf(std::string_view word, std
         if (form->empty()) return std::nullopt;
         return form;
     }
-    std::string regular(word);
-    if (endsWith(k, "E")) regular += superlative ? "st" : "r";
-    else if (yAfterVowel(k)) regular += superlative ? "est" : "er";
-    else if (yAfterConsonant(k)) regular = replaceY(word, superlative ? "iest" : "ier");
-    else regular += superlative ? "est" : "er";
+    const std::string regular = RegularComparison(word, code);
     // Compared with endings only when the stem is listed; otherwise with
     // "more"/"most", and "unX" with "less X".
     const std::size_t cut = superlative ? 3 : 2;
@@ -349,6 +345,17 @@ std::optional<std::string> TWordMorpher::comparisonOf(std::string_view word, std
     if (superlative) return "most " + std::string(word);
     if (word.size() > 5 && word.substr(0, 2) == "un") return "less " + std::string(word.substr(2));
     return "more " + std::string(word);
+}
+
+std::string RegularComparison(std::string_view word, std::uint8_t code) {
+    const std::string k = SennicKey(word);
+    const bool superlative = code == infSuperlative;
+    std::string regular(word);
+    if (endsWith(k, "E")) regular += superlative ? "st" : "r";
+    else if (yAfterVowel(k)) regular += superlative ? "est" : "er";
+    else if (yAfterConsonant(k)) regular = replaceY(word, superlative ? "iest" : "ier");
+    else regular += superlative ? "est" : "er";
+    return regular;
 }
 
 std::optional<std::string> TWordMorpher::InflectWord(std::string_view word, std::uint8_t code) const {

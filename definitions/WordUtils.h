@@ -95,4 +95,9 @@ private:
     TInflectionLists lists_;
 };
 
+// The comparative (6) or superlative (7) built with endings: "r"/"st" after
+// E, "er"/"est" after a vowel and Y, "ier"/"iest" for Y after a consonant,
+// else "er"/"est". Whether an adjective is compared so is up to the stems list.
+std::string RegularComparison(std::string_view word, std::uint8_t code);
+
 }  // namespace scrivona::definitions
