@@ -82,12 +82,11 @@ void TSynsetAreaWriter::Finish() {
     dropped_ = 0;
     offsets_.assign(n, 0);
     std::vector<std::size_t> sizes(n, 0);
+    std::vector<std::string> texts(n);
     for (std::size_t id = 0; id < n; ++id) {
         TEntry& s = synsets_[id];
-        const std::string text = SynsetText(s.words, s.gloss);
-        if (text.size() > kMaxSynsetText) throw ESennicError("Synset text too long");
-        const std::size_t packed = PackSynsetText(text).size() + 1;
-        auto size = [&] { return SynsetHeadLength(pointersOf(s)) + 3 * s.links.size() + packed; };
+        texts[id] = PackedSynsetText(s.words, s.gloss);
+        auto size = [&] { return SynsetHeadLength(pointersOf(s)) + 3 * s.links.size() + texts[id].size(); };
         while (size() > kMaxSynsetRecord && !s.links.empty()) {
             // Drop the last pointer of the relation with the most pointers.
             std::array<std::size_t, kStoredRelations> perType{};
@@ -120,7 +119,7 @@ void TSynsetAreaWriter::Finish() {
     area_.clear();
     area_.reserve(static_cast<std::size_t>(offset));
     for (std::size_t id : order) {
-        const auto record = EncodeSynsetRecord(synsets_[id].words, synsets_[id].gloss, pointersOf(synsets_[id]));
+        const auto record = EncodeSynsetRecord(texts[id], pointersOf(synsets_[id]));
         area_.insert(area_.end(), record.begin(), record.end());
     }
 }

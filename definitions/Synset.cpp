@@ -89,21 +89,25 @@ std::size_t SynsetHeadLength(std::span<const TSynsetPointer> pointers) {
     return encoder.OutputLength();
 }
 
-std::vector<std::uint8_t> EncodeSynsetRecord(const std::vector<std::string>& words, std::string_view gloss,
-                                             std::span<const TSynsetPointer> pointers) {
+std::string PackedSynsetText(const std::vector<std::string>& words, std::string_view gloss) {
     // A blank (or "_") inside an entry is stored as ";", so an entry may hold
     // no ";" of its own and may not begin or end with a blank.
     auto isBlank = [](char ch) { return ch == ' ' || ch == '_'; };
     for (const auto& word : words)
         if (word.empty() || word.find(';') != std::string::npos || isBlank(word.front()) || isBlank(word.back()))
             throw ESennicError("Synset word cannot be stored: \"" + word + "\"");
+    const std::string text = SynsetText(words, gloss);
+    if (text.size() > kMaxSynsetText) throw ESennicError("Synset text too long");
+    std::string packed = PackSynsetText(text);
+    packed.push_back('\0');
+    return packed;
+}
+
+std::vector<std::uint8_t> EncodeSynsetRecord(std::string_view packedText, std::span<const TSynsetPointer> pointers) {
     for (const auto& p : pointers)
         if (p.Type >= kStoredRelations || p.SourceWord > kMaxWordNumber || p.TargetWord > kMaxWordNumber ||
             p.Target > 0xFFFFFFu)
             throw ESennicError("Synset pointer cannot be stored");
-    const std::string text = SynsetText(words, gloss);
-    if (text.size() > kMaxSynsetText) throw ESennicError("Synset text too long");
-
     TArithmeticEncoder encoder;
     encodeHead(encoder, pointers);
     std::vector<std::uint8_t> record = encoder.Bytes();
@@ -112,11 +116,14 @@ std::vector<std::uint8_t> EncodeSynsetRecord(const std::vector<std::string>& wor
         record.push_back(static_cast<std::uint8_t>(p.Target >> 8));
         record.push_back(static_cast<std::uint8_t>(p.Target >> 16));
     }
-    const std::string packed = PackSynsetText(text);
-    record.insert(record.end(), packed.begin(), packed.end());
-    record.push_back(0);
+    record.insert(record.end(), packedText.begin(), packedText.end());
     if (record.size() > kMaxSynsetRecord) throw ESennicError("Synset record too long");
     return record;
+}
+
+std::vector<std::uint8_t> EncodeSynsetRecord(const std::vector<std::string>& words, std::string_view gloss,
+                                             std::span<const TSynsetPointer> pointers) {
+    return EncodeSynsetRecord(PackedSynsetText(words, gloss), pointers);
 }
 
 TSynset DecodeSynsetRecord(std::span<const std::uint8_t> bytes) {

@@ -95,6 +95,11 @@ std::size_t SynsetHeadLength(std::span<const TSynsetPointer> pointers);
 // or has a ";", or when the text or the record exceed their limits.
 std::vector<std::uint8_t> EncodeSynsetRecord(const std::vector<std::string>& words, std::string_view gloss,
                                              std::span<const TSynsetPointer> pointers);
+// The same in two steps, for a writer that needs the record's size before the
+// pointers' targets are known: the packed text (ended by its 0 byte), then the
+// record from it.
+std::string PackedSynsetText(const std::vector<std::string>& words, std::string_view gloss);
+std::vector<std::uint8_t> EncodeSynsetRecord(std::string_view packedText, std::span<const TSynsetPointer> pointers);
 
 // Decodes a record from the bytes at its offset (up to kMaxSynsetRecord of
 // them; fewer at the end of the synset area). Fills Words, OriginalWords,

@@ -293,9 +293,32 @@ void replaceAll(std::string& token, std::string_view from, char code) {
     token.swap(out);
 }
 
-void packToken(std::string_view raw, std::string& out) {
-    std::string token;
-    token.reserve(raw.size() * 2);
+// Letter groups use small letters, the blank and ";" only: one bit each.
+std::uint32_t letterMask(std::string_view s) {
+    std::uint32_t mask = 0;
+    for (char ch : s) {
+        if (ch >= 'a' && ch <= 'z') mask |= 1u << (ch - 'a');
+        else if (ch == ' ') mask |= 1u << 26;
+        else if (ch == ';') mask |= 1u << 27;
+    }
+    return mask;
+}
+
+struct TGroups {
+    std::string_view text[256];
+    std::uint32_t mask[256] = {};
+    TGroups() {
+        for (int code = 0; code < 256; ++code)
+            if (kCodeStrings[code]) {
+                text[code] = kCodeStrings[code];
+                mask[code] = letterMask(text[code]);
+            }
+    }
+};
+
+void packToken(std::string_view raw, std::string& token, std::string& out) {
+    static const TGroups groups;
+    token.clear();
     for (char ch : raw) {
         if (ch == '_') ch = ' ';
         else if (ch == '`') ch = '\'';
@@ -305,9 +328,12 @@ void packToken(std::string_view raw, std::string& out) {
     }
     // Letter groups consist of literal bytes only, so no group can match an
     // escaped byte, the escape itself or a substitution byte put in before.
+    // A group needing a letter the token lacks cannot match: skip it.
+    const std::uint32_t present = letterMask(token);
     for (const auto& [first, last] : kPackOrder)
         for (int code = first; code <= last; ++code)
-            replaceAll(token, kCodeStrings[code], static_cast<char>(code));
+            if ((groups.mask[code] & present) == groups.mask[code])
+                replaceAll(token, groups.text[code], static_cast<char>(code));
     out += token;
 }
 
@@ -321,13 +347,13 @@ bool IsLiteralTextByte(std::uint8_t b) {
 const char* SubstitutionString(std::uint8_t byte) { return kCodeStrings[byte]; }
 
 std::string PackSynsetText(std::string_view text) {
-    std::string out;
+    std::string out, token;
     out.reserve(text.size());
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find(' ', start);
         end = end == std::string_view::npos ? text.size() : end + 1;
-        packToken(text.substr(start, end - start), out);
+        packToken(text.substr(start, end - start), token, out);
         start = end;
     }
     return out;
