@@ -79,7 +79,8 @@ void TSennicDatabase::Release() {
 }
 
 void TSennicDatabase::ReadBytes(std::uint64_t offset, std::size_t length, std::vector<std::uint8_t>& out) {
-    if (fd_ < 0 || offset > fileSize_ || length > fileSize_ - offset) throw ESennicError(kCorruptDatabase);
+    TOpenScope scope(*this);
+    if (offset > fileSize_ || length > fileSize_ - offset) throw ESennicError(kCorruptDatabase);
     ++readCount_;
     out.resize(length);
     std::size_t done = 0;

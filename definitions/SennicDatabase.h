@@ -57,8 +57,9 @@ public:
     // A new synset read from `offset`, owned by the caller.
     std::unique_ptr<TSynset> ReadSynset(std::uint32_t offset);
 
-    // `length` bytes at `offset` of the open file into `out` (resized).
-    // ESennicError when the range is not wholly inside the file.
+    // `length` bytes at `offset` of the file into `out` (resized), opening the
+    // file for the read if it is not open. ESennicError when the range is not
+    // wholly inside the file.
     void ReadBytes(std::uint64_t offset, std::size_t length, std::vector<std::uint8_t>& out);
     // Number of ReadBytes calls so far (tests see whether a cache was used).
     std::uint64_t ReadCount() const { return readCount_; }

@@ -1,6 +1,9 @@
 #include "definitions/SynsetText.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <vector>
 #include <utility>
 
 #include "definitions/SennicErrors.h"
@@ -293,25 +296,30 @@ void replaceAll(std::string& token, std::string_view from, char code) {
     token.swap(out);
 }
 
-// Letter groups use small letters, the blank and ";" only: one bit each.
-std::uint32_t letterMask(std::string_view s) {
-    std::uint32_t mask = 0;
-    for (char ch : s) {
-        if (ch >= 'a' && ch <= 'z') mask |= 1u << (ch - 'a');
-        else if (ch == ' ') mask |= 1u << 26;
-        else if (ch == ';') mask |= 1u << 27;
-    }
-    return mask;
+// Letter groups consist of small letters, the blank and ";": 28 symbols. A
+// group can only match a token that has the group's first two characters next
+// to each other, so each token notes its pairs in a 28 x 28 bit set.
+int letterIndex(char ch) {
+    if (ch >= 'a' && ch <= 'z') return ch - 'a';
+    if (ch == ' ') return 26;
+    if (ch == ';') return 27;
+    return -1;
 }
+
+constexpr int kLetters = 28;
 
 struct TGroups {
     std::string_view text[256];
-    std::uint32_t mask[256] = {};
+    int rank[256] = {};                         // place in the packing order
+    std::vector<std::uint8_t> byPair[kLetters * kLetters];  // groups by their first two characters
     TGroups() {
-        for (int code = 0; code < 256; ++code)
-            if (kCodeStrings[code]) {
+        int next = 0;
+        for (const auto& [first, last] : kPackOrder)
+            for (int code = first; code <= last; ++code) {
                 text[code] = kCodeStrings[code];
-                mask[code] = letterMask(text[code]);
+                rank[code] = next++;
+                byPair[letterIndex(text[code][0]) * kLetters + letterIndex(text[code][1])].push_back(
+                    static_cast<std::uint8_t>(code));
             }
     }
 };
@@ -328,12 +336,34 @@ void packToken(std::string_view raw, std::string& token, std::string& out) {
     }
     // Letter groups consist of literal bytes only, so no group can match an
     // escaped byte, the escape itself or a substitution byte put in before.
-    // A group needing a letter the token lacks cannot match: skip it.
-    const std::uint32_t present = letterMask(token);
-    for (const auto& [first, last] : kPackOrder)
-        for (int code = first; code <= last; ++code)
-            if ((groups.mask[code] & present) == groups.mask[code])
-                replaceAll(token, groups.text[code], static_cast<char>(code));
+    // A group can only match where its first two characters stand side by
+    // side, and substituting never brings letters together (a substitution
+    // byte is no letter): the groups to try are those of the token's pairs,
+    // in packing order.
+    std::uint8_t candidates[64];
+    std::size_t count = 0;
+    bool overflow = false;
+    for (std::size_t k = 1; k < token.size() && !overflow; ++k) {
+        const int a = letterIndex(token[k - 1]), b = letterIndex(token[k]);
+        if (a < 0 || b < 0) continue;
+        for (std::uint8_t code : groups.byPair[a * kLetters + b]) {
+            if (std::find(candidates, candidates + count, code) != candidates + count) continue;
+            if (count == std::size(candidates)) {
+                overflow = true;
+                break;
+            }
+            candidates[count++] = code;
+        }
+    }
+    if (overflow) {  // a very long token: try every group
+        for (const auto& [first, last] : kPackOrder)
+            for (int code = first; code <= last; ++code) replaceAll(token, groups.text[code], static_cast<char>(code));
+    } else {
+        std::sort(candidates, candidates + count,
+                  [&](std::uint8_t x, std::uint8_t y) { return groups.rank[x] < groups.rank[y]; });
+        for (std::size_t c = 0; c < count; ++c)
+            replaceAll(token, groups.text[candidates[c]], static_cast<char>(candidates[c]));
+    }
     out += token;
 }
 

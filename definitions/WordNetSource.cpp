@@ -1,5 +1,6 @@
 #include "definitions/WordNetSource.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -76,33 +77,47 @@ void TWordNetSource::Load(const std::string& folder) {
 
 void TWordNetSource::LoadData(int partOfSpeech, std::istream& in, const std::string& name) {
     std::string line;
+    std::vector<std::string_view> fields;
     std::size_t lineNumber = 0;
     while (std::getline(in, line)) {
         ++lineNumber;
         if (line.empty() || line[0] == ' ') continue;  // the licence header is indented
         auto fail = [&] { return EWordNetError(name + " line " + std::to_string(lineNumber) + ": malformed synset"); };
         const std::size_t bar = line.find(" | ");
-        std::istringstream fields(line.substr(0, bar));
+        const std::string_view head = std::string_view(line).substr(0, bar);
+        fields.clear();
+        for (std::size_t at = 0; at < head.size();) {
+            const std::size_t end = std::min(head.find(' ', at), head.size());
+            if (end > at) fields.push_back(head.substr(at, end - at));
+            at = end + 1;
+        }
+        std::size_t next = 0;
+        auto field = [&]() -> std::string_view {
+            if (next >= fields.size()) throw fail();
+            return fields[next++];
+        };
+        auto number = [&](std::string_view text, int base) {
+            unsigned long value = 0;
+            if (!parseUnsigned(std::string(text), base, value)) throw fail();
+            return value;
+        };
         TWordNetSynset s;
         s.PartOfSpeech = partOfSpeech;
-        std::string offset, lexFile, type, count;
-        unsigned long value = 0;
-        if (!(fields >> offset >> lexFile >> type >> count) || !parseUnsigned(offset, 10, value)) throw fail();
-        s.Offset = static_cast<std::uint32_t>(value);
-        if (!parseUnsigned(count, 16, value)) throw fail();
-        for (unsigned long i = 0, n = value; i < n; ++i) {
-            std::string word, lexId;
-            if (!(fields >> word >> lexId)) throw fail();
-            s.Words.push_back(wordOf(word));
+        s.Offset = static_cast<std::uint32_t>(number(field(), 10));
+        field();  // lexicographer file
+        field();  // synset type
+        for (unsigned long i = 0, n = number(field(), 16); i < n; ++i) {
+            s.Words.push_back(wordOf(field()));
+            field();  // lexical id
         }
-        if (!(fields >> count) || !parseUnsigned(count, 10, value)) throw fail();
-        for (unsigned long i = 0, n = value; i < n; ++i) {
-            std::string symbol, target, pos, sourceTarget;
-            unsigned long targetOffset = 0, words = 0;
-            if (!(fields >> symbol >> target >> pos >> sourceTarget) || !parseUnsigned(target, 10, targetOffset) ||
-                posOfLetter(pos) < 0 || sourceTarget.size() != 4 || !parseUnsigned(sourceTarget, 16, words))
-                throw fail();
-            s.Pointers.push_back({symbol, posOfLetter(pos), static_cast<std::uint32_t>(targetOffset),
+        for (unsigned long i = 0, n = number(field(), 10); i < n; ++i) {
+            const std::string_view symbol = field();
+            const auto target = number(field(), 10);
+            const int pos = posOfLetter(field());
+            const std::string_view sourceTarget = field();
+            if (pos < 0 || sourceTarget.size() != 4) throw fail();
+            const auto words = number(sourceTarget, 16);
+            s.Pointers.push_back({std::string(symbol), pos, static_cast<std::uint32_t>(target),
                                   static_cast<int>(words >> 8), static_cast<int>(words & 0xFF)});
         }
         if (bar != std::string::npos) {

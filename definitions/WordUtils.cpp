@@ -260,6 +260,7 @@ std::optional<std::string> TWordMorpher::pluralOf(std::string_view word) const {
         if (form->empty()) return std::nullopt;
         return form;
     }
+    if (word.empty()) return std::nullopt;
     std::string out(word);
     if (word.size() == 1) return out + "s";
     // Phrases and proper names ("Paris") have no regular plural.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,6 +11,33 @@
 using namespace scrivona::definitions;
 
 namespace {
+// The packing rule at its plainest: token by token, every group replaced
+// everywhere, group tables in their fixed order.
+std::string referencePack(const std::string& text) {
+    static const std::pair<int, int> order[] = {{123, 167}, {1, 31}, {168, 255}, {91, 96}, {35, 38}, {60, 64}, {66, 90}};
+    std::string out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        std::string token;
+        for (char ch : text.substr(start, end - start)) {
+            ch = ch == '_' ? ' ' : ch == '`' ? '\'' : ch;
+            if (!IsLiteralTextByte(static_cast<std::uint8_t>(ch))) token += '/';
+            token += ch;
+        }
+        for (const auto& [first, last] : order)
+            for (int code = first; code <= last; ++code) {
+                const std::string group = SubstitutionString(static_cast<std::uint8_t>(code));
+                for (std::size_t at = token.find(group); at != std::string::npos; at = token.find(group, at + 1))
+                    token.replace(at, group.size(), 1, static_cast<char>(code));
+            }
+        out += token;
+        start = end;
+    }
+    return out;
+}
+
 std::vector<std::uint8_t> bytesOf(const std::string& s) { return {s.begin(), s.end()}; }
 
 std::string unpack(const std::string& packed) {
@@ -63,11 +91,13 @@ TEST(SynsetText, PackThenUnpackGivesTheTextBack) {
         "a ;the first letter of the alphabet ", " ; ", "", "///", "x/", "\x01\x02 ;\x7F\x80\xFF ",
     };
     for (int n = 0; n < 2000; ++n) {
-        std::string t(rng() % 80, ' ');
+        std::string t(rng() % (n % 10 == 0 ? 2000 : 80), ' ');
         for (char& ch : t) {
-            // letters and blanks mostly, so that groups occur, and any other byte
+            // letters and blanks mostly, so that groups occur, and any other
+            // byte; one text in ten is long with few blanks (long tokens)
             const unsigned r = rng() % 10;
-            ch = r < 6 ? "etaoinshrdlucmfwyp ;"[rng() % 20] : static_cast<char>(1 + rng() % 255);
+            const char* letters = n % 10 == 0 ? "etaoinshrdlucmfwyp;" : "etaoinshrdlucmfwyp ;";
+            ch = r < 6 ? letters[rng() % std::strlen(letters)] : static_cast<char>(1 + rng() % 255);
         }
         texts.push_back(t);
     }
@@ -78,6 +108,7 @@ TEST(SynsetText, PackThenUnpackGivesTheTextBack) {
             if (ch == '`') ch = '\'';
         }
         const std::string packed = PackSynsetText(t);
+        EXPECT_EQ(packed, referencePack(t));
         EXPECT_EQ(packed.find('\0'), std::string::npos);
         EXPECT_EQ(unpack(packed), expected);
     }

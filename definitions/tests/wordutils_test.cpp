@@ -134,6 +134,7 @@ TEST(WordMorpher, InflectWords) {
         {infSuperlative,
          {"good", "tall", "nice", "happy", "beautiful", "unreadable", "bad"},
          {"best", "tallest", "nicest", "happiest", "most beautiful", "most unreadable", "worst"}},
+        {infPlural, {""}, {"*"}},
         {infPastParticiple, {"go", "Paris", "x"}, {"go", "Paris", "x"}},
         {infNone, {"go", "Paris"}, {"go", "Paris"}},
     };
