@@ -273,8 +273,8 @@ const char* const kCodeStrings[256] = {
     /* 255 */ "os",
 };
 
-// The writer substitutes the group tables in this order, each in code order:
-// longer, rarer groups first, so that they are not broken up by the short ones.
+// The order in which the writer substitutes the group tables, each in code
+// order: the long word endings first, so that short groups do not break them up.
 constexpr std::array<std::pair<int, int>, 7> kPackOrder{{
     {123, 167}, {1, 31}, {168, 255}, {91, 96}, {35, 38}, {60, 64}, {66, 90},
 }};
@@ -297,8 +297,8 @@ void replaceAll(std::string& token, std::string_view from, char code) {
 }
 
 // Letter groups consist of small letters, the blank and ";": 28 symbols. A
-// group can only match a token that has the group's first two characters next
-// to each other, so each token notes its pairs in a 28 x 28 bit set.
+// group can only match where its first two characters stand side by side, so
+// the groups are filed by that pair.
 int letterIndex(char ch) {
     if (ch >= 'a' && ch <= 'z') return ch - 'a';
     if (ch == ' ') return 26;
