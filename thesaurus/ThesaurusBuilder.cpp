@@ -77,9 +77,13 @@ std::size_t ThesaurusBuilder::NodeCount(const std::set<std::string>& Words) {
 }
 
 std::vector<std::uint8_t> ThesaurusBuilder::Build() const {
-    for (const auto& [word, refs] : FReferences)
+    for (const auto& [word, refs] : FReferences) {
         if (refs.size() > ThesaurusLimits::kMaxReferencesPerWord)
             throw ThesaurusLimitError("the word \"" + word + "\" has more than 255 meanings");
+        for (const std::uint32_t r : refs)
+            if (r / TThesaurusFile::kCategoryCount >= FMeanings.size())
+                throw ThesaurusLimitError("the word \"" + word + "\" refers to a meaning that does not exist");
+    }
     if (FMeanings.size() > ThesaurusLimits::kMaxMeanings) throw ThesaurusLimitError("more than 65,535 meanings");
 
     // The character tree.
