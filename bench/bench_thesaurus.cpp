@@ -1,7 +1,8 @@
 // Thesaurus: coverage, answers and look-up time.
 //
 // The word set: the lower-case words of a word list (Debian's wamerican-small
-// by default) that share a WordNet synset with another word. For each the
+// by default) that are WordNet lemmas and share a synset with another word
+// (one that differs in more than case). For each the
 // bench asks the thesaurus file and, for comparison, a MyThes data file
 // (Debian's mythes-en-us). A word is answered when the look-up offers at
 // least one word other than itself.
@@ -94,10 +95,6 @@ int main(int argc, char** argv) {
 
     WordNetDatabase db;
     db.Load(wordnet);
-    std::unordered_map<std::string, std::vector<std::size_t>> holders;
-    for (std::size_t s = 0; s < db.Synsets.size(); ++s)
-        for (const auto& w : db.Synsets[s].Words) holders[w].push_back(s);
-
     std::vector<std::string> targets;
     std::size_t listed = 0, lowerCase = 0;
     {
@@ -111,13 +108,16 @@ int main(int argc, char** argv) {
             ++listed;
             if (Lower(w) != w) continue;
             ++lowerCase;
-            const auto found = holders.find(w);
-            if (found == holders.end()) continue;
-            const bool shares = std::any_of(found->second.begin(), found->second.end(), [&](std::size_t s) {
-                for (const auto& other : db.Synsets[s].Words)
-                    if (Lower(other) != w) return true;
-                return false;
-            });
+            // A WordNet lemma (the index files hold them in lower case) with a
+            // synset that holds another word.
+            bool shares = false;
+            for (const auto kind : {WordNetKind::Noun, WordNetKind::Verb, WordNetKind::Adjective, WordNetKind::Adverb}) {
+                const auto* senses = db.Senses(w, kind);
+                if (!senses) continue;
+                for (const std::size_t s : *senses)
+                    for (const auto& other : db.Synsets[s].Words)
+                        if (Lower(other) != w) shares = true;
+            }
             if (shares) targets.push_back(w);
         }
     }
@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
     std::string idx = mythes;
     if (idx.size() > 4) idx.replace(idx.size() - 4, 4, ".idx");
     std::size_t peerAnswered = 0, peerMeanings = 0, peerOffered = 0, shared = 0, bothAnswered = 0, sharedOfOurs = 0,
-                oursInBoth = 0;
+                oursInBoth = 0, theirsInBoth = 0;
     for (const auto& w : targets) {
         const auto entry = peer.find(w);
         std::set<std::string> words;
@@ -214,16 +214,19 @@ int main(int argc, char** argv) {
             ++oursInBoth;
             if (words.count(x)) ++sharedOfOurs;
         }
-        for (const auto& x : words)
+        for (const auto& x : words) {
+            ++theirsInBoth;
             if (mine->second.count(x)) ++shared;
+        }
     }
     std::printf("\n%s: %lld bytes (+ %lld index)\n", mythes.c_str(), FileSize(mythes), FileSize(idx));
     std::printf("answered: %zu of %zu (%.1f %%), %.2f meanings and %.1f other words an answer\n", peerAnswered,
                 targets.size(), 100.0 * static_cast<double>(peerAnswered) / static_cast<double>(targets.size()),
                 static_cast<double>(peerMeanings) / static_cast<double>(peerAnswered),
                 static_cast<double>(peerOffered) / static_cast<double>(peerAnswered));
-    std::printf("words both answer: %zu; of our offered words %.1f %% are in its answer too\n", bothAnswered,
-                100.0 * static_cast<double>(sharedOfOurs) / static_cast<double>(std::max<std::size_t>(1, oursInBoth)));
-    (void)shared;
+    std::printf("words both answer: %zu; %.1f %% of our words are in its answer, %.1f %% of its words in ours\n",
+                bothAnswered,
+                100.0 * static_cast<double>(sharedOfOurs) / static_cast<double>(std::max<std::size_t>(1, oursInBoth)),
+                100.0 * static_cast<double>(shared) / static_cast<double>(std::max<std::size_t>(1, theirsInBoth)));
     return 0;
 }

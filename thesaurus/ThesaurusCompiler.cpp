@@ -18,6 +18,12 @@ bool IsPlainWord(const std::string& Word) {
     return !Word.empty() && std::all_of(Word.begin(), Word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
+std::string LowerAscii(std::string Word) {
+    for (char& c : Word)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return Word;
+}
+
 // The groups of a meaning's related words, in the order a writer wants them.
 enum TGroup { gSynonym, gSimilar, gBroader, gEntailed, gNarrower, gDerived, gNone };
 
@@ -111,16 +117,18 @@ void TCompiler::FindCandidates() {
                 auto& holders = FHolders[w];
                 if (holders.empty() || holders.back() != s) holders.push_back(s);
             }
-    // A thesaurus word shares a synset with another word.
-    for (const auto& [word, holders] : FHolders) {
-        const bool hasSynonym = std::any_of(holders.begin(), holders.end(), [&](std::size_t s) {
-            for (const auto& other : FWordNet.Synsets[s].Words) {
-                std::string lower = other;
-                for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-                if (lower != word) return true;
-            }
-            return false;
-        });
+    // A thesaurus word shares a sense with another word (one that differs in
+    // more than case), in a synset that holds it in this form or another.
+    for (const auto& entry : FHolders) {
+        const std::string& word = entry.first;
+        bool hasSynonym = false;
+        for (const auto kind : {WordNetKind::Noun, WordNetKind::Verb, WordNetKind::Adjective, WordNetKind::Adverb}) {
+            const auto* senses = FWordNet.Senses(word, kind);
+            if (!senses) continue;
+            for (const std::size_t s : *senses)
+                for (const auto& other : FWordNet.Synsets[s].Words)
+                    if (!hasSynonym && LowerAscii(other) != word) hasSynonym = true;
+        }
         if (hasSynonym) FCandidates.push_back(word);
     }
     std::sort(FCandidates.begin(), FCandidates.end());
@@ -193,7 +201,7 @@ void TCompiler::Score() {
         }
         const auto gloss = glossCount.find(word);
         double score = (gloss == glossCount.end() ? 0.0 : gloss->second) + tags +
-                       0.3 * static_cast<double>(holders.size() - 1) + 0.3 * derived + 0.01;
+                       0.3 * static_cast<double>(holders.size() - 1) + 0.1 * derived + 0.01;
         if (specialised) score *= 0.3;
         FScore[word] = score;
     }
