@@ -4,6 +4,11 @@
 // regard to ASCII case and keep the case first written. Every write is its
 // own transaction, so several programs can write at once; the last writer
 // wins per value.
+//
+// The LocalMachine root lives in the same database. Programs read it; their
+// writes to it fail (as a non-administrator's would) unless the store was
+// opened for maintenance with setLocalMachineWritable(true), which only the
+// `scrivona reg` command does.
 #pragma once
 
 #include <cstdint>
@@ -34,19 +39,27 @@ public:
     static std::string defaultPath();
 
     bool isOpen() const;
+    // Allows writes (and deletes) under RegRoot::LocalMachine. Off by default.
+    void setLocalMachineWritable(bool writable);
+    bool localMachineWritable() const;
     const std::string& path() const;
     // Where a damaged database was kept aside when this store opened, if so.
     const std::optional<std::string>& damagedCopy() const;
 
-    // Keys. Paths use "\" between names; leading and trailing "\" are ignored.
+    // Keys. Paths use "\" between names; empty names (leading, trailing or
+    // doubled "\") are ignored, so "" is the root itself. A root cannot be
+    // deleted.
     bool keyExists(RegRoot root, std::string_view key) const;
     bool createKey(RegRoot root, std::string_view key);  // with its parents
     bool deleteKey(RegRoot root, std::string_view key);  // with subkeys and values
     std::vector<std::string> subKeys(RegRoot root, std::string_view key) const;
     std::vector<std::string> valueNames(RegRoot root, std::string_view key) const;
 
-    // Values. Writing a value creates its key. A read of the wrong type
-    // answers nothing, as the registry's typed reads do.
+    // Values. Writing a value creates its key. The empty name is the key's
+    // default value. A read of the wrong type answers nothing, as the
+    // registry's typed reads do. Strings are bytes (the suite writes UTF-8)
+    // and may hold any byte, NUL included. valueNames() lists in the order
+    // the values were first written; subKeys() sorts without regard to case.
     RegType valueType(RegRoot root, std::string_view key, std::string_view name) const;
     bool valueExists(RegRoot root, std::string_view key, std::string_view name) const {
         return valueType(root, key, name) != RegType::None;
@@ -74,7 +87,9 @@ struct WindowPlace {
 
 // "Registry-as-ini": a key of the current user whose sections are subkeys and
 // whose values are strings (numbers in decimal, booleans "0"/"1"). Reads with
-// a default never fail; an unparsable number reads as the default.
+// a default never fail; an unparsable number reads as the default. A DWord
+// written directly reads through readInteger/readBool too (as signed 32 bits).
+// The empty section is the key itself; eraseSection("") refuses.
 class RegIniFile {
 public:
     RegIniFile(SettingsStore& store, std::string key, RegRoot root = RegRoot::CurrentUser);
@@ -96,7 +111,9 @@ public:
     bool eraseSection(std::string_view section);
     bool deleteKey(std::string_view section, std::string_view ident);
 
-    // Section with "Top", "Left", "Width", "Height" and "State".
+    // Section with "Top", "Left", "Width", "Height" and "State". Nothing
+    // unless the four bounds all read as numbers; "State" missing or outside
+    // 0-2 reads as 0.
     std::optional<WindowPlace> readWindowPlace(std::string_view section) const;
     bool writeWindowPlace(std::string_view section, const WindowPlace& place);
 

@@ -1,0 +1,453 @@
+#include "spelling/MainDictionary.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <unordered_set>
+
+#include "spelling/PhoneticCoder.h"
+
+namespace scrivona {
+
+namespace {
+
+inline std::uint32_t le32(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// UTF-16LE units up to the first zero -> code points (lone surrogates become
+// U+FFFD).
+std::u32string decodeUtf16(const std::uint8_t* p, std::size_t units) {
+    std::u32string out;
+    for (std::size_t i = 0; i < units; ++i) {
+        char32_t u = p[2 * i] | (p[2 * i + 1] << 8);
+        if (u == 0) break;
+        if (u >= 0xD800 && u < 0xDC00 && i + 1 < units) {
+            const char32_t low = p[2 * i + 2] | (p[2 * i + 3] << 8);
+            if (low >= 0xDC00 && low < 0xE000) {
+                out += 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
+                ++i;
+                continue;
+            }
+        }
+        out += (u >= 0xD800 && u < 0xE000) ? char32_t(0xFFFD) : u;
+    }
+    return out;
+}
+
+}  // namespace
+
+TMainDictionary::~TMainDictionary() { deactivate(); }
+
+void TMainDictionary::Open(const std::string& fileName) {
+    using namespace qxm;
+    // The header is read with one pread: the file is mapped only on activation.
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return;
+    }
+    hitCount_ = 0;
+    const bool wasActive = active_;
+    deactivate();
+
+    // Banner block, title length, the longest title and the numbers.
+    std::uint8_t p[kHeaderBlockSize + 2 * kMaxTitleUnits + kFixedHeaderFields];
+    std::size_t got = 0;
+    if (static_cast<std::uint64_t>(st.st_size) > kHeaderBlockSize) {
+        while (got < sizeof p) {
+            const ssize_t n = ::pread(fd, p + got, sizeof p - got, static_cast<off_t>(got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+    }
+    ::close(fd);
+    if (got <= kHeaderBlockSize) return;
+    if (std::memcmp(p, kBanner, kBannerLength) != 0) return;
+    const std::uint8_t titleUnits = p[kHeaderBlockSize];
+    const std::size_t numbersAt = kHeaderBlockSize + 1 + 2 * std::size_t(titleUnits) + 2;
+    // The header fields must be there in full; a file cut inside them is not
+    // a dictionary.
+    if (got < numbersAt + 12 + 4 * kTableCount) return;
+
+    const std::u32string title = decodeUtf16(p + kHeaderBlockSize + 1, titleUnits + 1);
+    languageId_ = le32(p + numbersAt);
+    wordCount_ = le32(p + numbersAt + 4);
+    nodeCount_ = le32(p + numbersAt + 8);
+    for (unsigned k = 0; k < kTableCount; ++k) counts_[k] = le32(p + numbersAt + 12 + 4 * k);
+    starts_[0] = numbersAt + 12 + 4 * kTableCount;
+    firsts_[0] = 0;
+    for (unsigned k = 1; k <= kTableCount; ++k) {
+        starts_[k] = starts_[k - 1] + std::uint64_t(counts_[k - 1]) * (k + 3);
+        firsts_[k] = firsts_[k - 1] + counts_[k - 1];
+    }
+    title_.clear();
+    titleUtf8_.clear();
+    for (char32_t c : title) {
+        appendUtf8(titleUtf8_, c);
+        const int b = encodeChar(c, Charset());
+        title_ += b < 0 ? kUnmappableByte : static_cast<char>(b);
+    }
+    fileName_ = fileName;
+    damaged_ = false;
+    if (wasActive) SetActive(true);
+}
+
+void TMainDictionary::SetActive(bool value) {
+    if (fileName_.empty() || value == active_) return;
+    if (value)
+        activate();
+    else
+        deactivate();
+}
+
+bool TMainDictionary::activate() {
+    using namespace qxm;
+    if (damaged_) return false;
+    if (!file_.open(fileName_)) return false;
+    const std::uint64_t size = file_.size();
+    const std::uint64_t end = starts_[kTableCount];
+    if (!(size > end + 4)) {
+        deactivate();
+        return false;
+    }
+    childBlockSize_ = le32(file_.data() + end);
+    const std::uint64_t firstCharAt = end + 4 + childBlockSize_;
+    if (size < firstCharAt + kFirstCharTableSize + kTrailingTableSize) {
+        deactivate();
+        return false;
+    }
+    childBlock_ = file_.data() + end + 4;
+    for (unsigned k = 0; k < kTableCount; ++k) tables_[k] = file_.data() + starts_[k];
+    wideIndexes_ = nodeCount_ >= kWideIndexNodeCount;
+    active_ = true;
+
+    // The first-character table is copied so that the first character costs
+    // one array access; its links are checked once here instead of per lookup.
+    const std::uint8_t* fc = file_.data() + firstCharAt;
+    for (unsigned c = 0; c < 256; ++c) {
+        const std::uint8_t* e = fc + c * kFirstCharEntrySize;
+        FirstChar& entry = firstChars_[c];
+        entry.isWord = e[0] != 0;
+        entry.children.count = e[1];
+        entry.children.link = le32(e + 4);
+        if (!checkChildList(entry.children)) {
+            markDamaged();
+            return false;
+        }
+    }
+    const std::uint8_t* tail = fc + kFirstCharTableSize;
+    for (unsigned c = 0; c < 256; ++c) trailing_[c] = le32(tail + 4 * c);
+    return true;
+}
+
+void TMainDictionary::deactivate() {
+    file_.close();
+    active_ = false;
+    childBlock_ = nullptr;
+    childBlockSize_ = 0;
+    for (auto& t : tables_) t = nullptr;
+}
+
+void TMainDictionary::markDamaged() {
+    damaged_ = true;
+    deactivate();
+}
+
+// The record of node `index` and its table (its number of extra characters);
+// nullptr for an index beyond the tables.
+[[gnu::always_inline]] inline const std::uint8_t* TMainDictionary::recordOf(std::uint32_t index, unsigned& k) const {
+    if (index < firsts_[1]) {  // most nodes carry no extra characters
+        k = 0;
+        return tables_[0] + std::size_t(index) * 4;
+    }
+    if (index >= firsts_[qxm::kTableCount]) return nullptr;
+    k = 1;
+    while (k < qxm::kMaxExtraChars && index >= firsts_[k + 1]) ++k;
+    return tables_[k] + (index - firsts_[k]) * (4 + k);
+}
+
+[[gnu::always_inline]] inline TMainDictionary::Find TMainDictionary::found(const std::uint8_t* record, unsigned k,
+                                                                           Node& out) {
+    out.word = le32(record);
+    out.extras = record + 4;
+    out.extraCount = k;
+    return Find::Found;
+}
+
+[[gnu::always_inline]] inline bool TMainDictionary::nodeAt(std::uint32_t index, Node& out) const {
+    unsigned k = 0;
+    const std::uint8_t* record = recordOf(index, k);
+    if (!record) return false;
+    found(record, k, out);
+    return true;
+}
+
+inline bool TMainDictionary::childrenOf(const Node& node, ChildList& out) const {
+    const std::uint32_t count = (node.word >> 28) & 7;
+    const std::uint32_t link = (node.word >> 8) & qxm::kLinkMask;
+    if (count > 0) {
+        out = {count, link};
+    } else if (link == qxm::kNoChildren) {
+        out = {0, 0};
+    } else {
+        // Eight or more children: a count byte, then the indexes.
+        if (link >= childBlockSize_) return false;
+        out = {childBlock_[link], link + 1};
+    }
+    return true;
+}
+
+inline bool TMainDictionary::nextChildIndex(std::uint64_t& offset, std::uint32_t& index) const {
+    if (!wideIndexes_) {
+        if (offset + 2 > childBlockSize_) return false;
+        index = childBlock_[offset] | (childBlock_[offset + 1] << 8);
+        offset += 2;
+        return true;
+    }
+    if (offset + 2 > childBlockSize_) return false;
+    const std::uint8_t* p = childBlock_ + offset;
+    if (p[0] & 0x80) {
+        index = ((p[0] & 0x7Fu) << 8) | p[1];
+        offset += 2;
+        return true;
+    }
+    if (offset + 3 > childBlockSize_) return false;
+    index = (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+    offset += 3;
+    return true;
+}
+
+// The hot loop of every lookup: scans a child list for the node of `ch`,
+// reading only each child's own character until one matches.
+[[gnu::always_inline]] inline TMainDictionary::Find TMainDictionary::findChild(const ChildList& list, std::uint8_t ch,
+                                                                               Node& out) const {
+    if (list.count == 1) {
+        if (!nodeAt(list.link, out)) return Find::Damaged;
+        return out.ch() == ch ? Find::Found : Find::Missing;
+    }
+    const std::uint8_t* block = childBlock_;
+    const std::uint64_t size = childBlockSize_;
+    std::uint64_t offset = list.link;
+    unsigned k = 0;
+    if (!wideIndexes_) {
+        // Every index has two bytes: check the whole list once.
+        if (offset + 2 * std::uint64_t(list.count) > size) return Find::Damaged;
+        for (std::uint32_t i = 0; i < list.count; ++i, offset += 2) {
+            const std::uint8_t* record = recordOf(block[offset] | (block[offset + 1] << 8), k);
+            if (!record) return Find::Damaged;
+            if (record[0] == ch) return found(record, k, out);
+        }
+        return Find::Missing;
+    }
+    for (std::uint32_t i = 0; i < list.count; ++i) {
+        if (offset + 2 > size) return Find::Damaged;
+        const std::uint32_t b0 = block[offset];
+        std::uint32_t index;
+        if (b0 & 0x80) {
+            index = ((b0 & 0x7F) << 8) | block[offset + 1];
+            offset += 2;
+        } else {
+            if (offset + 3 > size) return Find::Damaged;
+            index = (b0 << 16) | (std::uint32_t(block[offset + 1]) << 8) | block[offset + 2];
+            offset += 3;
+        }
+        const std::uint8_t* record = recordOf(index, k);
+        if (!record) return Find::Damaged;
+        if (record[0] == ch) return found(record, k, out);
+    }
+    return Find::Missing;
+}
+
+bool TMainDictionary::checkChildList(const ChildList& list) const {
+    if (list.count == 0) return true;
+    Node node;
+    if (list.count == 1) return nodeAt(list.link, node);
+    std::uint64_t offset = list.link;
+    for (std::uint32_t i = 0; i < list.count; ++i) {
+        std::uint32_t index = 0;
+        if (!nextChildIndex(offset, index) || !nodeAt(index, node)) return false;
+    }
+    return true;
+}
+
+bool TMainDictionary::IsWord(std::string_view word) {
+    if (!active_) {
+        SetActive(true);
+        if (!active_) return false;
+    }
+    if (word.empty()) return false;
+    const FirstChar& first = firstChars_[static_cast<std::uint8_t>(word[0])];
+    if (word.size() == 1) return first.isWord;
+    ChildList list = first.children;
+    std::size_t pos = 1;
+    for (;;) {
+        if (list.count == 0) return false;
+        Node node;
+        switch (findChild(list, static_cast<std::uint8_t>(word[pos]), node)) {
+            case Find::Found: break;
+            case Find::Missing: return false;
+            case Find::Damaged: markDamaged(); return false;
+        }
+        if (pos + 1 == word.size()) return node.endOfWord();
+        // The extra characters continue the word and never end it.
+        const unsigned k = node.extraCount;
+        if (word.size() - pos - 1 <= k) return false;
+        if (k != 0 && std::memcmp(node.extras, word.data() + pos + 1, k) != 0) return false;
+        pos += 1 + k;
+        if (!childrenOf(node, list)) {
+            markDamaged();
+            return false;
+        }
+    }
+}
+
+// One sound-alike search: walks the subtree under the word's prefix, building
+// each path in a fixed buffer and testing every word on it.
+class TMainDictionary::Enumeration {
+public:
+    Enumeration(TMainDictionary& dict, const TPhoneticCoder& map, std::string code, std::vector<std::string>& matches)
+        : dict_(dict), map_(map), code_(std::move(code)), matches_(matches) {
+        // A trie reaches each node by one path only, so a well-formed file is
+        // walked in at most as many visits as it has nodes. Links that loop
+        // back or share subtrees cannot make the walk run away.
+        budget_ = dict.firsts_[qxm::kTableCount];
+        for (const std::string& m : matches_) known_.insert(cpLower(m, dict_.Charset()));
+    }
+
+    // Enumerates `node` with the path up to just before its own character
+    // already in the buffer (`length` characters). False stops the walk.
+    bool run(const Node& node, std::size_t length) {
+        if (full()) return false;
+        if (visits_++ >= budget_) return false;
+        const std::size_t end = length + 1 + node.extraCount;
+        if (end > qxm::kEnumerationBufferSize) return true;  // no word this long fits: skip the subtree
+        buffer_[length] = static_cast<char>(node.ch());
+        if (node.endOfWord() && !test(length + 1)) return true;
+        std::memcpy(buffer_ + length + 1, node.extras, node.extraCount);
+        ChildList list;
+        if (!dict_.childrenOf(node, list)) return damaged();
+        if (list.count == 1) {
+            Node child;
+            if (!dict_.nodeAt(list.link, child)) return damaged();
+            return run(child, end);
+        }
+        std::uint64_t offset = list.link;
+        for (std::uint32_t i = 0; i < list.count; ++i) {
+            std::uint32_t index = 0;
+            Node child;
+            if (!dict_.nextChildIndex(offset, index) || !dict_.nodeAt(index, child)) return damaged();
+            if (!run(child, end)) return false;
+        }
+        return true;
+    }
+
+    bool wasDamaged() const { return damaged_; }
+    char* buffer() { return buffer_; }
+
+private:
+    bool full() const { return matches_.size() >= qxm::kMaxPhoneticMatches; }
+
+    bool damaged() {
+        damaged_ = true;
+        return false;
+    }
+
+    // True to go on below the candidate, false to skip its subtree.
+    bool test(std::size_t length) {
+        const std::string_view candidate(buffer_, length);
+        const std::string code = map_.PhoneticCode(candidate);
+        if (code != code_) return code.size() <= code_.size();
+        if (full()) return false;
+        if (known_.insert(cpLower(candidate, dict_.Charset())).second) matches_.emplace_back(candidate);
+        return true;
+    }
+
+    TMainDictionary& dict_;
+    const TPhoneticCoder& map_;
+    const std::string code_;
+    std::vector<std::string>& matches_;
+    std::unordered_set<std::string> known_;  // matches_, lower-cased
+    std::uint64_t budget_ = 0;
+    std::uint64_t visits_ = 0;
+    bool damaged_ = false;
+    char buffer_[qxm::kEnumerationBufferSize];
+};
+
+void TMainDictionary::CollectPhoneticMatches(std::string_view word, const TPhoneticCoder& map,
+                                             std::vector<std::string>& matches) {
+    std::string code = map.PhoneticCode(word);
+    if (code.size() < 2) return;
+    const int depth = map.PrefixDepth();
+    const std::string_view prefix = word.substr(0, depth > 0 ? std::min<std::size_t>(depth, word.size()) : 0);
+    if (!active_) {
+        SetActive(true);
+        if (!active_) return;
+    }
+    if (prefix.empty() || prefix.size() >= qxm::kEnumerationBufferSize) return;
+    if (matches.size() >= qxm::kMaxPhoneticMatches) return;
+
+    // Walk from the root along the prefix. The prefix may end inside a node's
+    // extra characters: that node's words all begin with the prefix.
+    Node node;
+    if (!nodeAt(0, node)) {
+        markDamaged();
+        return;
+    }
+    std::size_t pos = 0;  // prefix characters matched before `node`'s own character
+    std::size_t start = 0;
+    bool atRoot = true;
+    while (pos < prefix.size()) {
+        ChildList list;
+        if (!childrenOf(node, list)) {
+            markDamaged();
+            return;
+        }
+        if (list.count == 0) return;
+        Node child;
+        switch (findChild(list, static_cast<std::uint8_t>(prefix[pos]), child)) {
+            case Find::Found: break;
+            case Find::Missing: return;
+            case Find::Damaged: markDamaged(); return;
+        }
+        const std::size_t rest = prefix.size() - pos - 1;
+        const std::size_t compared = std::min<std::size_t>(rest, child.extraCount);
+        if (std::memcmp(child.extras, prefix.data() + pos + 1, compared) != 0) return;
+        node = child;
+        atRoot = false;
+        start = pos;
+        pos += 1 + child.extraCount;
+    }
+    if (atRoot) return;
+
+    Enumeration walk(*this, map, std::move(code), matches);
+    std::memcpy(walk.buffer(), prefix.data(), start);
+    walk.run(node, start);
+    if (walk.wasDamaged()) markDamaged();
+}
+
+}  // namespace scrivona

@@ -1,0 +1,149 @@
+// scrivona compile-main: builds a main dictionary (".qxm") from a word list.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "tools/Command.h"
+#include "platform/core/CodePage.h"
+#include "spelling/MainDictionaryCompiler.h"
+
+namespace {
+
+using namespace scrivona;
+
+const char* const kName = "compile-main";
+
+void printHelp() {
+    std::cout << "Usage: scrivona compile-main WORDLIST OUT.qxm --title TEXT --langid N [OPTIONS]\n"
+                 "Compiles a word list (one word per line, UTF-8) into a main dictionary.\n"
+                 "Words are stored in the code page of the language; words holding a character\n"
+                 "the code page cannot hold are skipped and counted, as are words with control\n"
+                 "characters or longer than 255 bytes.\n\n"
+                 "Options:\n"
+                 "  --title TEXT         the dictionary's title (at most 255 UTF-16 units)\n"
+                 "  --langid N           its Windows language identifier (1033 American English,\n"
+                 "                       2057 British English; decimal or 0x hexadecimal)\n"
+                 "  --codepage N         1252, 1250 or 1251 instead of the language's code page\n"
+                 "  --drop-possessives   leave out \"x's\" when \"x\" is listed (English: the\n"
+                 "                       spell checker accepts such possessives by itself)\n"
+                 "  --quiet              print nothing on success\n"
+                 "  --help               show this help\n";
+}
+
+bool parseNumber(const char* text, unsigned long& value) {
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtoul(text, &end, 0);
+    return errno == 0 && end != text && *end == '\0' && text[0] != '-';
+}
+
+int run(int argc, char** argv) {
+    std::string input, output, title;
+    unsigned long langId = 0, codePage = 0;
+    bool haveTitle = false, haveLangId = false, quiet = false;
+    TMainDictionaryCompileOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (arg == "--help" || arg == "-h") {
+            printHelp();
+            return 0;
+        } else if (arg == "--title") {
+            const char* v = value();
+            if (!v) return cli::usageError(kName, "--title needs a text");
+            title = v;
+            haveTitle = true;
+        } else if (arg == "--langid") {
+            const char* v = value();
+            if (!v || !parseNumber(v, langId) || langId > 0xFFFF)
+                return cli::usageError(kName, "--langid needs a language identifier (0 to 65535)");
+            haveLangId = true;
+        } else if (arg == "--codepage") {
+            const char* v = value();
+            if (!v || !parseNumber(v, codePage) || (codePage != 1252 && codePage != 1250 && codePage != 1251))
+                return cli::usageError(kName, "--codepage must be 1252, 1250 or 1251");
+        } else if (arg == "--drop-possessives") {
+            options.DropPossessives = true;
+        } else if (arg == "--quiet") {
+            quiet = true;
+        } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
+            return cli::usageError(kName, "unknown option " + arg);
+        } else if (input.empty()) {
+            input = arg;
+        } else if (output.empty()) {
+            output = arg;
+        } else {
+            return cli::usageError(kName, "too many arguments");
+        }
+    }
+    if (input.empty() || output.empty()) return cli::usageError(kName, "needs WORDLIST and OUT.qxm");
+    if (!haveTitle) return cli::usageError(kName, "needs --title");
+    if (!haveLangId) return cli::usageError(kName, "needs --langid");
+    options.TitleUtf8 = title;
+    options.LanguageId = static_cast<std::uint32_t>(langId);
+    const CodePage cp = codePage ? static_cast<CodePage>(codePage) : codePageOfLanguage(options.LanguageId);
+
+    TMainDictionaryCompileStats stats;
+    std::vector<std::string> words;
+    if (input == "-") {
+        words = ReadWordList(std::cin, cp, stats);
+    } else {
+        std::ifstream in(input, std::ios::binary);
+        if (!in) {
+            std::cerr << "scrivona compile-main: cannot read " << input << ": " << std::strerror(errno) << "\n";
+            return 1;
+        }
+        words = ReadWordList(in, cp, stats);
+        if (in.bad()) {
+            std::cerr << "scrivona compile-main: error reading " << input << "\n";
+            return 1;
+        }
+    }
+
+    std::string bytes;
+    try {
+        bytes = CompileMainDictionary(std::move(words), options, &stats);
+    } catch (const EMainDictionaryCompileError& e) {
+        std::cerr << "scrivona compile-main: " << e.what() << "\n";
+        return 1;
+    }
+
+    // Write beside the target and rename over it: a program that has the old
+    // file mapped keeps reading it intact, and a failed write leaves no
+    // truncated dictionary behind.
+    const std::string temp = output + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            std::cerr << "scrivona compile-main: cannot write " << temp << "\n";
+            std::remove(temp.c_str());
+            return 1;
+        }
+    }
+    if (std::rename(temp.c_str(), output.c_str()) != 0) {
+        std::cerr << "scrivona compile-main: cannot replace " << output << ": " << std::strerror(errno) << "\n";
+        std::remove(temp.c_str());
+        return 1;
+    }
+    if (!quiet) {
+        std::cout << output << ": " << stats.Words << " words, " << stats.NodeCount << " nodes, " << stats.FileSize
+                  << " bytes";
+        if (stats.DroppedPossessives) std::cout << "; " << stats.DroppedPossessives << " possessives left out";
+        if (stats.SkippedUnmappable)
+            std::cout << "; " << stats.SkippedUnmappable << " words skipped (characters outside code page "
+                      << static_cast<int>(cp) << ")";
+        if (stats.SkippedInvalid) std::cout << "; " << stats.SkippedInvalid << " invalid words skipped";
+        std::cout << "\n";
+    }
+    return 0;
+}
+
+}  // namespace
+
+SCRIVONA_COMMAND(compileMain, "compile-main", "compile a word list into a main dictionary (.qxm)", run);

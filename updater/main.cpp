@@ -1,0 +1,13 @@
+// vantrel: the dictionary download wizard.
+#include <QApplication>
+
+#include "uVantrel.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("vantrel");
+    QApplication::setApplicationDisplayName("Vantrel Wizard");
+    TfrmVantrel wizard;
+    wizard.show();
+    return app.exec();
+}
