@@ -223,7 +223,7 @@ int main(int argc, char** argv) {
         std::printf("wn WORD -over -o (a process each)   median %.2f ms, p90 %.2f ms (%zu words)\n",
                     percentile(wnTimes, 0.5), percentile(wnTimes, 0.9), wnTimes.size());
         std::printf("agreement with wn, word alone: %zu of %zu (word, part of speech) pairs the same; "
-                    "%zu differ where several lemmas share a key; %zu other differences\n",
+                    "%zu differ where another spelling shares the key; %zu other differences\n",
                     result.Same, result.Compared, result.SharedKeyDiffers, result.Differences.size());
         if (result.Skipped) std::printf("  (%zu words left out: wn cut the start of a sense line)\n", result.Skipped);
         for (std::size_t i = 0; i < result.Differences.size() && i < 20; ++i)

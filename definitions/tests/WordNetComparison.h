@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -132,7 +133,7 @@ struct TResult {
     std::size_t Skipped = 0;  // wn's output was damaged
     std::size_t Compared = 0;         // (word, part of speech) pairs of the word itself
     std::size_t Same = 0;
-    std::size_t SharedKeyDiffers = 0;  // several WordNet lemmas of that part of speech share the key
+    std::size_t SharedKeyDiffers = 0;  // another spelling of that part of speech shares the key
     std::vector<std::string> Differences;
     std::size_t BaseForms = 0;        // (word, part of speech, base form) groups wn derives
     std::size_t BaseFormsSame = 0;
@@ -145,10 +146,7 @@ public:
     // `parts`: the parts of speech compared (bit i for part of speech i).
     TComparer(TSennicDatabase& db, const TWordNetSource& source, unsigned parts = 0xF)
         : db_(db), source_(source), parts_(parts) {
-        std::map<std::pair<int, std::string>, std::set<std::string>> lemmas;
-        for (const auto& l : source.Lemmas()) lemmas[{l.PartOfSpeech, SennicKey(l.Lemma)}].insert(l.Lemma);
-        for (const auto& [place, set] : lemmas)
-            if (set.size() > 1) shared_.insert(place);
+        for (const auto& l : source.Lemmas()) lemmas_[{l.PartOfSpeech, SennicKey(l.Lemma)}].insert(l.Lemma);
     }
 
     void Compare(const TSample& sample, TResult& result) {
@@ -173,7 +171,7 @@ public:
             if (offsets.empty() && ours.empty()) continue;
             ++result.Compared;
             if (ours == glosses(pos, offsets)) ++result.Same;
-            else if (shared_.count({pos, key})) ++result.SharedKeyDiffers;
+            else if (sharesKey(pos, key, sample.Word)) ++result.SharedKeyDiffers;
             else result.Differences.push_back(sample.Word + " (" + PartOfSpeechName(pos) + ")");
         }
         // Base forms wn derives: our senses matched through that base form.
@@ -220,10 +218,20 @@ private:
         return out;
     }
 
+    // Another spelling of this part of speech has the word's key ("clamp
+    // down" for "clampdown"): our look-up lists its senses too, by design.
+    bool sharesKey(int pos, const std::string& key, const std::string& word) const {
+        const auto it = lemmas_.find({pos, key});
+        if (it == lemmas_.end()) return false;
+        std::string lower = word;
+        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return it->second.size() > 1 || !it->second.count(lower);
+    }
+
     TSennicDatabase& db_;
     const TWordNetSource& source_;
     unsigned parts_;
-    std::set<std::pair<int, std::string>> shared_;
+    std::map<std::pair<int, std::string>, std::set<std::string>> lemmas_;
 };
 
 }  // namespace scrivona::definitions::wncompare
