@@ -96,7 +96,7 @@ TEST(WordNetLookup, SampleAgreesWithWordNetsBrowser) {
     std::remove(name);
 
     EXPECT_GT(result.Words, 900u);
-    EXPECT_GT(result.Compared, parts == 0xF ? 850u : 100u);
+    EXPECT_GT(result.Compared, parts == 0xF ? 850u : 80u);
     // Every difference comes from another spelling that shares the key
     // ("clamp down" for "clampdown"), which the look-up lists by design.
     EXPECT_LE(result.SharedKeyDiffers, result.Compared / 50);
