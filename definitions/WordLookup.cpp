@@ -11,13 +11,6 @@ namespace scrivona::definitions {
 
 namespace {
 
-bool sameWordIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (cpLower(static_cast<unsigned char>(a[i])) != cpLower(static_cast<unsigned char>(b[i]))) return false;
-    return true;
-}
-
 // Relations whose target words take the inflection of the typed word: a
 // synonym-like word stands in its place ("walked" -> "moved").
 bool inflectsTargets(int relation) {
@@ -28,6 +21,13 @@ bool inflectsTargets(int relation) {
 const std::vector<std::string> kNoWords;
 
 }  // namespace
+
+bool SameMatchedWord(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (cpLower(static_cast<unsigned char>(a[i])) != cpLower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
 
 void SortWordList(std::vector<std::string>& words) {
     std::vector<std::pair<std::string, std::string>> keyed;
@@ -100,7 +100,7 @@ void TWordLookup::insertSense(std::unique_ptr<TSynset> sense) {
     for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(senses_.size()) - 1; i >= 0; --i) {
         const TSynset& s = *senses_[static_cast<std::size_t>(i)];
         if (s.PartOfSpeech > sense->PartOfSpeech) continue;
-        if (s.PartOfSpeech == sense->PartOfSpeech && !sameWordIgnoringCase(s.MatchedWord, sense->MatchedWord)) {
+        if (s.PartOfSpeech == sense->PartOfSpeech && !SameMatchedWord(s.MatchedWord, sense->MatchedWord)) {
             if (fallback < 0) fallback = i;
             continue;
         }

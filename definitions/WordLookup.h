@@ -100,6 +100,10 @@ private:
     bool dirty_ = true;
 };
 
+// Whether two matched words are one word (compared without regard to case):
+// the rule of the display order, and of the groups a window shows.
+bool SameMatchedWord(const std::string& a, const std::string& b);
+
 // Sorts words without regard to case (byte order between words that differ
 // only in case) and drops exact duplicates.
 void SortWordList(std::vector<std::string>& words);

@@ -61,14 +61,19 @@ inline std::vector<TSection> ParseOverview(const std::string& text) {
             const std::size_t end = line.rfind(" has ");
             if (start != std::string::npos && end != std::string::npos && end > start)
                 sections.back().Lemma = line.substr(start + 1, end - start - 1);
-        } else if (!sections.empty() && !line.empty() && line[0] >= '1' && line[0] <= '9') {
+        } else if (!sections.empty() && line.find(" -- (") != std::string::npos) {
+            // "1. (42) {02084071} dog, ... -- (gloss)"
+            const std::size_t dot = line.find(". ");
             const std::size_t open = line.find('{');
-            const std::size_t close = line.find('}', open);
-            if (open != std::string::npos && close != std::string::npos)
+            const std::size_t close = line.find('}');
+            const bool numbered = dot != std::string::npos && dot > 0 &&
+                                  line.find_first_not_of("0123456789") == dot;
+            if (numbered && open != std::string::npos && close != std::string::npos && open < close &&
+                close - open > 1 && line.find_first_not_of("0123456789", open + 1) == close)
                 sections.back().Offsets.push_back(
                     static_cast<std::uint32_t>(std::stoul(line.substr(open + 1, close - open - 1))));
-        } else if (!sections.empty() && line.find(" -- (") != std::string::npos) {
-            sections.back().Damaged = true;
+            else
+                sections.back().Damaged = true;
         }
     }
     std::erase_if(sections, [](const TSection& s) { return s.Pos < 0; });

@@ -180,7 +180,8 @@ int run(int argc, char** argv) {
         const TSynset* previous = nullptr;
         int number = 0;
         for (const auto& s : result.Senses()) {
-            if (!previous || previous->PartOfSpeech != s->PartOfSpeech || previous->MatchedWord != s->MatchedWord) {
+            if (!previous || previous->PartOfSpeech != s->PartOfSpeech ||
+                !SameMatchedWord(previous->MatchedWord, s->MatchedWord)) {
                 std::string header = std::string(PartOfSpeechName(s->PartOfSpeech)) + ": " + s->MatchedWord;
                 const std::string forms = db.Morpher().WordForms(s->MatchedWord, s->PartOfSpeech);
                 if (!forms.empty()) header += " (" + forms + ")";

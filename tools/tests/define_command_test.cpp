@@ -42,7 +42,8 @@ protected:
                                         "00001000 05 n 02 dog 0 domestic_dog 0 001 @ 00001100 n 0000 | a member of "
                                         "the genus Canis; \"the dog barked\"\n"
                                         "00001100 05 n 01 canine 0 001 ~ 00001000 n 0000 | a mammal with long jaws\n"
-                                        "00001200 05 n 01 New_York 0 000 | the largest city\n");
+                                        "00001200 05 n 01 New_York 0 000 | the largest city\n"
+                                        "00001300 05 n 01 Dog 0 000 | a faint constellation\n");
         writeFile(wn / "data.verb", std::string(kHeader) +
                                         "00002000 38 v 02 walk 0 take_the_air 0 001 @ 00002100 v 0000 01 + 01 00 | "
                                         "use one's feet to advance\n"
@@ -52,7 +53,7 @@ protected:
                                        "00003100 00 a 01 sad 0 001 ! 00003000 a 0101 | unhappy\n");
         writeFile(wn / "data.adv", kHeader);
         writeFile(wn / "index.noun", std::string(kHeader) +
-                                         "canine n 1 1 ~ 1 0 00001100\ndog n 1 1 @ 1 0 00001000\n"
+                                         "canine n 1 1 ~ 1 0 00001100\ndog n 2 1 @ 2 0 00001000 00001300\n"
                                          "domestic_dog n 1 1 @ 1 0 00001000\nnew_york n 1 0 1 0 00001200\n");
         writeFile(wn / "index.verb", std::string(kHeader) +
                                          "go v 1 0 1 0 00002100\ntake_the_air v 1 1 @ 1 0 00002000\n"
@@ -88,7 +89,7 @@ protected:
 
 TEST_F(DefineCommand, CompilesWordNetAndReportsMissingFiles) {
     EXPECT_EQ(run("compile-definitions wordnet test.ydd"), 0) << err_;
-    EXPECT_EQ(out_, "test.ydd: 7 synsets, 10 index keys in 10 blocks\n");
+    EXPECT_EQ(out_, "test.ydd: 8 synsets, 10 index keys in 10 blocks\n");
     EXPECT_TRUE(fs::exists(dir_ / "test.ydd"));
     EXPECT_FALSE(fs::exists(dir_ / "test.ydd.part"));
 
@@ -100,10 +101,12 @@ TEST_F(DefineCommand, CompilesWordNetAndReportsMissingFiles) {
 }
 
 TEST_F(DefineCommand, PrintsSensesGroupedWithSynonymsAndRelations) {
+    // "Dog" the constellation is the same word as "dog": one group.
     EXPECT_EQ(define("Dog"), 0) << err_;
     EXPECT_EQ(out_,
               "Noun: dog\n"
               "  1. A member of the genus Canis; \"the dog barked\"\n"
+              "  2. A faint constellation\n"
               "\n"
               "Synonyms: domestic dog\n");
     EXPECT_EQ(define("dog --relation type-of"), 0);
