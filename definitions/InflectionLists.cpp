@@ -143,11 +143,19 @@ TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::u
     };
 
     // Nouns: KEY,PLURAL[,PLURAL...] for plurals the rules would not build.
+    // A plural of several bases that is irregular for one of them is kept for
+    // all: finding it in one line ends the search for base forms
+    // ("gurnards": gurnar, and the regular gurnard).
+    const auto nounGroups = groupByBase(source.Exceptions(famNoun));
+    std::set<std::string> irregularPlurals;
+    for (const auto& [key, g] : nounGroups)
+        for (const auto& f : g.forms)
+            if (f != ruleForm(g.base, infPlural)) irregularPlurals.insert(f);
     std::map<std::string, Forms> nouns;
-    for (auto& [key, g] : groupByBase(source.Exceptions(famNoun))) {
+    for (const auto& [key, g] : nounGroups) {
         Forms kept;
         for (const auto& f : g.forms)
-            if (f != ruleForm(g.base, infPlural)) kept.push_back(f);
+            if (irregularPlurals.count(f)) kept.push_back(f);
         if (!kept.empty()) nouns[key] = kept;
     }
     lists[ilNounExceptions] = lineText(nouns);
@@ -182,6 +190,11 @@ TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::u
         } else if (past.size() == 1 && participleIsBase(past[0], b)) {
             fields[0] = past[0];
             fields[1] = b;
+        } else if (past.size() == 1 && (endsWith(firstWord(past[0]), "EN") || endsWith(firstWord(past[0]), "WN"))) {
+            // A participle alone (sewn, swollen): the past is regular, or the
+            // base itself when the participle is the base and "en" (beaten).
+            fields[0] = past[0] == b + "EN" ? b : ruleForm(b, infPastTense);
+            fields[1] = past[0];
         } else {
             std::size_t participle = 0;
             int best = -1;

@@ -1,5 +1,9 @@
 #include "definitions/SennicDatabase.h"
 
+#include "definitions/IndexLookup.h"
+#include "definitions/SennicKey.h"
+#include "definitions/WordLookup.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,22 +21,18 @@ std::uint32_t readU32(const std::vector<std::uint8_t>& b, std::size_t pos) {
 }
 }  // namespace
 
-// Opens the file for the length of one operation, also when it throws.
-class TSennicDatabase::TOpenScope {
-public:
-    explicit TOpenScope(TSennicDatabase& db) : db_(db) { db_.Open(); }
-    ~TOpenScope() { db_.Release(); }
-    TOpenScope(const TOpenScope&) = delete;
-    TOpenScope& operator=(const TOpenScope&) = delete;
-
-private:
-    TSennicDatabase& db_;
-};
-
-TSennicDatabase::TSennicDatabase(std::string fileName) : fileName_(std::move(fileName)) {}
+TSennicDatabase::TSennicDatabase(std::string fileName)
+    : fileName_(std::move(fileName)), lookup_(std::make_unique<TWordLookup>(*this)) {}
 
 TSennicDatabase::~TSennicDatabase() {
+    lookup_.reset();
+    index_.reset();
     if (fd_ >= 0) ::close(fd_);
+}
+
+const TIndexDirectory& TSennicDatabase::Directory() const {
+    static const TIndexDirectory empty;
+    return index_ ? index_->Directory() : empty;
 }
 
 void TSennicDatabase::SetFileName(const std::string& fileName) {
@@ -47,8 +47,10 @@ void TSennicDatabase::forget() {
     blockArea_ = directory_ = 0;
     limits_ = {};
     indexLoaded_ = false;
-    index_.Clear();
+    index_.reset();
     morpher_ = TWordMorpher();
+    lookup_->Clear();
+    lastKey_.clear();
 }
 
 void TSennicDatabase::Open(bool readWrite) {
@@ -117,20 +119,41 @@ void TSennicDatabase::readTrailer() {
 void TSennicDatabase::LoadIndex() {
     if (indexLoaded_) return;
     indexLoaded_ = true;  // a failed load leaves the index empty, not retried
+    index_ = std::make_unique<TIndexLookup>(*this);
     try {
         TOpenScope scope(*this);
         readTrailer();
         std::vector<std::uint8_t> tail;
         ReadBytes(directory_, static_cast<std::size_t>(fileSize_ - kSennicTrailerSize - directory_), tail);
         std::size_t pos = 0;
-        index_.Read(tail, pos, BlockAreaSize());
+        index_->ReadDirectory(tail, pos, BlockAreaSize());
         morpher_ = TWordMorpher::Read(tail, pos);
         // What follows is the banner, which is not read.
     } catch (...) {
-        index_.Clear();
+        index_ = std::make_unique<TIndexLookup>(*this);
         morpher_ = TWordMorpher();
         throw;
     }
+}
+
+bool TSennicDatabase::LookupWord(std::string_view word) {
+    lookup_->Begin(inflectedResults_);
+    // A possessive is looked up as its noun: "dog's" as "dog".
+    if (word.size() > 2 && (word.back() == 's' || word.back() == 'S') &&
+        (word[word.size() - 2] == '\'' || word[word.size() - 2] == '`'))
+        word.remove_suffix(2);
+    try {
+        TOpenScope scope(*this);
+        LoadIndex();
+        lastKey_ = SennicKey(word);
+        index_->SearchIndex(word, derivedForms_,
+                            [this](const TIndexRec& entry, std::uint8_t pos) { lookup_->AddEntry(entry, pos); });
+    } catch (...) {
+        lookup_->Clear();  // no half result
+        throw;
+    }
+    lookup_->FilterByPartOfSpeech(kAllPartsOfSpeech);
+    return !lookup_->Senses().empty();
 }
 
 int TSennicDatabase::PartOfSpeechOf(std::uint32_t offset) {

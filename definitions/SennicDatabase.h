@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "definitions/IndexDirectory.h"
@@ -29,8 +30,23 @@ namespace scrivona::definitions {
 
 inline constexpr std::size_t kSennicTrailerSize = 40;
 
+class TIndexLookup;
+class TWordLookup;
+
 class TSennicDatabase {
 public:
+    // Keeps the file open for the length of one operation, also when it throws.
+    class TOpenScope {
+    public:
+        explicit TOpenScope(TSennicDatabase& db) : db_(db) { db_.Open(); }
+        ~TOpenScope() { db_.Release(); }
+        TOpenScope(const TOpenScope&) = delete;
+        TOpenScope& operator=(const TOpenScope&) = delete;
+
+    private:
+        TSennicDatabase& db_;
+    };
+
     explicit TSennicDatabase(std::string fileName = std::string());
     ~TSennicDatabase();
     TSennicDatabase(const TSennicDatabase&) = delete;
@@ -47,10 +63,23 @@ public:
     void Release();
     int OpenCount() const { return openCount_; }
 
-    // Reads the trailer, the directory and the word lists, once per database
-    // object. When it fails halfway the index stays empty for good.
+    // Creates the index and reads the trailer, the directory and the word
+    // lists, once per database object. When it fails halfway the index stays
+    // empty for good.
     void LoadIndex();
     bool IndexLoaded() const { return indexLoaded_; }
+    // The index, once LoadIndex has created it; nullptr before.
+    TIndexLookup* Index() { return index_.get(); }
+
+    // Looks a word up (a possessive "'s" dropped) and fills Lookup() with its
+    // senses, with the derived forms and inflected results as switched at
+    // this call. True when senses were found. Errors of the file and the
+    // index propagate.
+    bool LookupWord(std::string_view word);
+    TWordLookup& Lookup() { return *lookup_; }
+    const TWordLookup& Lookup() const { return *lookup_; }
+    // The key of the word last given to LookupWord, empty before the first.
+    const std::string& LastKey() const { return lastKey_; }
 
     // 0-7; ESennicError "Invalid database pointer" for an offset not below L7.
     int PartOfSpeechOf(std::uint32_t offset);
@@ -68,7 +97,8 @@ public:
     std::uint32_t DirectoryOffset() const { return directory_; }      // D
     std::uint32_t BlockAreaSize() const { return directory_ - blockArea_; }
     std::uint32_t Limit(int pos) const { return limits_[static_cast<std::size_t>(pos)]; }
-    const TIndexDirectory& Directory() const { return index_; }
+    // The index directory; empty until LoadIndex has read it.
+    const TIndexDirectory& Directory() const;
     const TWordMorpher& Morpher() const { return morpher_; }
 
     // Look-up switches, both on at creation; they take effect at the next
@@ -79,7 +109,6 @@ public:
     void SetInflectedResults(bool on) { inflectedResults_ = on; }
 
 private:
-    class TOpenScope;
     void readTrailer();
     void forget();
 
@@ -95,8 +124,10 @@ private:
     std::array<std::uint32_t, 8> limits_{};
 
     bool indexLoaded_ = false;
-    TIndexDirectory index_;
+    std::unique_ptr<TIndexLookup> index_;
     TWordMorpher morpher_;
+    std::unique_ptr<TWordLookup> lookup_;
+    std::string lastKey_;
 
     bool derivedForms_ = true;
     bool inflectedResults_ = true;

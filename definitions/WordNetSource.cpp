@@ -60,12 +60,19 @@ int RelationOfWordNetPointer(std::string_view s) {
 
 void TWordNetSource::Load(const std::string& folder) {
     static const char* const kData[4] = {"data.noun", "data.verb", "data.adj", "data.adv"};
+    static const char* const kIndex[4] = {"index.noun", "index.verb", "index.adj", "index.adv"};
     static const char* const kExceptions[3] = {"noun.exc", "verb.exc", "adj.exc"};
     for (int pos = 0; pos < 4; ++pos) {
         const std::string path = folder + "/" + kData[pos];
         std::ifstream in(path, std::ios::binary);
         if (!in) throw EWordNetError("Cannot open WordNet file \"" + path + "\"");
         LoadData(pos, in, kData[pos]);
+    }
+    for (int pos = 0; pos < 4; ++pos) {
+        const std::string path = folder + "/" + kIndex[pos];
+        std::ifstream in(path, std::ios::binary);
+        if (!in) throw EWordNetError("Cannot open WordNet file \"" + path + "\"");
+        LoadIndex(pos, in, kIndex[pos]);
     }
     for (int family = 0; family < 3; ++family) {
         const std::string path = folder + "/" + kExceptions[family];
@@ -126,6 +133,34 @@ void TWordNetSource::LoadData(int partOfSpeech, std::istream& in, const std::str
         }
         byOffset_[place(partOfSpeech, s.Offset)] = synsets_.size();
         synsets_.push_back(std::move(s));
+    }
+}
+
+void TWordNetSource::LoadIndex(int partOfSpeech, std::istream& in, const std::string& name) {
+    // lemma pos synset_cnt p_cnt [ptr_symbol...] sense_cnt tagsense_cnt synset_offset...
+    std::string line;
+    std::size_t lineNumber = 0;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (line.empty() || line[0] == ' ') continue;  // the licence header is indented
+        auto fail = [&] { return EWordNetError(name + " line " + std::to_string(lineNumber) + ": malformed entry"); };
+        std::istringstream fields(line);
+        std::string lemma, pos, text;
+        unsigned long synsets = 0, pointers = 0;
+        if (!(fields >> lemma >> pos >> text) || !parseUnsigned(text, 10, synsets)) throw fail();
+        if (!(fields >> text) || !parseUnsigned(text, 10, pointers)) throw fail();
+        for (unsigned long i = 0; i < pointers; ++i)
+            if (!(fields >> text)) throw fail();
+        if (!(fields >> text >> text)) throw fail();  // sense_cnt, tagsense_cnt
+        TWordNetLemma entry;
+        entry.Lemma = wordOf(lemma);
+        entry.PartOfSpeech = partOfSpeech;
+        for (unsigned long i = 0; i < synsets; ++i) {
+            unsigned long offset = 0;
+            if (!(fields >> text) || !parseUnsigned(text, 10, offset)) throw fail();
+            entry.Offsets.push_back(static_cast<std::uint32_t>(offset));
+        }
+        lemmas_.push_back(std::move(entry));
     }
 }
 

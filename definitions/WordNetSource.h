@@ -1,6 +1,7 @@
 // Reading WordNet's database files (data.noun, data.verb, data.adj,
-// data.adv and the exception lists noun.exc, verb.exc, adj.exc), the source
-// of the bundled definitions database.
+// data.adv, the index files index.noun ... index.adv and the exception lists
+// noun.exc, verb.exc, adj.exc), the source of the bundled definitions
+// database.
 #pragma once
 
 #include <cstddef>
@@ -39,16 +40,29 @@ struct TWordNetSynset {
     std::string Gloss;
 };
 
+// A lemma of an index file with its synsets in WordNet's sense order (the
+// most frequent sense first).
+struct TWordNetLemma {
+    std::string Lemma;  // small letters, blanks for "_"
+    int PartOfSpeech = 0;
+    std::vector<std::uint32_t> Offsets;
+};
+
 class TWordNetSource {
 public:
-    // Reads the four data files and the three exception lists of `folder`.
-    // EWordNetError naming the file when one is missing or malformed.
+    // Reads the four data files, the four index files and the three exception
+    // lists of `folder`. EWordNetError naming the file when one is missing or
+    // malformed.
     void Load(const std::string& folder);
-    // One data file (part of speech 0-3) or one exception list (family 0-2).
+    // One data file or index file (part of speech 0-3) or one exception list
+    // (family 0-2).
     void LoadData(int partOfSpeech, std::istream& in, const std::string& name = "data");
+    void LoadIndex(int partOfSpeech, std::istream& in, const std::string& name = "index");
     void LoadExceptions(int family, std::istream& in);
 
     const std::vector<TWordNetSynset>& Synsets() const { return synsets_; }
+    // The lemmas of the index files read, in file order.
+    const std::vector<TWordNetLemma>& Lemmas() const { return lemmas_; }
     // Index of the synset at `offset` of the data file of `partOfSpeech`.
     const TWordNetSynset* Find(int partOfSpeech, std::uint32_t offset) const;
     // (inflected form, base form) pairs of a family's exception list, blanks
@@ -59,6 +73,7 @@ public:
 
 private:
     std::vector<TWordNetSynset> synsets_;
+    std::vector<TWordNetLemma> lemmas_;
     std::unordered_map<std::uint64_t, std::size_t> byOffset_;
     std::vector<std::pair<std::string, std::string>> exceptions_[3];
 };

@@ -12,11 +12,13 @@ namespace {
 
 TWordNetSource fixture() {
     TWordNetSource source;
-    std::istringstream nouns("children child\nmice mouse\nattorneys_general attorney_general\nboxes box\n");
+    std::istringstream nouns(
+        "children child\nmice mouse\nattorneys_general attorney_general\nboxes box\ngurnards gurnar gurnard\n");
     std::istringstream verbs(
         "abetted abet\nabetting abet\nwent go\ngone go\nran run\nrunning run\nsang sing\nsung sing\n"
         "amnestied amnesty\nam be\nare be\nis be\nwas be\nwere be\nbeen be\nsaw see\nseen see\n"
-        "has have\nhad have\nlooked_up look_up\ngot_lost get_lost\ngotten_lost get_lost\ngetting get\n");
+        "has have\nhad have\nlooked_up look_up\ngot_lost get_lost\ngotten_lost get_lost\ngetting get\n"
+        "sewn sew\nbeaten beat\n");
     std::istringstream adjectives(
         "better good well\nbest good well\nhappier happy\nhappiest happy\nbigger big\nbiggest big\narcher archer\n");
     source.LoadExceptions(famNoun, nouns);
@@ -34,14 +36,17 @@ TWordNetSource fixture() {
 TEST(InflectionLists, KeepsWhatTheRulesCannotBuild) {
     const std::unordered_set<std::string> words = {"taller", "tallest", "nicer", "nicest", "beautifuller"};
     const TInflectionLists lists = BuildInflectionLists(fixture(), &words);
-    EXPECT_EQ(lists[ilNounExceptions], "\rATTORNEYGENERAL,ATTORNEYS GENERAL\rCHILD,CHILDREN\rMOUSE,MICE\r");
+    EXPECT_EQ(lists[ilNounExceptions],
+              "\rATTORNEYGENERAL,ATTORNEYS GENERAL\rCHILD,CHILDREN\rGURNAR,GURNARDS\rGURNARD,GURNARDS\rMOUSE,MICE\r");
     EXPECT_EQ(lists[ilVerbExceptions],
               "\rBE,WAS,BEEN,BEING,IS,WERE,AM,ARE"
+              "\rBEAT,BEAT,BEATEN,BEATING,BEATS"
               "\rGETLOST,GOT LOST,GOTTEN LOST,GETTING LOST,GETS LOST"
               "\rGO,WENT,GONE,GOING,GOES"
               "\rHAVE,HAD,HAD,HAVING,HAS"
               "\rRUN,RAN,RUN,RUNNING,RUNS"
               "\rSEE,SAW,SEEN,SEEING,SEES"
+              "\rSEW,SEWED,SEWN,SEWING,SEWS"
               "\rSING,SANG,SUNG,SINGING,SINGS\r");
     EXPECT_EQ(lists[ilAdjectiveExceptions], "\rARCHER,ARCHER\rBIG,BIGGER,BIGGEST\rGOOD,BETTER,BEST\rWELL,BETTER,BEST\r");
     EXPECT_EQ(lists[ilAdjectiveStems], "\rHAPPI\rNIC\rTALL\r");
@@ -72,4 +77,13 @@ TEST(InflectionLists, TheMorpherFindsAndBuildsTheFormsAgain) {
     EXPECT_EQ(candidates, std::vector<std::string>{"ABET"});
     EXPECT_EQ(code, infPresentParticiple);
     EXPECT_EQ(m.WordForms("run", famVerb), "ran,run,running,runs");
+    // Both bases of a plural, and the regular past of a verb listed with its
+    // participle alone.
+    candidates.clear();
+    EXPECT_EQ(m.NounBaseForms("gurnards", candidates), 2);
+    EXPECT_EQ(candidates, (std::vector<std::string>{"GURNAR", "GURNARD"}));
+    candidates.clear();
+    m.VerbBaseForms("sewed", candidates, code);
+    EXPECT_EQ(candidates, std::vector<std::string>{"SEW"});
+    EXPECT_EQ(code, infPastTense);
 }
