@@ -56,6 +56,8 @@ constexpr int kPasteWaitMs = 500;
 constexpr int kSelectAllWaitMs = 100;
 // At most this long for the user to let go of the hotkey's modifiers.
 constexpr int kModifierReleaseMs = 1000;
+// For the application to have the keyboard again after the hotkey's press.
+constexpr int kGrabSettleMs = 100;
 
 // The hotkey message the main window posts to itself.
 const QEvent::Type kHotKeyEvent = static_cast<QEvent::Type>(QEvent::User + 1);
@@ -866,6 +868,10 @@ void TfrmVerbloom::releaseHeldKeys() {
     gui::EndKeyboardGrab();
     for (unsigned vk : {gui::VK_CONTROL, gui::VK_SHIFT, gui::VK_MENU, gui::VK_LWIN, gui::VK_RWIN}) gui::SendKeyUp(vk);
     gui::pumpEventsUntil([] { return !gui::ModifierKeysDown(); }, kModifierReleaseMs);
+    // The press of the hotkey took the keyboard from the application for a
+    // moment (a grab), and toolkits such as GTK drop keys that arrive in the
+    // same batch as the focus coming back: let it take the focus first.
+    gui::pumpEvents(kGrabSettleMs);
 }
 
 void TfrmVerbloom::captureByKeystrokes(int request) {
