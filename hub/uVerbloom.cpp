@@ -366,7 +366,7 @@ void TfrmVerbloom::createOptionsWindow() {
     tvNav->setObjectName(QStringLiteral("tvNav"));
     tvNav->setHeaderHidden(true);
     tvNav->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tvNav->setFixedWidth(160);
+    tvNav->setFixedWidth(180);
     connect(tvNav, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) { tvNavChange(node); });
 
     pnlCaption = new QLabel;
