@@ -203,207 +203,211 @@ Do you want to enable Compatibility Mode?</source>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Definitions Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitionswörterbuch</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtschreibung</translation>
     </message>
     <message>
         <source>Thesaurus</source>
-        <translation type="unfinished"></translation>
+        <translation>Thesaurus</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Vaziver Irezo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaziver Irezo</translation>
     </message>
     <message>
         <source>Mouse Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Mausoptionen</translation>
     </message>
     <message>
         <source>Character Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeicheneinstellungen</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Spelling Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtschreiboptionen</translation>
     </message>
     <message>
         <source>Show SmartBar</source>
-        <translation type="unfinished"></translation>
+        <translation>SmartBar anzeigen</translation>
     </message>
     <message>
         <source>Show Tray Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Infobereichsmenü anzeigen</translation>
     </message>
     <message>
         <source>Windows Startup Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Start mit der Sitzung</translation>
     </message>
     <message>
         <source>&amp;Automatically run at Windows Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatisch beim Anmelden starten</translation>
     </message>
     <message>
         <source>Spell Check Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfmodus</translation>
     </message>
     <message>
         <source>&amp;Silent Spell Check Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stiller Prüfmodus</translation>
     </message>
     <message>
         <source>Enable &amp;Compatibility Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kompatibilitätsmodus aktivieren</translation>
     </message>
     <message>
         <source>SpellViewer Always &amp;On Top</source>
-        <translation type="unfinished"></translation>
+        <translation>SpellViewer immer im &amp;Vordergrund</translation>
     </message>
     <message>
         <source>Show Smart&amp;Bar on opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart&amp;Bar beim Start anzeigen</translation>
     </message>
     <message>
         <source>Default Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Application Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungs-Tastenkürzel</translation>
     </message>
     <message>
         <source>Perform an action on a highlighted word(s) within an application, like Notepad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Aktion mit dem markierten Text in einer Anwendung ausführen, etwa einem Texteditor.</translation>
     </message>
     <message>
         <source>ClipBoard Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel für die Zwischenablage</translation>
     </message>
     <message>
         <source>Perform an action on a word(s) copied from the working application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Aktion mit dem aus der Anwendung kopierten Text ausführen.</translation>
     </message>
     <message>
         <source>Definitions Selected Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel für Definitionen der Auswahl</translation>
     </message>
     <message>
         <source>Definitions Selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitionen der Auswahl...</translation>
     </message>
     <message>
         <source>Definitions Clipboard Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel für Definitionen der Zwischenablage</translation>
     </message>
     <message>
         <source>Spell Check All Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel für Alles prüfen</translation>
     </message>
     <message>
         <source>Spell Check All...</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles prüfen...</translation>
     </message>
     <message>
         <source>Spell Check Selected Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel für Auswahl prüfen</translation>
     </message>
     <message>
         <source>Spell Check Selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl prüfen...</translation>
     </message>
     <message>
         <source>Spell Check ClipBoard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage prüfen...</translation>
     </message>
     <message>
         <source>Thesaurus Selected Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel für Thesaurus der Auswahl</translation>
     </message>
     <message>
         <source>Thesaurus Selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>Thesaurus der Auswahl...</translation>
     </message>
     <message>
         <source>Thesaurus ClipBoard Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel für Thesaurus der Zwischenablage</translation>
     </message>
     <message>
         <source>Thesaurus ClipBoard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Thesaurus für Zwischenablage...</translation>
     </message>
     <message>
         <source>Editor HotKey</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel für die Editoren</translation>
     </message>
     <message>
         <source>Open Penwick...</source>
-        <translation type="unfinished"></translation>
+        <translation>Penwick öffnen...</translation>
     </message>
     <message>
         <source>Open Lexaro...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lexaro öffnen...</translation>
     </message>
     <message>
         <source>Vaziver Irezo Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel für Vaziver Irezo</translation>
     </message>
     <message>
         <source>Open Vaziver Irezo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaziver Irezo öffnen...</translation>
     </message>
     <message>
         <source>Left Mouse Click Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Maustaste</translation>
     </message>
     <message>
         <source>Single Left Mouse Click Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion bei einfachem Klick</translation>
     </message>
     <message>
         <source>Choose which action
 you wish to initiate
 with a single click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Aktion,
+die ein einfacher Klick
+auslösen soll.</translation>
     </message>
     <message>
         <source>Double Left Mouse Click Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion bei Doppelklick</translation>
     </message>
     <message>
         <source>Choose which action
 you wish to initiate
 with a double click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Aktion,
+die ein Doppelklick
+auslösen soll.</translation>
     </message>
     <message>
         <source>&amp;Quoted Characters...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zitatzeichen...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>You have attempted to use Spell Check Clipboard, however there is nothing in the Windows Clipboard.
@@ -415,7 +419,7 @@ Please verify that you have copied the desired text and perform Spell Check Clip
     </message>
     <message>
         <source>If you need help, please contact Customer Support at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie Hilfe benötigen, wenden Sie sich bitte an den Kundendienst unter %1.</translation>
     </message>
 </context>
 </TS>

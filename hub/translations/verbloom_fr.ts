@@ -203,207 +203,211 @@ Do you want to enable Compatibility Mode?</source>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis</translation>
     </message>
     <message>
         <source>Definitions Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictionnaire des définitions</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthographe</translation>
     </message>
     <message>
         <source>Thesaurus</source>
-        <translation type="unfinished"></translation>
+        <translation>Synonymes</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur</translation>
     </message>
     <message>
         <source>Vaziver Irezo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaziver Irezo</translation>
     </message>
     <message>
         <source>Mouse Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de la souris</translation>
     </message>
     <message>
         <source>Character Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences de caractères</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Spelling Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d'orthographe</translation>
     </message>
     <message>
         <source>Show SmartBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la SmartBar</translation>
     </message>
     <message>
         <source>Show Tray Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le menu de la zone de notification</translation>
     </message>
     <message>
         <source>Windows Startup Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage avec la session</translation>
     </message>
     <message>
         <source>&amp;Automatically run at Windows Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lancer automatiquement à l'ouverture de session</translation>
     </message>
     <message>
         <source>Spell Check Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de vérification</translation>
     </message>
     <message>
         <source>&amp;Silent Spell Check Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de vérification &amp;silencieux</translation>
     </message>
     <message>
         <source>Enable &amp;Compatibility Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le mode de &amp;compatibilité</translation>
     </message>
     <message>
         <source>SpellViewer Always &amp;On Top</source>
-        <translation type="unfinished"></translation>
+        <translation>SpellViewer toujours au &amp;premier plan</translation>
     </message>
     <message>
         <source>Show Smart&amp;Bar on opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la Smart&amp;Bar au démarrage</translation>
     </message>
     <message>
         <source>Default Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Application Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis des applications</translation>
     </message>
     <message>
         <source>Perform an action on a highlighted word(s) within an application, like Notepad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agir sur le texte sélectionné dans une application, par exemple un éditeur de texte.</translation>
     </message>
     <message>
         <source>ClipBoard Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis du Presse-papiers</translation>
     </message>
     <message>
         <source>Perform an action on a word(s) copied from the working application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agir sur le texte copié depuis l'application.</translation>
     </message>
     <message>
         <source>Definitions Selected Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis des définitions de la sélection</translation>
     </message>
     <message>
         <source>Definitions Selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>Définitions de la sélection...</translation>
     </message>
     <message>
         <source>Definitions Clipboard Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis des définitions du Presse-papiers</translation>
     </message>
     <message>
         <source>Spell Check All Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis de Tout vérifier</translation>
     </message>
     <message>
         <source>Spell Check All...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout vérifier...</translation>
     </message>
     <message>
         <source>Spell Check Selected Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis de Vérifier la sélection</translation>
     </message>
     <message>
         <source>Spell Check Selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la sélection...</translation>
     </message>
     <message>
         <source>Spell Check ClipBoard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier le Presse-papiers...</translation>
     </message>
     <message>
         <source>Thesaurus Selected Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis des synonymes de la sélection</translation>
     </message>
     <message>
         <source>Thesaurus Selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>Synonymes de la sélection...</translation>
     </message>
     <message>
         <source>Thesaurus ClipBoard Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis des synonymes du Presse-papiers</translation>
     </message>
     <message>
         <source>Thesaurus ClipBoard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Synonymes du Presse-papiers...</translation>
     </message>
     <message>
         <source>Editor HotKey</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis des éditeurs</translation>
     </message>
     <message>
         <source>Open Penwick...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Penwick...</translation>
     </message>
     <message>
         <source>Open Lexaro...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Lexaro...</translation>
     </message>
     <message>
         <source>Vaziver Irezo Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis de Vaziver Irezo</translation>
     </message>
     <message>
         <source>Open Vaziver Irezo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Vaziver Irezo...</translation>
     </message>
     <message>
         <source>Left Mouse Click Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton gauche de la souris</translation>
     </message>
     <message>
         <source>Single Left Mouse Click Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action du clic simple</translation>
     </message>
     <message>
         <source>Choose which action
 you wish to initiate
 with a single click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l'action
+que doit lancer
+un clic simple.</translation>
     </message>
     <message>
         <source>Double Left Mouse Click Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action du double-clic</translation>
     </message>
     <message>
         <source>Choose which action
 you wish to initiate
 with a double click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l'action
+que doit lancer
+un double-clic.</translation>
     </message>
     <message>
         <source>&amp;Quoted Characters...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractères de &amp;citation...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>You have attempted to use Spell Check Clipboard, however there is nothing in the Windows Clipboard.
@@ -415,7 +419,7 @@ Please verify that you have copied the desired text and perform Spell Check Clip
     </message>
     <message>
         <source>If you need help, please contact Customer Support at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour obtenir de l'aide, contactez le service clientèle à %1.</translation>
     </message>
 </context>
 </TS>
