@@ -1,6 +1,8 @@
 #include "X11Desktop.h"
 
+#include <QClipboard>
 #include <QDeadlineTimer>
+#include <QMimeData>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
@@ -49,10 +51,16 @@ bool forceForegroundWindow(QWidget* widget) {
     Display* dpy = x11Display();
     if (!dpy) return top->isActiveWindow();
 
+    return activateWindow(static_cast<unsigned long>(top->winId()));
+}
+
+bool activateWindow(unsigned long id) {
+    Display* dpy = x11Display();
+    if (!dpy || !id) return false;
     // _NET_ACTIVE_WINDOW with source indication 2 (a pager, acting for the
     // user): honoured by window managers that apply focus-stealing prevention
     // to ordinary applications' requests.
-    const Window window = static_cast<Window>(top->winId());
+    const Window window = static_cast<Window>(id);
     XEvent ev{};
     ev.xclient.type = ClientMessage;
     ev.xclient.serial = 0;
@@ -74,10 +82,28 @@ bool forceForegroundWindow(QWidget* widget) {
     while (!deadline.hasExpired()) {
         if (activeWindowId() == window) return true;
         QEventLoop wait;
-        QTimer::singleShot(20, &wait, &QEventLoop::quit);
+        QTimer::singleShot(5, &wait, &QEventLoop::quit);
         wait.exec(QEventLoop::ExcludeUserInputEvents);
     }
     return activeWindowId() == window;
 }
+
+namespace {
+
+bool selectionHasOwner(const char* selection) {
+    Display* dpy = x11Display();
+    if (!dpy) return false;
+    return XGetSelectionOwner(dpy, XInternAtom(dpy, selection, False)) != None;
+}
+
+}  // namespace
+
+bool clipboardHasOwner() {
+    if (x11Display()) return selectionHasOwner("CLIPBOARD");
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && !data->formats().isEmpty();
+}
+
+bool clipboardManagerRunning() { return selectionHasOwner("CLIPBOARD_MANAGER"); }
 
 }  // namespace scrivona::gui

@@ -24,4 +24,18 @@ unsigned long activeWindowId();
 // considers it active.
 bool forceForegroundWindow(QWidget* widget);
 
+// Asks the window manager, as forceForegroundWindow does, to activate the
+// X window `id` (of any program) and waits a moment for it; answers whether
+// it is the active window afterwards. False off X11.
+bool activateWindow(unsigned long id);
+
+// Whether some program owns the clipboard (the CLIPBOARD selection). After the
+// clipboard was cleared it has no owner until a program copies again. Off
+// X11: whether the clipboard holds data.
+bool clipboardHasOwner();
+
+// Whether a clipboard manager runs, which takes over the clipboard's contents
+// when the program owning them ends.
+bool clipboardManagerRunning();
+
 }  // namespace scrivona::gui
