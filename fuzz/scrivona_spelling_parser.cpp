@@ -4,9 +4,13 @@
 // crashes, that every word is the text it was marked in, that the position
 // only ever moves forward, and that a replacement keeps every other byte.
 //
+// The same walk without the fast paths (the parser's run scan, the rules'
+// character tables) must find the same words at the same places.
+//
 // Input: byte 0 chooses the mode (bits 1-2), KeepCutLastWord (bit 0) and
 // whether words are replaced (bit 3); bytes 1 and 2 place the selection; the
 // rest is the text.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,6 +33,13 @@ public:
         X2 = SelEnd;
         Y1 = Y2 = 0;
     }
+};
+
+// The same parser without its fast run scan: the tokenizer steps.
+class TStepParser : public TFuzzParser {
+public:
+    using TFuzzParser::TFuzzParser;
+    int ScanRun(const std::array<bool, 256>&, std::string&) override { return -1; }
 };
 
 void check(bool ok) {
@@ -63,7 +74,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static constexpr int kModes[] = {TParsingEngine::ParseSelection, TParsingEngine::ParseFromCaret,
                                      TParsingEngine::ParseWholeText, TParsingEngine::ParseContinue};
     const bool replace = flags & 8;
-    engine.BeginParse(parser, kModes[(flags >> 1) & 3]);
+    const int mode = kModes[(flags >> 1) & 3];
+
+    {
+        std::string copy = text, stepCopy = text;
+        TFuzzParser fast(copy);
+        TStepParser slow(stepCopy);
+        for (TFuzzParser* p : {&fast, static_cast<TFuzzParser*>(&slow)}) {
+            p->SelStart = parser.SelStart;
+            p->SelEnd = parser.SelEnd;
+        }
+        TMainParsingEngine slowEngine;
+        slowEngine.SetFrenchElision(true);
+        slowEngine.KeepCutLastWord = engine.KeepCutLastWord;
+        rules.HookEngine(slowEngine);
+        slowEngine.InlineSkipChars = nullptr;
+        slowEngine.WordSkipChars = nullptr;
+        engine.BeginParse(fast, mode);
+        slowEngine.BeginParse(slow, mode);
+        for (;;) {
+            const std::string a = engine.NextWord(), b = slowEngine.NextWord();
+            check(a == b && position(fast) == position(slow));
+            if (a.empty()) break;
+        }
+    }
+
+    engine.BeginParse(parser, mode);
     rules.SkipsLine(parser.LineAtCursor());
 
     TParserCoord behindLast = 1;  // no word may begin before this position

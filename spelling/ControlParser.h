@@ -12,6 +12,7 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -124,6 +125,19 @@ public:
         (void)State;
         (void)Action;
         (void)Data;
+    }
+
+    // 17. An optional fast path for the tokenizer: steps forward again and
+    //     again, appending to Word each character for which Continue[byte]
+    //     is true, exactly as StepForward and CharAtCursor would. Answers 1
+    //     when it stopped on a character that does not continue (the
+    //     position is on it), 0 when a step failed (the position has moved as
+    //     StepForward moves it), -1 when the parser does not offer it
+    //     (nothing moved). A parser over text held in one piece offers it.
+    virtual int ScanRun(const std::array<bool, 256>& Continue, std::string& Word) {
+        (void)Continue;
+        (void)Word;
+        return -1;
     }
 };
 

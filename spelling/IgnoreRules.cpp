@@ -55,14 +55,13 @@ bool TURLIgnore::SkipWordAhead(const std::string& Word, TControlParser& Parser) 
     static constexpr std::string_view kSchemes[] = {"http", "ftp",   "news",   "mailto", "nntp",
                                                     "file", "https", "telnet", "wais"};
     const char next = Parser.CharAtCursor();
-    const std::string lower = asciiLower(Word);
     bool address = false;
     if (next == ':')
-        address = std::find(std::begin(kSchemes), std::end(kSchemes), lower) != std::end(kSchemes);
+        address = std::find(std::begin(kSchemes), std::end(kSchemes), asciiLower(Word)) != std::end(kSchemes);
     else if (next == '@')
         address = true;
     else if (next == '\\' || next == '/')
-        address = lower.starts_with("www.");
+        address = asciiLower(Word.substr(0, 4)) == "www.";
     if (!address) return false;
     while (!endsAddress(Parser.CharAtCursor()))
         if (!Parser.StepForward()) break;
@@ -152,12 +151,26 @@ void TIgnoreRules::AddIgnoreRule(std::unique_ptr<TParserIgnore> Rule) {
     FAll.push_back(std::move(Rule));
     if (rule->TakesPartInParsing()) FParsing.push_back(rule);
     if (rule->IsLineRule()) FLines.push_back(rule);
+    UpdateInlineChars();
 }
 
 void TIgnoreRules::ClearIgnoreRules() {
     FParsing.clear();
     FLines.clear();
     FAll.clear();
+    UpdateInlineChars();
+}
+
+void TIgnoreRules::UpdateInlineChars() {
+    for (unsigned b = 0; b < 256; ++b) {
+        bool inlineSkip = false, wordSkip = false;
+        for (TParserIgnore* rule : FParsing) {
+            inlineSkip = inlineSkip || rule->SkipsInlineAt(static_cast<char>(b));
+            wordSkip = wordSkip || rule->SkipsWordBefore(static_cast<char>(b));
+        }
+        FInlineChars[b] = inlineSkip;
+        FWordSkipChars[b] = wordSkip;
+    }
 }
 
 void TIgnoreRules::AddBuiltInRules(const TBuiltInIgnoreOptions& Options, std::string_view QuoteChars,
@@ -196,6 +209,8 @@ bool TIgnoreRules::SkipsLine(const std::string& Line) const {
 
 void TIgnoreRules::HookEngine(TParsingEngine& Engine) const {
     Engine.OnInlineSkip = [this](char C, TControlParser& Parser) { return SkipInline(C, Parser); };
+    Engine.InlineSkipChars = &FInlineChars;
+    Engine.WordSkipChars = &FWordSkipChars;
     Engine.OnWordSkip = [this](const std::string& Word, TControlParser& Parser) {
         return SkipWordAhead(Word, Parser);
     };

@@ -5,6 +5,7 @@
 // dispatches to them.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,18 @@ public:
     virtual bool AcceptsWord(const std::string& Word, TControlParser* Parser) = 0;
     // 6. True when the whole line is to be left unchecked.
     virtual bool SkipsLine(const std::string& Line) = 0;
+    // 7. False when SkipInline never skips at C, so that the tokenizer need
+    //    not offer it. Every character by default.
+    virtual bool SkipsInlineAt(char C) {
+        (void)C;
+        return true;
+    }
+    // 8. False when SkipWordAhead never skips a word that Next follows, so
+    //    that the tokenizer need not offer it. Every character by default.
+    virtual bool SkipsWordBefore(char Next) {
+        (void)Next;
+        return true;
+    }
 };
 
 // A rule that answers false to everything; rules override what they need.
@@ -55,6 +68,8 @@ public:
 class TURLIgnore : public TParserIgnoreBase {
 public:
     bool TakesPartInParsing() override { return true; }
+    bool SkipsInlineAt(char) override { return false; }
+    bool SkipsWordBefore(char Next) override { return Next == ':' || Next == '@' || Next == '\\' || Next == '/'; }
     bool SkipWordAhead(const std::string& Word, TControlParser& Parser) override;
     bool AcceptsWord(const std::string& Word, TControlParser* Parser) override;
 };
@@ -81,6 +96,8 @@ public:
 class THTMLIgnore : public TParserIgnoreBase {
 public:
     bool TakesPartInParsing() override { return true; }
+    bool SkipsInlineAt(char C) override { return C == '<'; }
+    bool SkipsWordBefore(char) override { return false; }
     bool SkipInline(char C, TControlParser& Parser) override;
     bool AcceptsWord(const std::string& Word, TControlParser* Parser) override;
 };
@@ -137,17 +154,24 @@ public:
     // The line rules.
     bool SkipsLine(const std::string& Line) const;
 
-    // Sets the engine's two callbacks to this list's parsing dispatch. The
-    // list must outlive the engine's use of them.
+    // Sets the engine's two callbacks to this list's parsing dispatch, and
+    // the characters worth offering inline. The list must outlive the
+    // engine's use of them.
     void HookEngine(TParsingEngine& Engine) const;
 
     std::size_t Count() const { return FAll.size(); }
     TParserIgnore& Rule(std::size_t I) const { return *FAll[I]; }
 
 private:
+    void UpdateInlineChars();
+
     std::vector<std::unique_ptr<TParserIgnore>> FAll;
     std::vector<TParserIgnore*> FParsing;
     std::vector<TParserIgnore*> FLines;
+    // Characters at which a parsing rule may skip inline, and those after
+    // which it may skip a word.
+    std::array<bool, 256> FInlineChars{};
+    std::array<bool, 256> FWordSkipChars{};
 };
 
 }  // namespace scrivona

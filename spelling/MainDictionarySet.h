@@ -34,6 +34,8 @@ public:
     using CaseFolder = std::function<std::string(std::string_view)>;
 
     static constexpr int kPrimaryCountdown = 100;
+    // Words up to this length have their answers remembered.
+    static constexpr std::size_t kCachedWordLength = 16;
 
     // Folders tried, in order, for a name without "/". The driver sets its
     // configured dictionary folders ("%AppDir%" and the folders stored in the
@@ -67,6 +69,9 @@ public:
     bool HasEnglish() const { return hasEnglish_; }
 
     // True when a member knows `word`; the first such member gets a hit.
+    // Answers for short words are remembered until the members change, so a
+    // word met again costs no walk through the tries (the files are read-only;
+    // an answer is kept only while every member asked was mapped and sound).
     bool IsInMainDictionaries(std::string_view word);
 
     // Moves the member with the most hits (the earliest on a tie) to the
@@ -89,9 +94,20 @@ public:
     void ReleaseDictionaries();
 
 private:
+    struct CachedAnswer {
+        std::uint64_t word[2] = {0, 0};  // the word's bytes, packed (with its length unique to it)
+        std::uint8_t length = 0;         // 0: empty slot
+        std::uint8_t member = 0;         // the member's place in the set, kNoMember for none
+    };
+    static constexpr std::uint8_t kNoMember = 0xFF;
+    static constexpr std::size_t kCacheSlots = 4096;
+
+    void ClearCache() { cache_.clear(); }
+
     std::vector<std::unique_ptr<TMainDictionary>> members_;
     bool hasEnglish_ = false;
     int countdown_ = kPrimaryCountdown;
+    std::vector<CachedAnswer> cache_;  // allocated on the first look-up
 };
 
 // True for a language identifier whose primary language is English.

@@ -115,7 +115,7 @@ std::string TMainParsingEngine::NextWord() {
         // 1. Find a word start.
         char c = p.CharAtCursor();
         for (;;) {
-            if (OnInlineSkip && InlineSkipped(c)) {
+            if (OnInlineSkip && (!InlineSkipChars || (*InlineSkipChars)[uc(c)]) && InlineSkipped(c)) {
                 c = p.CharAtCursor();
                 continue;
             }
@@ -127,21 +127,49 @@ std::string TMainParsingEngine::NextWord() {
         // 2. Take the word. A word whose first step already fails begins at
         //    or behind the end of the range: it lies outside the range and is
         //    never returned, so a kept cut word is always the last one.
-        std::string word(1, c);
+        // Characters are gathered in a small buffer and added to the word in
+        // runs: appending them one by one costs more than the rest of the scan.
+        std::string word;
+        char run[64];
+        std::size_t runLength = 0;
+        const auto flush = [&] {
+            word.append(run, runLength);
+            runLength = 0;
+        };
+        run[runLength++] = c;
         bool hasPeriod = false;
         bool innerPeriod = false;
         bool cut = false;
-        for (bool first = true;; first = false) {
-            if (!p.StepForward()) {
+        bool first = true;  // nothing taken after the first character yet
+        for (;;) {
+            // Over the run of continue characters: in one call when the
+            // parser offers it, else step by step.
+            flush();
+            const std::size_t before = word.size();
+            // 1: at a character that ends the run, 0: a step failed, -1: not offered.
+            int stopped = p.ScanRun(FContinue, word);
+            if (word.size() != before) first = false;
+            while (stopped < 0) {
+                if (!p.StepForward()) {
+                    stopped = 0;
+                    break;
+                }
+                c = p.CharAtCursor();
+                if (!IsContinueChar(c)) {
+                    stopped = 1;
+                    break;
+                }
+                if (runLength == sizeof run) flush();
+                run[runLength++] = c;
+                first = false;
+            }
+            flush();
+            if (stopped == 0) {
                 cut = true;
                 if (first || !KeepCutLastWord) word.clear();
                 break;
             }
             c = p.CharAtCursor();
-            if (IsContinueChar(c)) {
-                word += c;
-                continue;
-            }
             if (PeriodsInWords && c == '.') {
                 bool take = hasPeriod;
                 if (take) {
@@ -154,6 +182,7 @@ std::string TMainParsingEngine::NextWord() {
                 if (take) {
                     word += c;
                     hasPeriod = true;
+                    first = false;
                     continue;
                 }
             }
@@ -161,6 +190,7 @@ std::string TMainParsingEngine::NextWord() {
                 const std::string lower = cpLower(word, FCodePage);
                 if (lower == "aujourd" || lower == "entr") {
                     word += c;
+                    first = false;
                     continue;
                 }
             }
@@ -183,7 +213,7 @@ std::string TMainParsingEngine::NextWord() {
         }
 
         // 4. Let the rules drop the word and the text behind it.
-        if (OnWordSkip && OnWordSkip(word, p)) {
+        if (OnWordSkip && (!WordSkipChars || (*WordSkipChars)[uc(p.CharAtCursor())]) && OnWordSkip(word, p)) {
             if (cut) return {};
             continue;
         }

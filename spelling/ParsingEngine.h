@@ -53,9 +53,13 @@ public:
     // Offered the byte at the position before a word starts; answers true
     // after it has moved the parser past text to skip.
     std::function<bool(char C, TControlParser& Parser)> OnInlineSkip;
+    // When set, only these characters are offered to OnInlineSkip.
+    const std::array<bool, 256>* InlineSkipChars = nullptr;
     // Offered each word found, with the parser behind it; answers true after
     // it has moved the parser past text to skip (the word is dropped).
     std::function<bool(const std::string& Word, TControlParser& Parser)> OnWordSkip;
+    // When set, OnWordSkip is offered only words followed by these characters.
+    const std::array<bool, 256>* WordSkipChars = nullptr;
 
 protected:
     TControlParser* FParser = nullptr;

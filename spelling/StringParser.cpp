@@ -84,6 +84,29 @@ void TStringParser::PassMarkedWord(int State) {
     FX += FMarkedLength;
 }
 
+int TStringParser::ScanRun(const std::array<bool, 256>& Continue, std::string& Word) {
+    const TParserCoord len = Length();
+    // The farthest position a step may reach, and the last one with a
+    // character before it.
+    const TParserCoord last = FHasEndLimit ? std::min(len + 1, FEndLimit) : len + 1;
+    const TParserCoord stop = std::min(last, len);
+    const TParserCoord from = FX;
+    TParserCoord x = FX;
+    if (x < stop) {
+        const char* text = FText->data();
+        // The character at position x + 1 is text[x].
+        while (x < stop && Continue[static_cast<unsigned char>(text[x])]) ++x;
+    }
+    // One more step: onto the character that ends the run, onto the end of
+    // the text (where no character continues a word), or past the limit.
+    const int result = x + 1 <= last ? 1 : 0;
+    ++x;
+    const TParserCoord count = std::min(x - 1, len) - from;
+    if (count > 0) Word.append(*FText, static_cast<std::size_t>(from), static_cast<std::size_t>(count));
+    FX = x;
+    return result;
+}
+
 void TStringParser::ReadCaret(TParserCoord& X, TParserCoord& Y) { ReadCursor(X, Y); }
 
 void TStringParser::ReadSelection(TParserCoord& X1, TParserCoord& Y1, TParserCoord& X2,

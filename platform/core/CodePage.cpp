@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace scrivona {
 namespace cp_tables {
@@ -144,25 +145,31 @@ std::string toUtf8(std::string_view bytes, CodePage cp) {
 }
 
 std::string fromUtf8(std::string_view utf8, CodePage cp, std::size_t* unmapped) {
-    std::string out;
-    out.reserve(utf8.size());
+    // One byte per code point: the result is never longer than the input, so
+    // it is written in place and cut to length at the end.
+    std::string out(utf8.size(), '\0');
+    std::size_t o = 0;
     std::size_t bad = 0;
     for (std::size_t i = 0; i < utf8.size();) {
         const auto b = static_cast<unsigned char>(utf8[i]);
-        if (b < 0x80) {  // fast path for ASCII
-            out += static_cast<char>(b);
-            ++i;
+        if (b < 0x80) {  // fast path for runs of ASCII
+            std::size_t j = i + 1;
+            while (j < utf8.size() && static_cast<unsigned char>(utf8[j]) < 0x80) ++j;
+            std::memcpy(out.data() + o, utf8.data() + i, j - i);
+            o += j - i;
+            i = j;
             continue;
         }
         char32_t c = 0;
         int enc = nextCodePoint(utf8, i, c) ? encodeChar(c, cp) : -1;
         if (enc < 0) {
             ++bad;
-            out += kUnmappableByte;
+            out[o++] = kUnmappableByte;
         } else {
-            out += static_cast<char>(enc);
+            out[o++] = static_cast<char>(enc);
         }
     }
+    out.resize(o);
     if (unmapped) *unmapped += bad;
     return out;
 }

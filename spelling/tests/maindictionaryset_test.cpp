@@ -150,4 +150,28 @@ TEST_F(MainDictionarySetTest, ReleaseUnmapsEveryMemberUntilTheNextLookup) {
     EXPECT_FALSE(set[1].Active());
 }
 
+TEST_F(MainDictionarySetTest, RememberedAnswersCountEveryHitAndFollowAReplacedFile) {
+    // Words of every length the answers are remembered for, and beyond; pairs
+    // that differ in one byte only.
+    const std::vector<std::string> words = {"a",         "ab",        "abc",        "abcd",
+                                            "abcdefg",   "abcdefgh",  "abcdefghi",  "abcdefghijklmnop",
+                                            "abcdefghijklmnopq"};
+    std::vector<std::string> listed;
+    for (const auto& w : words) listed.push_back(w);
+    compileTo(tmp.file("second/American.qxm"), listed, 1033, "American");
+    set.Load({"American.qxm"});
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& w : words) {
+            EXPECT_TRUE(set.IsInMainDictionaries(w)) << w;
+            std::string other = w;
+            other[w.size() / 2] = 'X';
+            EXPECT_FALSE(set.IsInMainDictionaries(other)) << other;
+            other = w;
+            other.back() = 'X';
+            EXPECT_FALSE(set.IsInMainDictionaries(other)) << other;
+        }
+    }
+    EXPECT_EQ(set[0].HitCount(), 3 * words.size());
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "spelling/IgnoreRules.h"
 #include "spelling/ParsingEngine.h"
 #include "spelling/StringParser.h"
 #include "spelling/tests/ParserTestUtil.h"
@@ -337,4 +338,48 @@ TEST(WordChecks, DualCapitals) {
         {"", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(DualCapitalsCorrection(c.Word, c.Cp), c.Expected) << c.Word;
+}
+
+TEST(Tokenizer, FastPathsFindWhatSteppingFinds) {
+    // A parser that does not offer the run scan makes the tokenizer step.
+    struct TStepParser : TSelectionParser {
+        using TSelectionParser::TSelectionParser;
+        int ScanRun(const std::array<bool, 256>&, std::string&) override { return -1; }
+    };
+    const std::string texts[] = {
+        "U.S. e.g. end.",  "cut at the lim", "a  b\tc", "aujourd'hui l'homme", "x@y.com http://a.b/c <b>bold</b>",
+        "trailing'",       "'quoted' words.", "",        "word",                "&amp; &x",
+    };
+    for (const std::string& original : texts) {
+        for (int mode : {TParsingEngine::ParseSelection, TParsingEngine::ParseWholeText}) {
+            for (bool keepCut : {false, true}) {
+                std::string a = original, b = original;
+                TSelectionParser fast(a);
+                TStepParser slow(b);
+                fast.SelStart = slow.SelStart = 2;
+                fast.SelEnd = slow.SelEnd = static_cast<TParserCoord>(original.size()) - 1;
+                TIgnoreRules rules;
+                rules.AddBuiltInRules({true, false, false, true, false, false});
+                TMainParsingEngine e1, e2;
+                for (TMainParsingEngine* e : {&e1, &e2}) {
+                    e->SetFrenchElision(true);
+                    e->KeepCutLastWord = keepCut;
+                    rules.HookEngine(*e);
+                }
+                e2.InlineSkipChars = nullptr;
+                e2.WordSkipChars = nullptr;
+                e1.BeginParse(fast, mode);
+                e2.BeginParse(slow, mode);
+                for (int n = 0; n < 50; ++n) {
+                    const std::string w1 = e1.NextWord(), w2 = e2.NextWord();
+                    TParserCoord x1 = 0, x2 = 0, y = 0;
+                    fast.ReadCursor(x1, y);
+                    slow.ReadCursor(x2, y);
+                    ASSERT_EQ(w1, w2) << original << " mode " << mode;
+                    ASSERT_EQ(x1, x2) << original << " mode " << mode;
+                    if (w1.empty()) break;
+                }
+            }
+        }
+    }
 }

@@ -1,0 +1,177 @@
+// `scrivona spell` run as a program. A copy of the command lives in a
+// temporary program folder with a small "American.qxm", so the suite's shared
+// configuration, its user dictionaries and its settings store are all
+// temporary too.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+class SpellCommand : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const char* bin = std::getenv("SCRIVONA_TEST_BIN_DIR");
+        ASSERT_NE(bin, nullptr);
+        dir_ = fs::temp_directory_path() / ("scrivona_spell_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "app");
+        fs::create_directories(dir_ / "home");
+        fs::copy_file(fs::path(bin) / "scrivona", dir_ / "app/scrivona");
+        ::setenv("HOME", (dir_ / "home").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (dir_ / "home/data").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (dir_ / "home/config").c_str(), 1);
+        ::setenv("SCRIVONA_REGISTRY", (dir_ / "home/registry.db").c_str(), 1);
+        writeFile(dir_ / "words.txt", "a\napple\ncat\ndog\nhello\nis\nmat\non\nsat\nthe\nworld\n");
+        ASSERT_EQ(run("compile-main words.txt app/American.qxm --title Test --langid 1033 --quiet"), 0) << err_;
+        writeFile(dir_ / "other.txt", "chat\nle\n");
+        ASSERT_EQ(run("compile-main other.txt other.qxm --title Other --langid 1036 --quiet"), 0) << err_;
+    }
+    static void TearDownTestSuite() { fs::remove_all(dir_); }
+
+    // Runs `scrivona ARGS` in the temporary folder with INPUT on standard input.
+    static int run(const std::string& args, const std::string& input = "") {
+        writeFile(dir_ / "in.txt", input);
+        const std::string cmd = "cd '" + dir_.string() + "' && app/scrivona " + args + " <in.txt >out.txt 2>err.txt";
+        const int status = std::system(cmd.c_str());
+        out_ = readFile(dir_ / "out.txt");
+        err_ = readFile(dir_ / "err.txt");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    static inline fs::path dir_;
+    static inline std::string out_, err_;
+};
+
+TEST_F(SpellCommand, IspellPipeExchange) {
+    const std::string input =
+        "helo world\n"
+        "^cta dog\n"
+        "\n"
+        "dog's\n"
+        "*zorkle\n"
+        "zorkle\n"
+        "&Qwertz\n"
+        "qwertz Qwertz\n"
+        "@blorp\n"
+        "blorp 12 x\n"
+        "!\n"
+        "the helo cat\n"
+        "%\n"
+        "-ignored\n"
+        "#\n"
+        "caf\xC3\xA9 \xFF helo\n";
+    ASSERT_EQ(run("spell -a -m -B -C -S -i utf-8", input), 0) << err_;
+    const std::string banner = "@(#) International Ispell Version 3.2.06 (but really Scrivona ";
+    ASSERT_EQ(out_.compare(0, banner.size(), banner), 0) << out_;
+    EXPECT_EQ(out_.substr(out_.find('\n') + 1),
+              "& helo 1 0: hello\n*\n\n"
+              "& cta 1 1: cat\n*\n\n"
+              "\n"
+              "+ dog\n\n"
+              "*\n\n"
+              "*\n*\n\n"
+              "*\n*\n*\n\n"
+              "& helo 1 4: hello\n\n"
+              "# caf\xC3\xA9 0\n& helo 1 7: hello\n\n");
+    EXPECT_EQ(err_, "");
+
+    // Words added and saved are known to the next run (and to every program
+    // sharing the configuration); a word accepted for the session is not.
+    ASSERT_EQ(run("spell -a", "!\nzorkle qwertz blorp\n"), 0);
+    EXPECT_EQ(out_.substr(out_.find('\n') + 1), "# blorp 14\n\n");
+    ASSERT_EQ(run("spell -l", "zorkle blorp\n"), 0);
+    EXPECT_EQ(out_, "blorp\n");
+}
+
+TEST_F(SpellCommand, ListsMisspelledWords) {
+    writeFile(dir_ / "a.txt", "The cat sat on teh mat.\r\nHelo World!\nno line end: wrld");
+    writeFile(dir_ / "b.txt", "dgo\n");
+    EXPECT_EQ(run("spell -l a.txt missing.txt b.txt"), 1);
+    EXPECT_EQ(out_, "teh\nHelo\nno\nline\nend\nwrld\ndgo\n");
+    EXPECT_EQ(err_, "scrivona spell: missing.txt: No such file or directory\n");
+    EXPECT_EQ(run("spell -l", "cat tac\n"), 0);
+    EXPECT_EQ(out_, "tac\n");
+
+    // Other dictionaries and a user dictionary for one run only.
+    EXPECT_EQ(run("spell -l -d ./other.qxm", "le chat the cat\n"), 0) << err_;
+    EXPECT_EQ(out_, "the\ncat\n");
+    EXPECT_EQ(run("spell -a -p mine.qxu", "*chien\n"), 0) << err_;
+    EXPECT_EQ(run("spell -l -d American,./other.qxm -pmine.qxu", "le chien cat\n"), 0) << err_;
+    EXPECT_EQ(out_, "");
+    EXPECT_EQ(run("spell -l", "chien\n"), 0);  // not in the shared configuration's dictionaries
+    EXPECT_EQ(out_, "chien\n");
+}
+
+TEST_F(SpellCommand, UsageAndDictionaryErrors) {
+    struct Case {
+        const char* args;
+        int status;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"spell", 2, "scrivona spell: choose one of -l and -a\n"},
+        {"spell -l -a", 2, "scrivona spell: choose one of -l and -a\n"},
+        {"spell -a file.txt", 2, "scrivona spell: -a reads standard input only\n"},
+        {"spell -l -x", 2, "scrivona spell: unknown option -x\n"},
+        {"spell -l -i latin1", 2, "scrivona spell: only UTF-8 input is read, not latin1\n"},
+        {"spell -l -d", 2, "scrivona spell: -d needs dictionary names\n"},
+        {"spell -l -d Klingon", 1, "scrivona spell: no main dictionary \"Klingon\" in the dictionary folders\n"},
+        {"spell -l -p words.txt", 1, "scrivona spell: words.txt: not a user dictionary, or it cannot be created\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run(c.args), c.status) << c.args;
+        EXPECT_EQ(err_.substr(0, err_.find('\n') + 1), c.err) << c.args;
+    }
+    EXPECT_EQ(run("spell --help"), 0);
+    EXPECT_NE(out_.find("Usage: scrivona spell -l"), std::string::npos);
+}
+
+TEST_F(SpellCommand, HostileInputGivesAnAnswer) {
+    // Binary bytes and broken UTF-8: words are found between them.
+    std::string binary = "cat";
+    for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 131) & 0xFF);
+    static const char tail[] = "\xC3 dgo \xE2\x82 cat\0teh";
+    binary.append(tail, sizeof tail - 1);
+    writeFile(dir_ / "binary.dat", binary);
+    EXPECT_EQ(run("spell -l binary.dat"), 0);
+    EXPECT_NE(out_.find("dgo\n"), std::string::npos);
+    EXPECT_EQ(out_.substr(out_.size() - 4), "teh\n");
+
+    // A line of 3 MB is checked in pieces; a run of 2 MB without a break is
+    // no word and is reported; a word of 100,000 letters is answered.
+    std::string line;
+    while (line.size() < 3 * 1024 * 1024) line += "the cat sat ";
+    line += "dgo " + std::string(2 * 1024 * 1024, 'x') + " wrld " + std::string(100000, 'y') + "\n";
+    writeFile(dir_ / "long.txt", line);
+    EXPECT_EQ(run("spell -l long.txt"), 0);
+    EXPECT_EQ(out_, "dgo\nwrld\n" + std::string(100000, 'y') + "\n");
+    EXPECT_EQ(err_, "scrivona spell: long.txt:1: a run of more than 1048576 bytes without a break is no word; left out\n");
+
+    ASSERT_EQ(run("spell -a", "!\n" + line), 0);
+    const std::size_t wrld = line.find("wrld");
+    EXPECT_EQ(out_.substr(out_.find('\n') + 1), "& dgo 1 " + std::to_string(line.find("dgo")) + ": dog\n& wrld 1 " +
+                                                    std::to_string(wrld) + ": world\n# " + std::string(100000, 'y') +
+                                                    " " + std::to_string(wrld + 5) + "\n\n");
+}
+
+}  // namespace
