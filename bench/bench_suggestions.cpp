@@ -22,11 +22,10 @@
 #include "spelling/Suggestions.h"
 
 #include <dlfcn.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -37,7 +36,6 @@
 #include <vector>
 
 using namespace scrivona;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -205,6 +203,14 @@ struct Hunspell {
 
 constexpr int kMissing = -1;
 
+// CPU time of this thread: on a machine shared with other work, time spent
+// waiting for a processor is not the engine's.
+double cpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 struct Result {
     bool counted = false;
     int rank = kMissing;  // 0-based position of the first correct option
@@ -227,9 +233,9 @@ Result score(const Engine& e, const Pair& p, std::vector<std::string>& list) {
     if (std::none_of(p.options.begin(), p.options.end(), [&](const std::string& o) { return knows(e, o); }))
         return r;
     r.counted = true;
-    const auto start = Clock::now();
+    const double start = cpuMs();
     e.suggest(p.wrong, list);
-    r.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    r.ms = cpuMs() - start;
     for (std::size_t i = 0; i < list.size() && r.rank == kMissing; ++i)
         if (std::find(p.options.begin(), p.options.end(), list[i]) != p.options.end()) r.rank = static_cast<int>(i);
     return r;
@@ -281,23 +287,69 @@ struct Diagnosis {
     std::string detail;
 };
 
+// Edit distance with adjacent exchanges counted once, only where the two
+// strings really exchange two letters (optimal string alignment). For the
+// what-if ranking below.
+int alignedDistance(const std::string& a, const std::string& b) {
+    const std::size_t n = a.size(), m = b.size();
+    std::vector<std::vector<int>> d(n + 1, std::vector<int>(m + 1));
+    for (std::size_t i = 0; i <= n; ++i) d[i][0] = static_cast<int>(i);
+    for (std::size_t j = 0; j <= m; ++j) d[0][j] = static_cast<int>(j);
+    for (std::size_t i = 1; i <= n; ++i)
+        for (std::size_t j = 1; j <= m; ++j) {
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    return d[n][m];
+}
+
+// The position of `right` in `list` ranked again by the aligned distance,
+// with the same exchange sort; kMissing when absent.
+int rerankedPosition(const std::string& wrong, const std::string& right, const std::vector<std::string>& list) {
+    std::vector<std::pair<int, std::string>> entries;
+    for (const auto& w : list) entries.emplace_back(alignedDistance(wrong, w), w);
+    for (std::size_t j = 0; j + 1 < entries.size(); ++j)
+        for (std::size_t c = j + 1; c < entries.size(); ++c)
+            if (entries[c].first < entries[j].first) std::swap(entries[j], entries[c]);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].second == right) return static_cast<int>(i);
+    return kMissing;
+}
+
+// Why `right`, found in `list` at `rank`, is not first.
+std::string rankingReason(const std::string& wrong, const std::string& right, const std::vector<std::string>& list) {
+    const std::string& top = list[0];
+    const int ours = SpellingDistance(wrong, right), theirs = SpellingDistance(wrong, top);
+    if (theirs < alignedDistance(wrong, top)) return "below a candidate the exchange scan counts too close";
+    if (top.find(' ') != std::string::npos) return "below a two-word split";
+    if (top.size() > 2 && top.compare(top.size() - 2, 2, "'s") == 0) return "below a possessive";
+    if (theirs < ours) return "below a closer candidate";
+    return "a tie, decided by the order of generation";
+}
+
 // The reason the correct word `right` (code-page bytes) is not first for
 // `wrong`, given its rank in our list.
-Diagnosis diagnose(TSpellSuggestions& engine, const std::string& wrong, const std::string& right, int rank,
-                   const std::vector<std::string>& list) {
+Diagnosis diagnose(DriverHost& host, TSpellSuggestions& engine, const std::string& wrong, const std::string& right,
+                   int rank, const std::vector<std::string>& list) {
+    char buf[320];
+    const int distance = SpellingDistance(wrong, right);
+    const auto ranked = [&](const std::string& kind) {
+        std::snprintf(buf, sizeof buf, "distance %d, ranked %d of %zu; first \"%s\" (distance %d)", distance,
+                      rank + 1, list.size(), toUtf8(list[0]).c_str(), SpellingDistance(wrong, list[0]));
+        return Diagnosis{kind + ", " + rankingReason(wrong, right, list), buf};
+    };
+    if (!host.IsCorrectlySpelled(right)) return {"not in our dictionary (another listed spelling is)", ""};
+
     // Could one edit produce it? Run the generator accepting that word only.
     TSuggestionsGenerator generator;
     generator.AdoptLanguage(0x0409);
     std::vector<std::string> edits;
     generator.GenerateForWord(
         wrong, -1, [&](const std::string& c) { return c == right; }, &edits);
-    const int distance = SpellingDistance(wrong, right);
-    char buf[256];
     if (!edits.empty()) {
-        if (rank == kMissing) return {"one edit, but not accepted", ""};
-        std::snprintf(buf, sizeof buf, "distance %d, ranked %d of %zu; first was \"%s\" (distance %d)", distance,
-                      rank + 1, list.size(), toUtf8(list[0]).c_str(), SpellingDistance(wrong, list[0]));
-        return {"one edit away, ranked below other candidates", buf};
+        if (rank == kMissing) return {"one edit away, yet missing", ""};
+        return ranked("one edit away");
     }
 
     TPhoneticsMap english, generic;
@@ -310,16 +362,17 @@ Diagnosis diagnose(TSpellSuggestions& engine, const std::string& wrong, const st
     std::snprintf(buf, sizeof buf, "codes %s/%s, generic %s/%s, distance %d", ew.c_str(), er.c_str(), gw.c_str(),
                   gr.c_str(), distance);
     const std::size_t depth = static_cast<std::size_t>(engine.PhoneticDepth());
-    if (wrong.compare(0, depth, right, 0, depth) != 0) return {"two or more edits, first letters differ", buf};
+    if (wrong.compare(0, depth, right, 0, depth) != 0) {
+        if (cpLower(wrong.substr(0, depth)) == cpLower(right.substr(0, depth)))
+            return {"two or more edits, a name: its capital is not searched", buf};
+        return {"two or more edits, first letters differ", buf};
+    }
     if (ew != er && gw != gr) return {"two or more edits, sound codes differ", buf};
-    if (!english.WithinDistance(wrong, distance))
-        return {"sound-alike, but too far by spelling distance", buf};
+    if (!english.WithinDistance(wrong, distance)) return {"sound-alike, too far by spelling distance", buf};
     if (ew != er && rank == kMissing)
         return {"sound-alike under the generic rules only, generic pass skipped (20 candidates or more)", buf};
     if (rank == kMissing) return {"sound-alike, not found (match limit)", buf};
-    std::snprintf(buf, sizeof buf, "distance %d, ranked %d of %zu; first was \"%s\" (distance %d)", distance, rank + 1,
-                  list.size(), toUtf8(list[0]).c_str(), SpellingDistance(wrong, list[0]));
-    return {"sound-alike, ranked below other candidates", buf};
+    return ranked("sound-alike");
 }
 
 std::string dictionaryPath(const std::string& given) {
@@ -369,14 +422,25 @@ int main(int argc, char** argv) {
     host.mainSet.Load({dict});
     TSpellSuggestions suggestions(host);
     suggestions.SetSuggestionsLearning(false);
-    if (std::getenv("BENCH_NO_PHONETIC")) suggestions.SetPhoneticSuggestions(false);
-    host.mainSet.OnPrimarySelected = [&](std::uint32_t lang) { suggestions.AdoptLanguage(static_cast<std::int32_t>(lang)); };
+    // The same engine without the sound-alike search, to show what it adds.
+    TSpellSuggestions editsOnly(host);
+    editsOnly.SetSuggestionsLearning(false);
+    editsOnly.SetPhoneticSuggestions(false);
+    host.mainSet.OnPrimarySelected = [&](std::uint32_t lang) {
+        suggestions.AdoptLanguage(static_cast<std::int32_t>(lang));
+        editsOnly.AdoptLanguage(static_cast<std::int32_t>(lang));
+    };
     host.mainSet.SelectPrimaryDictionary();
 
     std::vector<Engine> engines;
     engines.push_back({"scrivona", [&](const std::string& w) { return host.IsCorrectlySpelled(fromUtf8(w)); },
                        [&](const std::string& w, std::vector<std::string>& out) {
                            suggestions.BuildSuggestions(fromUtf8(w), suggestions.MaxSuggestions(), out);
+                           for (auto& s : out) s = toUtf8(s);
+                       }});
+    engines.push_back({"scrivona, edits only", engines[0].check,
+                       [&](const std::string& w, std::vector<std::string>& out) {
+                           editsOnly.BuildSuggestions(fromUtf8(w), editsOnly.MaxSuggestions(), out);
                            for (auto& s : out) s = toUtf8(s);
                        }});
     Aspell aspell;
@@ -415,14 +479,17 @@ int main(int argc, char** argv) {
     printTable("Only the pairs every engine counts:", engines, common);
 
     // Our misses against aspell, on the pairs both count.
-    if (engines.size() < 2 || engines[1].name != "aspell") return 0;
+    std::size_t peer = 0;
+    for (std::size_t e = 0; e < engines.size(); ++e)
+        if (engines[e].name == "aspell") peer = e;
+    if (!peer) return 0;
     std::map<std::string, std::vector<std::string>> notFirst, notFound;
     std::FILE* misses = missesPath.empty() ? nullptr : std::fopen(missesPath.c_str(), "w");
     if (misses) std::fprintf(misses, "misspelling\tcorrect\tours\taspell\treason\tdetail\n");
     int aspellFirst = 0, aspellAnywhere = 0;
     for (std::size_t p = 0; p < pairs.size(); ++p) {
         const Result& ours = results[0][p];
-        const Result& theirs = results[1][p];
+        const Result& theirs = results[peer][p];
         if (!ours.counted || !theirs.counted) continue;
         aspellFirst += theirs.rank == 0;
         aspellAnywhere += theirs.rank != kMissing;
@@ -432,10 +499,10 @@ int main(int argc, char** argv) {
         const std::string wrong = fromUtf8(pairs[p].wrong);
         // The option aspell found, in our code page.
         std::vector<std::string> theirList;
-        engines[1].suggest(pairs[p].wrong, theirList);
+        engines[peer].suggest(pairs[p].wrong, theirList);
         const std::string right = fromUtf8(theirList[static_cast<std::size_t>(theirs.rank)]);
         suggestions.BuildSuggestions(wrong, -1, list);
-        const Diagnosis d = diagnose(suggestions, wrong, right, ours.rank, list);
+        const Diagnosis d = diagnose(host, suggestions, wrong, right, ours.rank, list);
         const std::string example = pairs[p].wrong + " -> " + toUtf8(right) + (d.detail.empty() ? "" : " (" + d.detail + ")");
         if (lostFirst) notFirst[d.reason].push_back(example);
         if (lostAll) notFound[d.reason].push_back(example);
@@ -458,5 +525,30 @@ int main(int argc, char** argv) {
     };
     report("Pairs aspell puts first and scrivona does not", aspellFirst, notFirst);
     report("Pairs aspell finds and scrivona does not find at all", aspellAnywhere, notFound);
+
+    int oursFirstOnly = 0;
+    for (std::size_t p = 0; p < pairs.size(); ++p)
+        if (results[0][p].counted && results[peer][p].counted && results[0][p].rank == 0 && results[peer][p].rank != 0)
+            ++oursFirstOnly;
+    std::printf("\nPairs scrivona puts first and aspell does not: %d\n", oursFirstOnly);
+
+    // What-if: the same lists ranked by a distance that counts an exchange
+    // only where two letters really trade places.
+    Summary whatIf;
+    for (std::size_t p = 0; p < pairs.size(); ++p) {
+        if (!results[0][p].counted) continue;
+        const std::string wrong = fromUtf8(pairs[p].wrong);
+        suggestions.BuildSuggestions(wrong, -1, list);
+        Result r{true, kMissing, 0};
+        for (const auto& option : pairs[p].options) {
+            const int at = rerankedPosition(wrong, fromUtf8(option), list);
+            if (at != kMissing && (r.rank == kMissing || at < r.rank)) r.rank = at;
+        }
+        whatIf.add(r);
+    }
+    std::printf("\nWhat-if, scrivona's lists ranked by the aligned distance: first %.1f %%, top 5 %.1f %%, "
+                "top 10 %.1f %%, anywhere %.1f %% (of %d)\n",
+                whatIf.pct(whatIf.first), whatIf.pct(whatIf.top5), whatIf.pct(whatIf.top10), whatIf.pct(whatIf.anywhere),
+                whatIf.counted);
     return 0;
 }

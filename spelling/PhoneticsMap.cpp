@@ -107,7 +107,7 @@ void TPhoneticsMap::SelectRuleSet(std::int32_t languageId) {
     }
     ClearRules();
     BuiltSet& built = FBuiltSets[set];
-    if (built.rules) {
+    if (!built.rules.empty()) {
         GiveChildren(std::move(built.rules));
         // The tables lower-case by the code page they were built for.
         if (built.automatonValid && built.codePage == codePage) {
@@ -141,12 +141,10 @@ void TPhoneticsMap::BuildAutomaton() const {
     std::array<std::uint16_t, 256> patternClass{};
     std::vector<const TReplaceNode*> pending = {this};
     for (std::size_t i = 0; i < pending.size(); ++i) {
-        if (!pending[i]->HasChildren()) continue;
-        for (unsigned c = 0; c < 256; ++c) {
-            if (const TReplaceNode* child = pending[i]->Child(static_cast<unsigned char>(c))) {
-                if (!patternClass[c]) patternClass[c] = static_cast<std::uint16_t>(a.classCount++);
-                pending.push_back(child);
-            }
+        for (std::size_t k = 0; k < pending[i]->ChildCount(); ++k) {
+            const unsigned char c = pending[i]->ChildByte(k);
+            if (!patternClass[c]) patternClass[c] = static_cast<std::uint16_t>(a.classCount++);
+            pending.push_back(&pending[i]->ChildAt(k));
         }
     }
     // Text is lower-cased before matching: a byte takes the class of its
@@ -163,12 +161,11 @@ void TPhoneticsMap::BuildAutomaton() const {
         state.consumed = node->Consumed();
         state.outputAt = static_cast<std::uint32_t>(a.outputs.size());
         state.outputLength = static_cast<std::uint32_t>(node->Output().size());
+        a.maxOutput = std::max<std::size_t>(a.maxOutput, node->Output().size());
         a.outputs += node->Output();
-        if (!node->HasChildren()) continue;
-        for (unsigned c = 0; c < 256; ++c)
-            if (const TReplaceNode* child = node->Child(static_cast<unsigned char>(c)))
-                a.next[i * a.classCount + patternClass[c]] =
-                    static_cast<std::uint32_t>(nextState++) << 1 | (child->EndsRule() ? 1u : 0u);
+        for (std::size_t k = 0; k < node->ChildCount(); ++k)
+            a.next[i * a.classCount + patternClass[node->ChildByte(k)]] =
+                static_cast<std::uint32_t>(nextState++) << 1 | (node->ChildAt(k).EndsRule() ? 1u : 0u);
     }
     FAutomatonValid = true;
 }
@@ -215,8 +212,21 @@ std::string TPhoneticsMap::PhoneticCode(std::string_view word) const {
 
     const std::size_t n = word.size();
     const std::size_t prefix = std::min<std::size_t>(static_cast<std::size_t>(FPrefixDepth), n);
-    std::string code;
-    for (std::size_t i = 0; i < prefix; ++i) code.push_back(static_cast<char>(lower[text[i]]));
+    // The code is written into a buffer on the stack when it fits. Appends
+    // stop once the budget is spent, so after the prefix come at most the
+    // budget less one and the longest output, and at most one output for
+    // each character.
+    const std::size_t byBudget = static_cast<std::size_t>(std::max(FCodeLimit, 1)) + a.maxOutput;
+    const std::size_t bound = prefix + std::min(byBudget, (n - prefix) * a.maxOutput);
+    char stackBuffer[64];
+    std::string heapBuffer;
+    char* code = stackBuffer;
+    if (bound > sizeof stackBuffer) {
+        heapBuffer.resize(bound);
+        code = heapBuffer.data();
+    }
+    std::size_t length = 0;
+    for (; length < prefix; ++length) code[length] = static_cast<char>(lower[text[length]]);
     int budget = FCodeLimit;
     std::size_t pos = prefix;
     while (pos < n) {
@@ -244,12 +254,12 @@ std::string TPhoneticsMap::PhoneticCode(std::string_view word) const {
             continue;
         }
         const char* output = outputs + r.outputAt;
-        if (FCollapseRepeats && r.consumed == 1 && !code.empty() && output[0] == code.back()) continue;
-        code.append(output, r.outputLength);
+        if (FCollapseRepeats && r.consumed == 1 && length > 0 && output[0] == code[length - 1]) continue;
+        for (std::uint32_t k = 0; k < r.outputLength; ++k) code[length++] = output[k];
         budget -= static_cast<int>(r.outputLength);
         if (budget <= 0) break;
     }
-    return code;
+    return std::string(code, length);
 }
 
 bool TPhoneticsMap::WithinDistance(std::string_view word, int score) const {

@@ -106,6 +106,7 @@ private:
         std::vector<std::uint32_t> next;
         std::vector<State> states;        // state 0 is the root
         std::string outputs;
+        std::size_t maxOutput = 0;  // the longest output
     };
     void Invalidate() { FAutomatonValid = false; }
     void BuildAutomaton() const;
@@ -114,7 +115,7 @@ private:
 
     // A built-in set put aside, with its tables when they were built.
     struct BuiltSet {
-        std::unique_ptr<Children> rules;
+        Children rules;
         Automaton automaton;
         bool automatonValid = false;
         CodePage codePage = CodePage::Windows1252;

@@ -4,10 +4,12 @@
 // consumes only the "c"). The root of a trie holds no rule.
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace scrivona {
 
@@ -31,36 +33,33 @@ public:
     // pattern is ignored (the root holds no rule).
     virtual void AddRule(std::string_view pattern, std::string_view output, int consumed);
 
-    bool HasChildren() const { return FChildren != nullptr; }
+    bool HasChildren() const { return !FChildren.empty(); }
     bool EndsRule() const { return FEndsRule; }
     const std::string& Output() const { return FOutput; }
     int Consumed() const { return FConsumed; }
-    const TReplaceNode* Child(unsigned char ch) const { return FChildren ? (*FChildren)[ch].get() : nullptr; }
+    // The child for a byte, or null.
+    const TReplaceNode* Child(unsigned char ch) const;
+    // The children in byte order.
+    std::size_t ChildCount() const { return FChildren.size(); }
+    unsigned char ChildByte(std::size_t i) const { return FChildren[i].first; }
+    const TReplaceNode& ChildAt(std::size_t i) const { return *FChildren[i].second; }
     // The number of rules below this node.
     int RuleCount() const;
 
     // The node of the longest rule along `text` from `position` on, or null:
     // what MatchRule answers, without copying the output.
-    const TReplaceNode* FindRule(std::string_view text, std::size_t position) const {
-        const TReplaceNode* node = this;
-        const TReplaceNode* best = FEndsRule ? this : nullptr;
-        for (std::size_t i = position; i < text.size() && node->FChildren; ++i) {
-            node = (*node->FChildren)[static_cast<unsigned char>(text[i])].get();
-            if (!node) break;
-            if (node->FEndsRule) best = node;
-        }
-        return best;
-    }
+    const TReplaceNode* FindRule(std::string_view text, std::size_t position) const;
 
 protected:
-    using Children = std::array<std::unique_ptr<TReplaceNode>, 256>;
+    // A node has few children (the letters that continue a rule), so they
+    // are kept as a short list in byte order.
+    using Children = std::vector<std::pair<unsigned char, std::unique_ptr<TReplaceNode>>>;
     // Hands the rules below this node over (leaving none), or takes them.
-    std::unique_ptr<Children> TakeChildren() { return std::move(FChildren); }
-    void GiveChildren(std::unique_ptr<Children> children) { FChildren = std::move(children); }
+    Children TakeChildren() { return std::exchange(FChildren, {}); }
+    void GiveChildren(Children children) { FChildren = std::move(children); }
 
 private:
-    // Allocated with the first child: most nodes are leaves.
-    std::unique_ptr<Children> FChildren;
+    Children FChildren;
     bool FEndsRule = false;
     std::string FOutput;
     int FConsumed = 0;

@@ -212,7 +212,8 @@ void TSuggestionsGenerator::GenerateForWord(const std::string& word, int max, co
     const bool firstIsCapital = cpLower(first, FCodePage) != first;
     std::string normalized = lower;
     if (firstIsCapital) normalized[0] = word[0];
-    GenerateCandidates(normalized, max, accept, list);
+    // "Teh" is its own normal form: a second run would only repeat the first.
+    if (normalized != word) GenerateCandidates(normalized, max, accept, list);
 }
 
 }  // namespace scrivona

@@ -24,6 +24,12 @@ std::string toUtf8(std::string_view bytes, CodePage cp = CodePage::Windows1252);
 std::string fromUtf8(std::string_view utf8, CodePage cp = CodePage::Windows1252,
                      std::size_t* unmapped = nullptr);
 
+// Appends one code point as UTF-8.
+void appendUtf8(std::string& out, char32_t c);
+// UTF-16 bytes (no byte-order mark) -> UTF-8; unpaired surrogates become U+FFFD
+// and a trailing odd byte is dropped.
+std::string utf16ToUtf8(std::string_view bytes, bool bigEndian);
+
 // One code point -> its byte, or -1 when the code page cannot hold it.
 int encodeChar(char32_t ch, CodePage cp = CodePage::Windows1252);
 char32_t decodeByte(unsigned char byte, CodePage cp = CodePage::Windows1252);

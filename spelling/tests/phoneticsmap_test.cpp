@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace scrivona {
 namespace {
 
@@ -146,6 +148,8 @@ TEST(PhoneticsMap, SettingsShapeTheCode) {
     map.SetCodeLimit(0);
     EXPECT_EQ(map.PhoneticCode("knight"), "kn");    // stops at the first rule, silent "gh" included
     EXPECT_EQ(map.PhoneticCode("phonetic"), "phn");
+    map.SetCodeLimit(std::numeric_limits<int>::max());  // no limit: every rule counts
+    EXPECT_EQ(map.PhoneticCode("characteristically"), "chrktrstkll");
     map.SetCodeLimit(2);
 
     // A rule the host adds survives selecting the same language, not another.

@@ -134,6 +134,16 @@ TEST_F(SuggestionsTest, EnglishFallsBackToGenericRulesAndSwitchesBack) {
     };
     EXPECT_THAT(suggest("recieve"), ElementsAre("receive", "relieve", "resave"));
 
+    // Twenty candidates or more: no second pass.
+    switches.clear();
+    suggestions.OnAdjustPhoneticsMap = [&](TPhoneticsMap& map) { switches.push_back(map.Language()); };
+    load({"bat", "eat", "fat", "hat", "mat", "oat", "pat", "rat", "sat", "vat", "cab", "cad", "cam", "can", "cap",
+          "car", "caw", "cot", "cut", "act"},
+         0x0409);
+    EXPECT_EQ(suggest("cat").size(), 20u);
+    EXPECT_THAT(switches, ElementsAre(0x0409));
+    EXPECT_EQ(suggestions.PhoneticsMap().Language(), 0x0409);
+
     // A French dictionary: one switch, no second pass.
     switches.clear();
     suggestions.OnAdjustPhoneticsMap = [&](TPhoneticsMap& map) { switches.push_back(map.Language()); };

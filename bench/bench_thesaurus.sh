@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the thesaurus and its benchmark and runs it: coverage of the
+# wamerican-small word list, the size of the answers, look-up time, and the
+# same word list against MyThes's English thesaurus. The two Debian packages
+# the comparison reads (wamerican-small, mythes-en-us) are for this bench
+# only; they are installed here when missing.
+#   bench/bench_thesaurus.sh [bench_thesaurus options]
+source "$(dirname "$0")/../scripts/lib.sh"
+
+needed=()
+for p in wamerican-small mythes-en-us; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || needed+=("$p")
+done
+if [ ${#needed[@]} -gt 0 ]; then
+    if [ "$(id -u)" -eq 0 ]; then
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${needed[@]}"
+    else
+        echo "The thesaurus bench needs: sudo apt-get install -y ${needed[*]}" >&2
+        exit 1
+    fi
+fi
+
+cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCRIVONA_DATA=ON -DSCRIVONA_BENCH=ON
+cmake --build "$BUILD_DIR" -j "$JOBS" --target thesaurus_data bench_thesaurus
+exec "$BUILD_DIR/bench/bench_thesaurus" --file "$BUILD_DIR/bin/Thesaurus.qxt" "$@"

@@ -1,0 +1,24 @@
+# Thesaurus.qxt: the bundled thesaurus, compiled from the WordNet 3.0
+# database of Debian's wordnet-base package.
+set(SCRIVONA_WORDNET_DIR /usr/share/wordnet CACHE PATH "The WordNet 3.0 database (Debian package wordnet-base)")
+set(_wordnet_files data.noun data.verb data.adj data.adv index.noun index.verb index.adj index.adv
+    noun.exc verb.exc adj.exc adv.exc cntlist.rev)
+set(_wordnet_inputs)
+foreach(_file ${_wordnet_files})
+  if(NOT EXISTS ${SCRIVONA_WORDNET_DIR}/${_file})
+    message(FATAL_ERROR
+      "Thesaurus.qxt is built from WordNet 3.0, but ${SCRIVONA_WORDNET_DIR}/${_file} is missing.\n"
+      "Install the Debian package wordnet-base (apt-get install wordnet-base), "
+      "or point SCRIVONA_WORDNET_DIR at a WordNet 3.0 database, or configure with -DSCRIVONA_DATA=OFF.")
+  endif()
+  list(APPEND _wordnet_inputs ${SCRIVONA_WORDNET_DIR}/${_file})
+endforeach()
+
+add_custom_command(
+  OUTPUT ${SCRIVONA_BIN_DIR}/Thesaurus.qxt
+  COMMAND $<TARGET_FILE:scrivona> compile-thesaurus --quiet --wordnet ${SCRIVONA_WORDNET_DIR}
+          -o ${SCRIVONA_BIN_DIR}/Thesaurus.qxt
+  DEPENDS scrivona ${_wordnet_inputs}
+  COMMENT "Compiling Thesaurus.qxt from WordNet 3.0"
+  VERBATIM)
+add_custom_target(thesaurus_data ALL DEPENDS ${SCRIVONA_BIN_DIR}/Thesaurus.qxt)

@@ -1,0 +1,266 @@
+#include "definitions/InflectionLists.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "definitions/SennicKey.h"
+#include "platform/core/CodePage.h"
+
+namespace scrivona::definitions {
+
+namespace {
+
+using Forms = std::vector<std::string>;
+
+constexpr char CR = '\r';
+
+bool endsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+std::string firstWord(std::string_view s) { return std::string(s.substr(0, s.find(' '))); }
+std::string restAfterFirstWord(std::string_view s) {
+    const std::size_t blank = s.find(' ');
+    return blank == std::string_view::npos ? std::string() : std::string(s.substr(blank));
+}
+
+void addUnique(Forms& forms, const std::string& form) {
+    if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
+}
+
+// Exception forms grouped by the key of their base, with the base's first
+// spelling; everything in capitals.
+struct TGroup {
+    std::string base;
+    Forms forms;
+};
+
+std::map<std::string, TGroup> groupByBase(const std::vector<std::pair<std::string, std::string>>& pairs) {
+    std::map<std::string, TGroup> groups;
+    for (const auto& [form, base] : pairs) {
+        const std::string key = SennicKey(base);
+        if (key.empty()) continue;
+        TGroup& g = groups[key];
+        if (g.base.empty()) g.base = cpUpper(base);
+        addUnique(g.forms, cpUpper(form));
+    }
+    return groups;
+}
+
+std::string lineText(const std::map<std::string, Forms>& lines) {
+    std::string text(1, CR);
+    for (const auto& [key, fields] : lines) {
+        text += key;
+        for (const auto& f : fields) text += "," + f;
+        text += CR;
+    }
+    return text;
+}
+
+std::string entryText(const std::set<std::string>& entries) {
+    std::string text(1, CR);
+    for (const auto& e : entries) text += e + CR;
+    return text;
+}
+
+// Of two past forms the participle is the one with "U" where the other has
+// "A" (sang, sung), else the one whose first word ends in "N" or "NE" (gave,
+// given; did, done).
+int participleScore(const std::string& form, const Forms& others) {
+    for (const auto& other : others) {
+        if (other == form || other.size() != form.size()) continue;
+        bool swap = true, differs = false;
+        for (std::size_t i = 0; i < form.size() && swap; ++i)
+            if (form[i] != other[i]) {
+                differs = true;
+                swap = form[i] == 'U' && other[i] == 'A';
+            }
+        if (swap && differs) return 2;
+    }
+    const std::string w = firstWord(form);
+    return endsWith(w, "N") || endsWith(w, "NE") ? 1 : 0;
+}
+
+// A lone past form with "A" where the base has "U" or "O" (ran, came) goes
+// with a participle that is the base itself (run, come); the exceptions do not
+// list it, as it is no exception.
+bool participleIsBase(const std::string& past, const std::string& base) {
+    if (past.size() != base.size()) return false;
+    int differences = 0;
+    for (std::size_t i = 0; i < past.size(); ++i)
+        if (past[i] != base[i]) {
+            if (past[i] != 'A' || (base[i] != 'U' && base[i] != 'O')) return false;
+            ++differences;
+        }
+    return differences == 1;
+}
+
+// The present participle, also of verbs in "ee", "oe" and "ye" (seeing,
+// hoeing, dyeing), which the morpher's regular rule would cut.
+std::string presentParticiple(const TWordMorpher& rules, const std::string& base) {
+    const std::string first = firstWord(base);
+    if (endsWith(first, "EE") || endsWith(first, "OE") || endsWith(first, "YE") || first == "BE")
+        return first + "ING" + restAfterFirstWord(base);
+    return cpUpper(rules.InflectWord(base, infPresentParticiple).value_or(""));
+}
+
+}  // namespace
+
+std::unordered_set<std::string> ReadWordList(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw EWordNetError("Cannot open word list \"" + path + "\"");
+    std::unordered_set<std::string> words;
+    std::string line;
+    while (std::getline(in, line)) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        if (!line.empty()) words.insert(line);
+    }
+    return words;
+}
+
+TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::unordered_set<std::string>* wordList) {
+    TInflectionLists lists;
+
+    // Doubling verbs: a base whose exceptions include it with its last letter
+    // doubled before "ed" or "ing" (abet: abetted, abetting).
+    std::set<std::string> doubling;
+    for (const auto& [form, base] : source.Exceptions(famVerb)) {
+        if (base.empty() || base.find(' ') != std::string::npos) continue;
+        const std::string f = cpUpper(form), b = cpUpper(base);
+        const std::string d = b + b.back();
+        if (f == d + "ED" || f == d + "ING") doubling.insert(SennicKey(b));
+    }
+    lists[ilDoublingVerbs] = entryText(doubling);
+    // What the rules give without any exception line.
+    TInflectionLists ruleLists;
+    ruleLists[ilDoublingVerbs] = lists[ilDoublingVerbs];
+    const TWordMorpher rules(ruleLists);
+    auto ruleForm = [&](const std::string& base, std::uint8_t code) {
+        return cpUpper(rules.InflectWord(cpLower(base), code).value_or(""));
+    };
+
+    // Nouns: KEY,PLURAL[,PLURAL...] for plurals the rules would not build.
+    // A plural of several bases that is irregular for one of them is kept for
+    // all: finding it in one line ends the search for base forms
+    // ("gurnards": gurnar, and the regular gurnard).
+    const auto nounGroups = groupByBase(source.Exceptions(famNoun));
+    std::set<std::string> irregularPlurals;
+    for (const auto& [key, g] : nounGroups)
+        for (const auto& f : g.forms)
+            if (f != ruleForm(g.base, infPlural)) irregularPlurals.insert(f);
+    std::map<std::string, Forms> nouns;
+    for (const auto& [key, g] : nounGroups) {
+        Forms kept;
+        for (const auto& f : g.forms)
+            if (irregularPlurals.count(f)) kept.push_back(f);
+        if (!kept.empty()) nouns[key] = kept;
+    }
+    lists[ilNounExceptions] = lineText(nouns);
+
+    // Verbs: KEY,PAST,PARTICIPLE,PRESENT PARTICIPLE,THIRD PERSON[,ALTERNATIVES].
+    std::map<std::string, Forms> verbs;
+    for (auto& [key, g] : groupByBase(source.Exceptions(famVerb))) {
+        const std::string& b = g.base;
+        Forms irregular;
+        for (const auto& f : g.forms)
+            if (f != ruleForm(b, infPastTense) && f != ruleForm(b, infPresentParticiple) &&
+                f != ruleForm(b, infThirdPerson))
+                irregular.push_back(f);
+        if (irregular.empty()) continue;
+        if (key == "BE") {
+            verbs[key] = {"WAS", "BEEN", "BEING", "IS", "WERE", "AM", "ARE"};
+            continue;
+        }
+        Forms ing, third, past;
+        const std::string bFirst = firstWord(b);
+        for (const auto& f : g.forms) {
+            const std::string w = firstWord(f);
+            if (endsWith(w, "ING")) ing.push_back(f);
+            else if (endsWith(w, "S") && !endsWith(w, "SS") && w.compare(0, 2, bFirst, 0, 2) == 0 && w != bFirst)
+                third.push_back(f);
+            else past.push_back(f);
+        }
+        Forms fields(4);
+        Forms alternatives;
+        if (past.empty()) {
+            fields[0] = fields[1] = ruleForm(b, infPastTense);
+        } else if (past.size() == 1 && participleIsBase(past[0], b)) {
+            fields[0] = past[0];
+            fields[1] = b;
+        } else if (past.size() == 1 && (endsWith(firstWord(past[0]), "EN") || endsWith(firstWord(past[0]), "WN"))) {
+            // A participle alone (sewn, swollen): the past is regular, or the
+            // base itself when the participle is the base and "en" (beaten).
+            fields[0] = past[0] == b + "EN" ? b : ruleForm(b, infPastTense);
+            fields[1] = past[0];
+        } else {
+            std::size_t participle = 0;
+            int best = -1;
+            for (std::size_t i = 0; i < past.size(); ++i) {
+                const int score = participleScore(past[i], past);
+                if (score > best) best = score, participle = i;
+            }
+            fields[1] = past[participle];
+            fields[0] = past[participle];
+            for (std::size_t i = 0; i < past.size(); ++i)
+                if (i != participle) {
+                    if (fields[0] == fields[1]) fields[0] = past[i];
+                    else alternatives.push_back(past[i]);
+                }
+        }
+        fields[2] = ing.empty() ? presentParticiple(rules, b) : ing[0];
+        fields[3] = third.empty() ? ruleForm(b, infThirdPerson) : third[0];
+        for (std::size_t i = 1; i < ing.size(); ++i) alternatives.push_back(ing[i]);
+        for (std::size_t i = 1; i < third.size(); ++i) alternatives.push_back(third[i]);
+        fields.insert(fields.end(), alternatives.begin(), alternatives.end());
+        verbs[key] = fields;
+    }
+    lists[ilVerbExceptions] = lineText(verbs);
+
+    // Adjectives: KEY,COMPARATIVE,SUPERLATIVE[,ALTERNATIVES] for irregular
+    // ones; the regular ones only give their stem.
+    std::set<std::string> stems;
+    std::map<std::string, Forms> adjectives;
+    for (auto& [key, g] : groupByBase(source.Exceptions(famAdjective))) {
+        const std::string comparative = cpUpper(RegularComparison(g.base, infComparative));
+        const std::string superlative = cpUpper(RegularComparison(g.base, infSuperlative));
+        Forms comparatives, superlatives;
+        bool regular = true;
+        for (const auto& f : g.forms) {
+            (endsWith(f, "EST") ? superlatives : comparatives).push_back(f);
+            regular = regular && (f == comparative || f == superlative);
+        }
+        if (regular) {
+            stems.insert(comparative.substr(0, comparative.size() - 2));
+            continue;
+        }
+        Forms fields{comparatives.empty() ? std::string() : comparatives[0],
+                     superlatives.empty() ? std::string() : superlatives[0]};
+        for (std::size_t i = 1; i < std::max(comparatives.size(), superlatives.size()); ++i) {
+            if (i < comparatives.size()) fields.push_back(comparatives[i]);
+            if (i < superlatives.size()) fields.push_back(superlatives[i]);
+        }
+        while (!fields.empty() && fields.back().empty()) fields.pop_back();
+        adjectives[key] = fields;
+    }
+    lists[ilAdjectiveExceptions] = lineText(adjectives);
+
+    if (wordList) {
+        for (const auto& s : source.Synsets()) {
+            if (s.PartOfSpeech != famAdjective) continue;
+            for (const auto& word : s.Words) {
+                if (word.size() < 2 || !std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+                    continue;
+                const std::string comparative = RegularComparison(word, infComparative);
+                if (wordList->count(comparative) && wordList->count(RegularComparison(word, infSuperlative)))
+                    stems.insert(cpUpper(comparative.substr(0, comparative.size() - 2)));
+            }
+        }
+    }
+    lists[ilAdjectiveStems] = entryText(stems);
+    return lists;
+}
+
+}  // namespace scrivona::definitions

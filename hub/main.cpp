@@ -1,0 +1,48 @@
+// Verbloom, the suite's resident tray program.
+#include "hub/uVerbloom.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/gui/TerminationSignals.h"
+#include "shared/ManagedServices.h"
+#include "shared/ScrivonaApplication.h"
+
+#include <QMessageBox>
+#include <QSystemTrayIcon>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    using namespace scrivona;
+    TScrivonaApplication app(argc, argv, QStringLiteral("Scrivona"));
+    QApplication::setApplicationName(QStringLiteral("Verbloom"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("scrivona"));
+    // The hub has no window at start and keeps running when its dialogs close.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SettingsStore& store = SettingsStore::user();
+    if (const auto& damaged = store.damagedCopy())
+        QMessageBox::warning(nullptr, QGuiApplication::applicationDisplayName(),
+                             QCoreApplication::translate("Verbloom",
+                                                         "The settings file was damaged. It has been kept as\n%1\n"
+                                                         "and Scrivona starts with its default settings.")
+                                 .arg(QString::fromStdString(*damaged)));
+    if (!store.isOpen())
+        QMessageBox::warning(nullptr, QGuiApplication::applicationDisplayName(),
+                             QCoreApplication::translate("Verbloom",
+                                                         "The settings file\n%1\ncould not be opened. Scrivona runs "
+                                                         "with its default settings and cannot keep changes.")
+                                 .arg(QString::fromStdString(store.path())));
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        std::fprintf(stderr, "verbloom: the desktop has no notification area yet; "
+                             "the icon appears when one starts.\n");
+
+    TSuiteServices services(store);
+    TfrmVerbloom frmVerbloom(store);
+
+    // The end of the session (or a signal) ends the hub in order.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmVerbloom, [] { SetHubClosing(true); });
+    gui::handleTerminationSignals(&frmVerbloom, [](int) {
+        SetHubClosing(true);
+        QCoreApplication::quit();
+    });
+    return app.exec();
+}

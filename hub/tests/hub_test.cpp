@@ -1,0 +1,844 @@
+#include "hub/AutoRun.h"
+#include "hub/uVerbloom.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/gui/tests/GuiTest.h"
+#include "shared/AboutBox.h"
+#include "shared/AppFiles.h"
+#include "shared/ErrorReport.h"
+#include "shared/ManagedServices.h"
+#include "shared/ScrivonaApplication.h"
+#include "shared/Suite.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QDesktopServices>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace scrivona;
+using scrivona::testing::ModalCloser;
+using scrivona::testing::TempEnvironment;
+using scrivona::testing::waitFor;
+
+namespace {
+
+constexpr RegRoot kUser = RegRoot::CurrentUser;
+constexpr RegRoot kMachine = RegRoot::LocalMachine;
+
+void writeFile(const QString& path, const QByteArray& content, QFile::Permissions perms = {}) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(content);
+    f.close();
+    if (perms) f.setPermissions(perms);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A hub as the program starts it, on a fresh store, XDG folders and program
+// folder of its own.
+class Hub : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir(env.path()).mkpath("app");
+        OverrideAppDir(env.str("app"));
+        SetHubClosing(false);
+    }
+    void TearDown() override {
+        frm.reset();
+        services.reset();
+        OverrideAppDir(std::nullopt);
+    }
+    void start() {
+        services = std::make_unique<TSuiteServices>(store);
+        frm = std::make_unique<TfrmVerbloom>(store);
+    }
+    QString app(const QString& name) const { return env.path("app/" + name); }
+
+    TempEnvironment env;
+    SettingsStore store{env.str("registry.db")};
+    std::unique_ptr<TSuiteServices> services;
+    std::unique_ptr<TfrmVerbloom> frm;
+};
+
+// Records the addresses the desktop is asked to open instead of opening them.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    explicit UrlRecorder(const QString& scheme) : scheme_(scheme) {
+        QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(scheme_); }
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+
+private:
+    QString scheme_;
+};
+
+QStringList entries(QMenu* menu) {
+    QStringList out;
+    for (QAction* a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + QLatin1Char('=') + a->text());
+    return out;
+}
+
+}  // namespace
+
+TEST_F(Hub, TheTrayMenuListsItsItemsInOrder) {
+    start();
+    EXPECT_EQ(entries(frm->pmtMain),
+              QStringList({"pmtExit=E&xit", "-", "pmtPreferences=General O&ptions",
+                           "pmtSpellOptions=Spe&lling Options", "pmtEditCustDict=E&dit Custom Dictionary", "-",
+                           "pmtHelp=&Help", "-", "pmtEditor=&Penwick", "pmtEditor2=&Lexaro", "-",
+                           "pmtInstantSpell=&Vaziver Irezo", "pmtSmartBar=&Smart Bar", "-",
+                           "pmtDefinitions=Definitions ClipBoard", "pmtSpellClipboard=Spell Check ClipBoard",
+                           "pmtThesClip=Thesaurus ClipBoard"}));
+    EXPECT_EQ(entries(frm->pmtHelp),
+              QStringList({"pmtSearch=Help &Topics", "-", "pmtWebSite=Internet &Web Site",
+                           "pmtVantrel=Vantrel Wizard...", "-", "pmtAbout=&About"}));
+    EXPECT_EQ(frm->windowTitle(), "Options");
+    EXPECT_EQ(frm->CoolTrayIcon1->trayIcon()->contextMenu(), frm->pmtMain);
+    EXPECT_EQ(frm->CoolTrayIcon1->Hint(), "Scrivona");
+    EXPECT_EQ(frm->CoolTrayIcon1->IconCount(), 3);
+    EXPECT_TRUE(frm->CoolTrayIcon1->IconVisible());
+    EXPECT_TRUE(frm->isHidden());
+
+    // Items whose windows are not part of this build stay disabled.
+    for (QAction* a : {frm->pmtSpellOptions, frm->pmtEditCustDict, frm->pmtInstantSpell, frm->pmtSmartBar,
+                       frm->pmtDefinitions, frm->pmtSpellClipboard, frm->pmtThesClip})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    for (QAction* a : {frm->pmtExit, frm->pmtPreferences, frm->pmtSearch, frm->pmtWebSite, frm->pmtAbout,
+                       frm->pmtEditor, frm->pmtEditor2})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+
+    // The engine windows switch their items on as they arrive.
+    THubEngines engines;
+    engines.SpellViewerCheckClipboard = [](TDataManagedSpelling*, const TSpellViewerOptions&) { return true; };
+    engines.ThesaurusLookupWord = [](TDataManagedThesaurus*, const QString&) { return QString(); };
+    engines.DefinitionsExecute = [](TDataManagedDefinitions*, const QString&, const QString&) {
+        return std::optional<QString>();
+    };
+    engines.OpenInstantSpell = [] {};
+    frm->SetEngines(engines);
+    for (QAction* a : {frm->pmtInstantSpell, frm->pmtDefinitions, frm->pmtSpellClipboard, frm->pmtThesClip})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+}
+
+TEST_F(Hub, TheFirstStartWritesEveryDefault) {
+    start();
+    const char* key = kSuiteOptionsKey;
+    const struct {
+        const char* name;
+        std::uint32_t value;
+    } numbers[] = {{"OnSingleClick", 1}, {"OnDblCLick", 2}, {"SilentSpellMode", 0}, {"SpellViewerAlwaysOnTop", 0},
+                   {"WMCopyMode", 0}, {"ShowSmartBarOnOpen", 1}};
+    for (const auto& n : numbers) EXPECT_EQ(store.readDWord(kUser, key, n.name), n.value) << n.name;
+    const struct {
+        const char* name;
+        const char* value;
+    } strings[] = {{"QuoteCharacters", ">"}, {"IgnorePrefix", "'"}, {"IgnoreSuffix", "';'s;."}};
+    for (const auto& s : strings) EXPECT_EQ(store.readString(kUser, key, s.name), s.value) << s.name;
+    EXPECT_EQ(store.readString(kUser, "Software\\Morvane\\Verbloom\\Options", "Stay Resident"), "15");
+    EXPECT_EQ(store.readString(kUser, "Software\\Morvane\\Language\\Options", "Language Code"), "1033");
+    EXPECT_FALSE(frm->AutoRun);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(StartupShortcutPath(kAutoRunName))));
+
+    // The spelling and thesaurus modules are up for the whole run.
+    EXPECT_TRUE(ManagedSpelling()->Created());
+    EXPECT_TRUE(ManagedThesaurus()->Created());
+    EXPECT_FALSE(ManagedDefinitions()->Created());
+}
+
+TEST_F(Hub, StoredSettingsAreKeptAndRead) {
+    store.writeDWord(kUser, kSuiteOptionsKey, "OnSingleClick", moShowPopupMenu);
+    store.writeDWord(kUser, kSuiteOptionsKey, "OnDblCLick", moOpenEditor);
+    store.writeBool(kUser, kSuiteOptionsKey, "WMCopyMode", true);
+    store.writeString(kUser, kSuiteOptionsKey, "QuoteCharacters", "|");
+    start();
+    EXPECT_EQ(frm->OnSingleClick, moShowPopupMenu);
+    EXPECT_EQ(frm->OnDblClick, moOpenEditor);
+    EXPECT_TRUE(frm->WMCopyMode);
+    EXPECT_TRUE(frm->ShowSmartBarOnOpen);
+    EXPECT_EQ(store.readString(kUser, kSuiteOptionsKey, "QuoteCharacters"), "|");
+}
+
+TEST_F(Hub, BusyAnimatesTheIconAndDetachesTheMenu) {
+    start();
+    frm->SetWorking();
+    EXPECT_TRUE(frm->IsBusy());
+    EXPECT_FALSE(frm->IsMenuAttached());
+    EXPECT_EQ(frm->CoolTrayIcon1->trayIcon()->contextMenu(), nullptr);
+    EXPECT_EQ(frm->CoolTrayIcon1->Hint(), "Working...");
+    EXPECT_EQ(frm->CoolTrayIcon1->CycleInterval(), 400);
+    EXPECT_TRUE(waitFor([&] { return frm->CoolTrayIcon1->IconIndex() != 0; }));
+
+    frm->SetIdle();
+    EXPECT_FALSE(frm->IsBusy());
+    EXPECT_TRUE(frm->IsMenuAttached());
+    EXPECT_EQ(frm->CoolTrayIcon1->trayIcon()->contextMenu(), frm->pmtMain);
+    EXPECT_EQ(frm->CoolTrayIcon1->Hint(), "Scrivona");
+    EXPECT_EQ(frm->CoolTrayIcon1->IconIndex(), 0);
+}
+
+TEST_F(Hub, TrayClicksRunTheirActionsOnlyWhileIdle) {
+    store.writeDWord(kUser, kSuiteOptionsKey, "OnSingleClick", moOpenEditor);  // Penwick is missing
+    store.writeDWord(kUser, kSuiteOptionsKey, "OnDblCLick", moNoAction);
+    start();
+    ModalCloser closer;
+    QSystemTrayIcon* tray = frm->CoolTrayIcon1->trayIcon();
+
+    // Two quick clicks while an action runs do nothing.
+    frm->SetWorking();
+    emit tray->activated(QSystemTrayIcon::Trigger);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    emit tray->activated(QSystemTrayIcon::Trigger);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    EXPECT_TRUE(closer.seen.isEmpty());
+
+    frm->SetIdle();
+    emit tray->activated(QSystemTrayIcon::Trigger);
+    ASSERT_TRUE(waitFor([&] { return closer.seen.size() == 1; }));
+    EXPECT_TRUE(closer.seen[0].text.contains("A necessary file was not found:\npenwick\n"));
+
+    // A double click runs only the double-click action (none here).
+    emit tray->activated(QSystemTrayIcon::Trigger);
+    emit tray->activated(QSystemTrayIcon::DoubleClick);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    EXPECT_EQ(closer.seen.size(), 1);
+}
+
+TEST_F(Hub, MouseActionCodes) {
+    start();
+    ModalCloser closer;
+    frm->PerformMouseAction(moShowPopupMenu);
+    EXPECT_TRUE(waitFor([&] { return frm->pmtMain->isVisible(); }));
+    frm->pmtMain->hide();
+    // Codes whose windows are not in this build, no action, unknown codes: nothing.
+    const int codes[] = {moNoAction,         moSpellCheckClipBoard,     moThesaurusClipBoard,
+                         moDefinitionsClipBoard, moOpenInstantSpell, moSpellCheckConfiguration,
+                         moShowSmartBar,     10,                        -1};
+    for (int code : codes)
+        frm->PerformMouseAction(code);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(closer.seen.isEmpty());
+    EXPECT_FALSE(frm->pmtMain->isVisible());
+
+    frm->PerformMouseAction(moOpenPreferences);
+    ASSERT_EQ(closer.seen.size(), 1);
+    EXPECT_EQ(closer.seen[0].title, "Options");
+}
+
+TEST_F(Hub, ExitIsRefusedWhileBusy) {
+    start();
+    frm->SetWorking();
+    frm->pmtExit->trigger();
+    EXPECT_FALSE(frm->close());
+    EXPECT_FALSE(HubClosing());
+    frm->SetIdle();
+    EXPECT_TRUE(frm->close());
+    frm.reset();
+    EXPECT_TRUE(HubClosing());
+}
+
+TEST_F(Hub, SiblingProgramsAreStartedOrTheProblemIsReported) {
+    start();
+    ModalCloser closer;
+    frm->pmtEditor->trigger();
+    ASSERT_EQ(closer.seen.size(), 1);
+    EXPECT_EQ(closer.seen[0].title, "Scrivona");
+    EXPECT_TRUE(closer.seen[0].text.contains("A necessary file was not found:\npenwick\n\n"
+                                             "This file should be located in:\n" + app("")));
+
+    writeFile(app("lexaro"), "not a program", QFile::ReadOwner | QFile::WriteOwner);
+    frm->pmtEditor2->trigger();
+    ASSERT_EQ(closer.seen.size(), 2);
+    EXPECT_TRUE(closer.seen[1].text.contains("Editor could not be started by Scrivona."));
+
+    const QString marker = env.path("penwick-ran");
+    writeFile(app("penwick"), "#!/bin/sh\ntouch '" + marker.toUtf8() + "'\n",
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    frm->pmtEditor->trigger();
+    EXPECT_TRUE(waitFor([&] { return QFile::exists(marker); }));
+    EXPECT_EQ(closer.seen.size(), 2);
+
+    // Vantrel: offered only when it is there; a failed start is silent.
+    emit frm->pmtHelp->aboutToShow();
+    EXPECT_FALSE(frm->pmtVantrel->isEnabled());
+    writeFile(app("vantrel"), "not a program", QFile::ReadOwner | QFile::WriteOwner);
+    emit frm->pmtHelp->aboutToShow();
+    EXPECT_TRUE(frm->pmtVantrel->isEnabled());
+    frm->pmtVantrel->trigger();
+    EXPECT_EQ(closer.seen.size(), 2);
+}
+
+TEST_F(Hub, WebSiteHelpAndAbout) {
+    start();
+    ModalCloser closer;
+    UrlRecorder web("https"), files("file");
+    frm->pmtWebSite->trigger();
+    ASSERT_EQ(web.urls.size(), 1);
+    EXPECT_EQ(web.urls[0], QUrl(kWebAddress));
+
+    // Help: the page beside the program, at the tray menu's topic.
+    frm->pmtSearch->trigger();
+    ASSERT_EQ(closer.seen.size(), 1);
+    EXPECT_TRUE(closer.seen[0].text.contains("A necessary file was not found:\nhelp/verbloom.html"));
+    QDir(env.path()).mkpath("app/help");
+    writeFile(app("help/verbloom.html"), "<html></html>");
+    frm->pmtSearch->trigger();
+    ASSERT_EQ(files.urls.size(), 1);
+    EXPECT_EQ(files.urls[0].fragment(), "ctx10");
+
+    closer.inspect = [](QWidget* w) {
+        auto* about = qobject_cast<TfrmAbout*>(w);
+        ASSERT_NE(about, nullptr);
+        EXPECT_EQ(about->lblTitle->text(), "Scrivona v" + VersionText());
+        EXPECT_TRUE(about->lblNotice->text().contains("WordNet 3.0"));
+        EXPECT_EQ(about->lblWeb->Address(), QString::fromLatin1(kWebAddress));
+    };
+    frm->pmtAbout->trigger();
+    EXPECT_EQ(closer.seen.size(), 2);
+}
+
+TEST_F(Hub, TheStoredLanguageIsShownFromTheStart) {
+    store.writeString(kUser, "Software\\Morvane\\Language\\Options", "Language Code", "1036");
+    start();
+    EXPECT_TRUE(waitFor([&] { return frm->pmtExit->text() == "&Quitter"; })) << frm->pmtExit->text().toStdString();
+}
+
+TEST_F(Hub, TheLanguageIsReadAgainEachTimeTheMenuOpens) {
+    start();
+    EXPECT_EQ(frm->pmtExit->text(), "E&xit");
+    // Another program of the suite chooses German.
+    store.writeString(kUser, "Software\\Morvane\\Language\\Options", "Language Code", "1031");
+    emit frm->pmtMain->aboutToShow();
+    EXPECT_TRUE(waitFor([&] { return frm->pmtExit->text() == "&Beenden"; }));
+    EXPECT_EQ(frm->pmtHelp->title(), "&Hilfe");
+    EXPECT_EQ(frm->CoolTrayIcon1->Hint(), "Scrivona");
+    EXPECT_EQ(frm->siLangDispatcher1->ActiveLanguage(), 5);
+
+    store.writeString(kUser, "Software\\Morvane\\Language\\Options", "Language Code", "1033");
+    emit frm->pmtMain->aboutToShow();
+    EXPECT_TRUE(waitFor([&] { return frm->pmtExit->text() == "E&xit"; }));
+}
+
+TEST(VerbloomProgram, StartsWithItsDefaultsAndEndsInOrderOnSigterm) {
+    TempEnvironment env;
+    QProcess verbloom;
+    verbloom.setProcessChannelMode(QProcess::ForwardedChannels);
+    verbloom.start(qEnvironmentVariable("SCRIVONA_TEST_BIN_DIR") + "/verbloom", {});
+    ASSERT_TRUE(verbloom.waitForStarted());
+    SettingsStore store(env.str("registry.db"));
+    EXPECT_TRUE(waitFor([&] { return store.valueExists(kUser, kSuiteOptionsKey, "OnDblCLick"); }, 10000));
+    EXPECT_EQ(verbloom.state(), QProcess::Running);
+    verbloom.terminate();
+    ASSERT_TRUE(verbloom.waitForFinished(10000));
+    EXPECT_EQ(verbloom.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(verbloom.exitCode(), 0);
+}
+
+// --- Auto-run -----------------------------------------------------------------
+
+TEST(AutoRunEntry, ExecValuesAreQuotedAndEscaped) {
+    const struct {
+        const char* path;
+        const char* exec;
+    } cases[] = {
+        {"/usr/lib/scrivona/verbloom", R"("/usr/lib/scrivona/verbloom")"},
+        {"/home/a b/verbloom", R"("/home/a b/verbloom")"},
+        {"/opt/100%/$HOME/`x`/\"q\"/back\\slash", R"("/opt/100%%/\\$HOME/\\`x\\`/\\"q\\"/back\\\\slash")"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DesktopExecValue(c.path), c.exec) << c.path;
+    EXPECT_EQ(DesktopExecValue("/tmp/new\nline"), std::nullopt);
+    EXPECT_EQ(DesktopExecValue(""), std::nullopt);
+}
+
+TEST_F(Hub, AutoRunEntryIsWrittenReadAndRemoved) {
+    const QString entry = QString::fromStdString(StartupShortcutPath(kAutoRunName));
+    EXPECT_EQ(entry, env.path("config/autostart/Scrivona.desktop"));
+    EXPECT_FALSE(IsAutoRunEnabled(store, "/usr/bin/verbloom"));
+
+    ASSERT_TRUE(WriteStartupShortcut(kAutoRunName, env.str("app/verbloom")));
+    const QByteArray text = readFile(entry);
+    EXPECT_TRUE(text.startsWith("[Desktop Entry]\n"));
+    EXPECT_TRUE(text.contains("\nExec=\"" + env.path("app/verbloom").toUtf8() + "\"\n"));
+    EXPECT_TRUE(text.contains("\nType=Application\n"));
+    EXPECT_TRUE(IsAutoRunEnabled(store, "/usr/bin/verbloom"));
+
+    // Switched off by the desktop's own settings.
+    writeFile(entry, text + "Hidden=true\n");
+    EXPECT_FALSE(IsAutoRunEnabled(store, "/usr/bin/verbloom"));
+    writeFile(entry, QByteArray(text).replace("X-GNOME-Autostart-enabled=true", "X-GNOME-Autostart-enabled=false"));
+    EXPECT_FALSE(IsAutoRunEnabled(store, "/usr/bin/verbloom"));
+
+    EXPECT_TRUE(DeleteStartupShortcut(kAutoRunName));
+    EXPECT_FALSE(QFile::exists(entry));
+    EXPECT_TRUE(DeleteStartupShortcut(kAutoRunName));
+}
+
+TEST_F(Hub, TheLegacyAutoRunValueBecomesAnEntry) {
+    store.writeString(kUser, kRunKey, kLegacyAutoRunValue, "C:\\old\\hub.exe");
+    start();
+    EXPECT_FALSE(store.valueExists(kUser, kRunKey, kLegacyAutoRunValue));
+    EXPECT_TRUE(frm->AutoRun);
+    const QByteArray text = readFile(QString::fromStdString(StartupShortcutPath(kAutoRunName)));
+    EXPECT_TRUE(text.contains("Exec=\"" + QCoreApplication::applicationFilePath().toUtf8() + "\""));
+}
+
+TEST_F(Hub, AMachineWideLegacyValueThatCannotBeRemovedIsLeftAlone) {
+    store.setLocalMachineWritable(true);
+    store.writeString(kMachine, kRunKey, kLegacyAutoRunValue, "C:\\old\\hub.exe");
+    store.setLocalMachineWritable(false);
+    EXPECT_FALSE(IsAutoRunEnabled(store, "/usr/bin/verbloom"));
+    EXPECT_TRUE(store.valueExists(kMachine, kRunKey, kLegacyAutoRunValue));
+
+    store.setLocalMachineWritable(true);  // as an administrator
+    EXPECT_TRUE(IsAutoRunEnabled(store, "/usr/bin/verbloom"));
+    EXPECT_FALSE(store.valueExists(kMachine, kRunKey, kLegacyAutoRunValue));
+}
+
+TEST_F(Hub, AnEntryThatCannotBeSavedIsReported) {
+    // The autostart folder's place is taken by a file.
+    writeFile(env.path("config/autostart"), "in the way");
+    ModalCloser closer;
+    CreateStartupShortcut(kAutoRunName, "/usr/bin/verbloom");
+    ASSERT_EQ(closer.seen.size(), 1);
+    EXPECT_EQ(closer.seen[0].text, "could not save the shortcut");
+}
+
+// --- Hotkeys ------------------------------------------------------------------
+
+TEST(HotKeyText, ParsesAndPrints) {
+    const struct {
+        const char* text;
+        const char* key;
+        std::uint8_t mods;
+        const char* printed;  // as stored again
+    } cases[] = {
+        {"Win+F7", "F7", hkWin, "Win+F7"},
+        {"Shift+Ctrl+Home", "Home", hkShift | hkCtrl, "Shift+Ctrl+Home"},
+        {"Win+Num +", "Num +", hkWin, "Win+Num +"},
+        {"Ctrl+Win+Num -", "Num -", hkWin | hkCtrl, "Win+Ctrl+Num -"},
+        {"win+SHIFT+alt+ctrl+f24", "F24", hkWin | hkShift | hkAlt | hkCtrl, "Win+Shift+Alt+Ctrl+F24"},
+        {"Alt+left arrow", "Left Arrow", hkAlt, "Alt+Left Arrow"},
+        {"None", "None", 0, "None"},
+        {"Win+", "", hkWin, "Win+"},
+        {"", "", 0, ""},
+        {"Ctrl+Bogus", "Bogus", hkCtrl, "Ctrl+Bogus"},
+        {"Ctrl+\\", "\\", hkCtrl, "Ctrl+\\"},
+    };
+    for (const auto& c : cases) {
+        const THotKeyRec rec = TextToHotKey(c.text);
+        EXPECT_EQ(rec.KeyName, c.key) << c.text;
+        EXPECT_EQ(rec.Modifiers, c.mods) << c.text;
+        EXPECT_EQ(HotKeyToText(rec), c.printed) << c.text;
+    }
+}
+
+TEST(HotKeyText, EveryKeyNameHasItsCodeAndSurvivesTheTextForm) {
+    const auto& names = KeyNames();
+    EXPECT_STREQ(names.front(), "Backspace");
+    EXPECT_STREQ(names[17], "Delete");
+    EXPECT_STREQ(names[106], "'");
+    EXPECT_STREQ(names.back(), "None");
+    const std::map<std::string, unsigned> codes = {
+        {"Backspace", 8}, {"Return", 13},  {"Pause", 19},   {"PgUp", 33},       {"End", 35},  {"Home", 36},
+        {"Left Arrow", 37}, {"Down Arrow", 40}, {"PrintScreen", 44}, {"Delete", 46}, {"0", 48}, {"9", 57},
+        {"A", 65},        {"Z", 90},       {"Num 0", 96},   {"Num *", 106},     {"Num +", 107}, {"Num -", 109},
+        {"Num /", 111},   {"F1", 112},     {"F24", 135},    {"Numlock", 144},   {"Scrolllock", 145},
+        {"Application", 93}, {";", 186},   {"`", 192},      {"[", 219},         {"\\", 220}, {"'", 222},
+        {"None", 0},      {"", 0},         {"Bogus", 0},    {"f7", 118}};
+    for (const auto& [name, code] : codes) EXPECT_EQ(KeyNameToKeyCode(name), code) << name;
+
+    std::set<unsigned> seen;
+    for (const char* name : names) {
+        const unsigned code = KeyNameToKeyCode(name);
+        EXPECT_TRUE(seen.insert(code).second) << name << " shares its code";
+        for (std::uint8_t mods : {0, 1, 8, 15}) {
+            const THotKeyRec rec{name, mods};
+            EXPECT_EQ(TextToHotKey(HotKeyToText(rec)), rec) << HotKeyToText(rec);
+        }
+    }
+    EXPECT_EQ(HotKeyModifiers(hkShift | hkCtrl | hkAlt | hkWin), 15u);
+    EXPECT_EQ(HotKeyModifiers(hkAlt), 1u);   // MOD_ALT
+    EXPECT_EQ(HotKeyModifiers(hkShift), 4u);  // MOD_SHIFT
+}
+
+TEST_F(Hub, HotKeysAreWrittenAsTextAndOlderFormsReplaced) {
+    store.writeBinary(kUser, kSuiteOptionsKey, "SpellApp HotKey", {0x76, 0x00, 0x08});
+    store.writeDWord(kUser, kSuiteOptionsKey, "Editor HotKey", 116);
+    store.writeString(kUser, kSuiteOptionsKey, "ThesApp HotKey", "Shift+Ctrl+Num +");
+    start();
+    const char* defaults[] = {"Win+F7", "Win+F3", "Shift+Ctrl+Num +", "Win+F5", "Win+F4",
+                              "Win+F10", "Win+F11", "Win+F9", "Win+F6", "Win+F12"};
+    for (int i = 0; i < kHotKeyCount; ++i) {
+        EXPECT_EQ(store.valueType(kUser, kSuiteOptionsKey, kHotKeys[i].ValueName), RegType::String);
+        EXPECT_EQ(store.readString(kUser, kSuiteOptionsKey, kHotKeys[i].ValueName), defaults[i]) << i;
+        EXPECT_EQ(frm->HotKeyIndex[i], i);
+        // Registered with the system's key code and modifiers.
+        const auto& entry = frm->SaSysHotKey1->At(frm->HotKeyIndex[i]);
+        EXPECT_EQ(entry.keyCode, KeyNameToKeyCode(frm->HotKeys[i].KeyName));
+        EXPECT_EQ(entry.modifiers, HotKeyModifiers(frm->HotKeys[i].Modifiers));
+    }
+    EXPECT_EQ(frm->HotKeys[haThesApp], (THotKeyRec{"Num +", hkShift | hkCtrl}));
+}
+
+namespace {
+
+// Engine windows that record their calls.
+struct TestEngines {
+    QStringList calls;
+    TSpellViewerOptions options;
+    QString thesaurusAnswer;
+    std::optional<QString> definitionsAnswer;
+    QString database;
+    bool fail = false;
+    THubEngines make() {
+        THubEngines e;
+        e.SpellViewerCheckClipboard = [this](TDataManagedSpelling* spelling, const TSpellViewerOptions& o) {
+            calls << "spell:" + QGuiApplication::clipboard()->text() + (spelling ? "" : " (no engine)");
+            options = o;
+            if (fail) throw EFileNotFoundAppDir("American.qxm");
+            QGuiApplication::clipboard()->setText("corrected");
+            return true;
+        };
+        e.ThesaurusLookupWord = [this](TDataManagedThesaurus*, const QString& word) {
+            calls << "thesaurus:" + word;
+            return thesaurusAnswer;
+        };
+        e.DefinitionsExecute = [this](TDataManagedDefinitions*, const QString& word, const QString& db) {
+            calls << "definitions:" + word;
+            database = db;
+            return definitionsAnswer;
+        };
+        return e;
+    }
+};
+
+}  // namespace
+
+TEST_F(Hub, HotKeysReachTheirActionsThroughTheMainWindowUnlessBusyOrADialogIsOpen) {
+    writeFile(app("Thesaurus.qxt"), "");
+    start();
+    TestEngines engines;
+    frm->SetEngines(engines.make());
+    QGuiApplication::clipboard()->setText("word");
+    auto press = [&](int action) {
+        emit frm->SaSysHotKey1->HotKey(frm->HotKeyIndex[action]);
+        QCoreApplication::processEvents();
+    };
+    press(haThesClip);
+    EXPECT_EQ(engines.calls, QStringList{"thesaurus:word"});
+
+    // Not even posted while busy: nothing runs once idle again.
+    frm->SetWorking();
+    press(haThesClip);
+    frm->SetIdle();
+    QCoreApplication::processEvents();
+    // Posted, but dropped while a dialog of the tray menu is open.
+    frm->CoolTrayIcon1->SetPopupMenu(nullptr);
+    press(haSpellClip);
+    frm->CoolTrayIcon1->SetPopupMenu(frm->pmtMain);
+    // "None" keeps its index, so the others are not shifted.
+    frm->HotKeys[haEditor] = {"None", hkWin};
+    frm->RegisterHotKeys();
+    EXPECT_EQ(frm->HotKeyIndex[haEditor], haEditor);
+    EXPECT_EQ(frm->SaSysHotKey1->At(haEditor).keyCode, 0u);
+    EXPECT_FALSE(frm->SaSysHotKey1->At(haEditor).registered);
+    press(haSpellClip);
+    EXPECT_EQ(engines.calls, QStringList({"thesaurus:word", "spell:word"}));
+}
+
+TEST_F(Hub, ClipboardActions) {
+    start();
+    TestEngines engines;
+    frm->SetEngines(engines.make());
+    ModalCloser closer;
+    QClipboard* cb = QGuiApplication::clipboard();
+
+    // Spell Check ClipBoard: an empty clipboard is explained; text goes to
+    // the Spell Viewer with the options of the settings.
+    cb->clear();
+    frm->pmtSpellClipboard->trigger();
+    ASSERT_EQ(closer.seen.size(), 1);
+    EXPECT_TRUE(closer.seen[0].text.startsWith("You have attempted to use Spell Check Clipboard, however there is "
+                                               "nothing in the Windows Clipboard.\n\nPlease verify"));
+    EXPECT_TRUE(closer.seen[0].text.contains(kSupportAddress));
+    EXPECT_EQ(closer.seen[0].icon, QMessageBox::Information);
+    EXPECT_TRUE(engines.calls.isEmpty());
+    cb->setText("Teh text");
+    frm->SilentSpellMode = true;
+    frm->pmtSpellClipboard->trigger();
+    EXPECT_EQ(engines.calls, QStringList{"spell:Teh text"});
+    EXPECT_TRUE(engines.options.UseSavedPlacement && engines.options.SavePlacement);
+    EXPECT_TRUE(engines.options.NotTopmost);
+    EXPECT_TRUE(engines.options.Silent);
+    EXPECT_EQ(cb->text(), "corrected");
+    EXPECT_FALSE(frm->IsBusy());
+
+    // With a sender nothing runs while busy; without one it does.
+    engines.calls.clear();
+    frm->SetWorking();
+    frm->SpellClipboard(frm.get());
+    EXPECT_TRUE(engines.calls.isEmpty());
+    frm->SpellClipboard(nullptr);
+    EXPECT_EQ(engines.calls.size(), 1);
+    EXPECT_TRUE(frm->IsBusy());  // the outer action still runs
+    frm->SetIdle();
+    EXPECT_FALSE(frm->IsBusy());
+
+    // A failing action leaves the busy state too.
+    engines.fail = true;
+    frm->pmtSpellClipboard->trigger();
+    EXPECT_FALSE(frm->IsBusy());
+    ASSERT_EQ(closer.seen.size(), 2);
+    EXPECT_TRUE(closer.seen[1].text.contains("American.qxm"));
+    engines.fail = false;
+
+    // Thesaurus ClipBoard: needs its data file; the text is trimmed; an
+    // empty answer keeps the clipboard; the service is released afterwards.
+    engines.calls.clear();
+    cb->setText("  quick \n");
+    frm->pmtThesClip->trigger();
+    ASSERT_EQ(closer.seen.size(), 3);
+    EXPECT_TRUE(closer.seen[2].text.contains("A necessary file was not found:\nThesaurus.qxt"));
+    writeFile(app("Thesaurus.qxt"), "");
+    frm->pmtThesClip->trigger();
+    EXPECT_EQ(engines.calls, QStringList{"thesaurus:quick"});
+    EXPECT_EQ(cb->text(), "  quick \n");
+    EXPECT_TRUE(ManagedThesaurus()->CountingDown());
+    engines.thesaurusAnswer = "fast";
+    frm->pmtThesClip->trigger();
+    EXPECT_EQ(cb->text(), "fast");
+    EXPECT_EQ(frm->ThesaurusLookup(" slow "), "fast");
+    EXPECT_EQ(engines.calls.last(), "thesaurus:slow");
+
+    // Definitions ClipBoard: at most 50 characters are looked up; the chosen
+    // word replaces the clipboard only when the window was closed with OK.
+    writeFile(app("definitions.ydd"), "");
+    engines.calls.clear();
+    const QString fifty(50, u'x');
+    for (const QString& text : {fifty, fifty + "y"}) {
+        cb->setText(text);
+        EXPECT_FALSE(frm->DefinitionsClipboard(frm.get()));
+        EXPECT_EQ(cb->text(), text);
+    }
+    EXPECT_EQ(engines.calls, QStringList({"definitions:" + fifty, "definitions:"}));
+    EXPECT_EQ(engines.database, app("definitions.ydd"));
+    engines.definitionsAnswer = "oak";
+    EXPECT_TRUE(frm->DefinitionsClipboard(frm.get()));
+    EXPECT_EQ(cb->text(), "oak");
+    EXPECT_EQ(frm->DefinitionsLookup("tree"), "oak");
+    EXPECT_EQ(closer.seen.size(), 3);
+    EXPECT_FALSE(frm->IsBusy());
+}
+
+// --- The options window ---------------------------------------------------------
+
+namespace {
+
+QStringList tree(QTreeWidget* tv) {
+    QStringList out;
+    for (int i = 0; i < tv->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* top = tv->topLevelItem(i);
+        out << top->text(0) + ":" + top->data(0, Qt::UserRole).toString();
+        for (int j = 0; j < top->childCount(); ++j)
+            out << "- " + top->child(j)->text(0) + ":" + top->child(j)->data(0, Qt::UserRole).toString();
+    }
+    return out;
+}
+
+QStringList items(QComboBox* box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i) out << box->itemText(i) + "=" + box->itemData(i).toString();
+    return out;
+}
+
+}  // namespace
+
+TEST_F(Hub, TheOptionsWindowShowsItsPagesAndTheSettings) {
+    start();
+    EXPECT_EQ(frm->size(), QSize(545, 384));
+    EXPECT_EQ(tree(frm->tvNav),
+              QStringList({"General:0", "Hotkeys:1", "- Definitions Dictionary:2", "- Spelling:3", "- Thesaurus:4",
+                           "- Editor:5", "- Vaziver Irezo:6", "Mouse Options:7", "Character Preferences:8"}));
+    EXPECT_EQ(frm->nbkPages->count(), 9);
+    EXPECT_TRUE(frm->tvNav->topLevelItem(1)->isExpanded());
+    EXPECT_EQ(frm->pnlCaption->text(), "General");
+    EXPECT_EQ(frm->nbkPages->currentIndex(), 0);
+    const QStringList actions = {"None=0", "Spell Check ClipBoard=1", "Thesaurus ClipBoard=2",
+                                 "Definitions ClipBoard=3", "Editor=4", "Vaziver Irezo=5", "Spelling Options=6",
+                                 "Options=7", "Show SmartBar=8", "Show Tray Menu=9"};
+    EXPECT_EQ(items(frm->cboSingle), actions);
+    EXPECT_EQ(items(frm->cboDouble), actions);
+
+    // The defaults of the first start.
+    EXPECT_EQ(frm->cboSingle->currentData().toInt(), moSpellCheckClipBoard);
+    EXPECT_EQ(frm->cboDouble->currentData().toInt(), moThesaurusClipBoard);
+    EXPECT_TRUE(frm->chkCompatibilityMode->isChecked());
+    EXPECT_TRUE(frm->chkShowSmartBar->isChecked());
+    EXPECT_FALSE(frm->chkSilentSpellMode->isChecked());
+    EXPECT_FALSE(frm->chkSpellViewerAlwaysOnTop->isChecked());
+    EXPECT_FALSE(frm->chkAutoRun->isChecked());
+    EXPECT_EQ(frm->edtQuoteCharacter->text(), ">");
+    EXPECT_EQ(frm->LanguageComboBox->count(), 10);
+    EXPECT_EQ(frm->LanguageComboBox->currentText(), "English (United States)");
+
+    // Every hotkey group, found by its names.
+    for (const auto& info : kHotKeys) {
+        const QString part = QString::fromLatin1(info.Controls);
+        auto* key = frm->findChild<QComboBox*>("cbo" + part + "Hotkey");
+        ASSERT_NE(key, nullptr) << info.Controls;
+        EXPECT_EQ(key->count(), 108);
+        EXPECT_EQ(key->font().family(), "Courier New");
+        EXPECT_EQ(key->currentText(), info.DefaultKey);
+        EXPECT_TRUE(frm->findChild<QCheckBox*>("chk" + part + "Win")->isChecked());
+        for (const char* m : {"Ctrl", "Alt", "Shift"})
+            EXPECT_FALSE(frm->findChild<QCheckBox*>("chk" + part + m)->isChecked()) << info.Controls << m;
+    }
+
+    // A node shows its page and its caption.
+    frm->tvNav->setCurrentItem(frm->tvNav->topLevelItem(1)->child(2));
+    EXPECT_EQ(frm->nbkPages->currentIndex(), 4);
+    EXPECT_EQ(frm->pnlCaption->text(), "Thesaurus");
+    EXPECT_EQ(frm->nbkPages->currentWidget()->findChild<QComboBox*>("cboThesAppHotkey"), frm->HotKeyControls[haThesApp].Key);
+}
+
+TEST_F(Hub, OkSavesAndRegistersCancelRestores) {
+    start();
+    const char* key = kSuiteOptionsKey;
+    ModalCloser closer;
+    closer.inspect = [&](QWidget* w) {
+        if (w != frm.get()) return;
+        EXPECT_FALSE(frm->IsMenuAttached());  // hotkeys are dropped meanwhile
+        // Spell Check Selected becomes Ctrl+Alt+Num +, and other changes.
+        THotKeyControls& c = frm->HotKeyControls[haSpellApp];
+        c.Win->setChecked(false);
+        c.Ctrl->setChecked(true);
+        c.Alt->setChecked(true);
+        c.Key->setCurrentIndex(c.Key->findText("Num +"));
+        frm->HotKeyControls[haDefApp].Key->setCurrentIndex(-1);
+        frm->chkCompatibilityMode->setChecked(false);
+        frm->chkSilentSpellMode->setChecked(true);
+        frm->chkSpellViewerAlwaysOnTop->setChecked(true);
+        frm->chkShowSmartBar->setChecked(false);
+        frm->chkAutoRun->setChecked(true);
+        frm->cboSingle->setCurrentIndex(-1);
+        frm->cboDouble->setCurrentIndex(frm->cboDouble->findData(moShowPopupMenu));
+        frm->edtQuoteCharacter->setText(">|");
+        frm->btnOK->click();
+    };
+    frm->pmtPreferences->trigger();
+    ASSERT_EQ(closer.seen.size(), 1);
+    EXPECT_TRUE(frm->IsMenuAttached());
+    EXPECT_EQ(store.readString(kUser, key, "SpellApp HotKey"), "Alt+Ctrl+Num +");
+    EXPECT_EQ(store.readString(kUser, key, "DefApp HotKey"), "Win+");
+    EXPECT_EQ(frm->SaSysHotKey1->At(frm->HotKeyIndex[haSpellApp]).keyCode, 107u);
+    EXPECT_EQ(frm->SaSysHotKey1->At(frm->HotKeyIndex[haSpellApp]).modifiers, 3u);  // MOD_ALT | MOD_CONTROL
+    EXPECT_EQ(frm->SaSysHotKey1->At(frm->HotKeyIndex[haDefApp]).keyCode, 0u);
+    EXPECT_EQ(store.readDWord(kUser, key, "WMCopyMode"), 1u);
+    EXPECT_EQ(store.readDWord(kUser, key, "SilentSpellMode"), 1u);
+    EXPECT_EQ(store.readDWord(kUser, key, "SpellViewerAlwaysOnTop"), 1u);
+    EXPECT_EQ(store.readDWord(kUser, key, "ShowSmartBarOnOpen"), 0u);
+    EXPECT_EQ(store.readDWord(kUser, key, "OnSingleClick"), 0u);  // nothing selected: no action
+    EXPECT_EQ(store.readDWord(kUser, key, "OnDblCLick"), 9u);
+    EXPECT_EQ(store.readString(kUser, key, "QuoteCharacters"), ">|");
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(StartupShortcutPath(kAutoRunName))));
+    EXPECT_TRUE(frm->WMCopyMode);
+
+    // Cancel (and Escape, and the close button) take back every change and
+    // register the stored hotkeys again.
+    for (const char* how : {"cancel", "escape", "close"}) {
+        SCOPED_TRACE(how);
+        closer.inspect = [&](QWidget* w) {
+            if (w != frm.get()) return;
+            THotKeyControls& c = frm->HotKeyControls[haSpellApp];
+            c.Key->setCurrentIndex(c.Key->findText("F2"));
+            frm->chkCompatibilityMode->setChecked(true);
+            frm->chkAutoRun->setChecked(false);
+            frm->cboDouble->setCurrentIndex(0);
+            EXPECT_EQ(frm->HotKeys[haSpellApp].KeyName, "F2");
+            if (std::string(how) == "cancel")
+                frm->btnCancel->click();
+            else if (std::string(how) == "escape")
+                QTest::keyClick(frm.get(), Qt::Key_Escape);
+            else
+                frm->close();
+        };
+        frm->pmtPreferences->trigger();
+        EXPECT_FALSE(frm->isVisible());
+        EXPECT_EQ(frm->HotKeys[haSpellApp], (THotKeyRec{"Num +", hkCtrl | hkAlt}));
+        EXPECT_EQ(frm->HotKeyControls[haSpellApp].Key->currentText(), "Num +");
+        EXPECT_EQ(frm->SaSysHotKey1->At(frm->HotKeyIndex[haSpellApp]).keyCode, 107u);
+        EXPECT_FALSE(frm->chkCompatibilityMode->isChecked());
+        EXPECT_EQ(frm->cboDouble->currentData().toInt(), moShowPopupMenu);
+        EXPECT_EQ(store.readString(kUser, key, "SpellApp HotKey"), "Alt+Ctrl+Num +");
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(StartupShortcutPath(kAutoRunName))));
+    }
+
+    // A stored click code no item has selects nothing.
+    store.writeDWord(kUser, key, "OnSingleClick", 42);
+    frm->LoadSettings();
+    EXPECT_EQ(frm->cboSingle->currentIndex(), -1);
+
+    // Unchecking auto-run removes the entry.
+    closer.inspect = [&](QWidget* w) {
+        if (w != frm.get()) return;
+        EXPECT_TRUE(frm->chkAutoRun->isChecked());
+        frm->chkAutoRun->setChecked(false);
+        frm->btnOK->click();
+    };
+    frm->pmtPreferences->trigger();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(StartupShortcutPath(kAutoRunName))));
+    EXPECT_EQ(store.readDWord(kUser, key, "OnSingleClick"), 0u);
+}
+
+TEST_F(Hub, TheOptionsFollowTheLanguage) {
+    start();
+    frm->tvNav->setCurrentItem(frm->tvNav->topLevelItem(2));
+    // The language combo box applies and stores a choice at once.
+    const int german = frm->LanguageComboBox->findData(0x0407);
+    ASSERT_GE(german, 0);
+    frm->LanguageComboBox->setCurrentIndex(german);
+    emit frm->LanguageComboBox->activated(german);
+    EXPECT_EQ(store.readString(kUser, "Software\\Morvane\\Language\\Options", "Language Code"), "1031");
+    EXPECT_TRUE(waitFor([&] { return frm->pmtExit->text() == "&Beenden"; }));
+    // The tree and the lists are built again, back at the first page, with
+    // the stored click codes selected.
+    EXPECT_EQ(frm->tvNav->topLevelItemCount(), 4);
+    EXPECT_EQ(frm->tvNav->currentItem(), frm->tvNav->topLevelItem(0));
+    EXPECT_EQ(frm->pnlCaption->text(), frm->tvNav->topLevelItem(0)->text(0));
+    EXPECT_EQ(frm->cboSingle->currentData().toInt(), moSpellCheckClipBoard);
+    EXPECT_EQ(frm->cboDouble->count(), 10);
+    store.writeString(kUser, "Software\\Morvane\\Language\\Options", "Language Code", "1033");
+    emit frm->pmtMain->aboutToShow();
+    EXPECT_TRUE(waitFor([&] { return frm->pmtExit->text() == "E&xit"; }));
+}
+
+int main(int argc, char** argv) {
+    TempEnvironment environment;
+    TScrivonaApplication app(argc, argv, QStringLiteral("Scrivona"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+#include "hub_test.moc"

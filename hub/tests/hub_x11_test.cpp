@@ -1,0 +1,424 @@
+// Verbloom on a real X server with a window manager and a tray host
+// (scripts/with-desktop under xvfb-run): the tray icon, the system-wide
+// hotkeys, and the capture of text from other programs (zenity's GTK entry,
+// xterm) with the write-back.
+#include "hub/uVerbloom.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/gui/X11Desktop.h"
+#include "platform/gui/tests/GuiTest.h"
+#include "shared/AppFiles.h"
+#include "shared/ManagedServices.h"
+#include "shared/ScrivonaApplication.h"
+#include "shared/Suite.h"
+
+#include <QClipboard>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+// After gtest, whose names Xlib's macros (None, Bool) would clash with.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <initializer_list>
+
+using namespace scrivona;
+using scrivona::testing::ModalCloser;
+using scrivona::testing::TempEnvironment;
+using scrivona::testing::waitFor;
+
+namespace {
+
+constexpr RegRoot kUser = RegRoot::CurrentUser;
+
+// A real left click at a point of the screen, through the XTest extension.
+void clickAt(const QPoint& p) {
+    Display* dpy = gui::x11Display();
+    ASSERT_NE(dpy, nullptr);
+    XTestFakeMotionEvent(dpy, -1, p.x(), p.y(), CurrentTime);
+    XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+    XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+    XFlush(dpy);
+}
+
+// Keys pressed together as the user would: down in order, up in reverse.
+void pressKeys(std::initializer_list<KeySym> keys) {
+    Display* dpy = gui::x11Display();
+    ASSERT_NE(dpy, nullptr);
+    for (KeySym k : keys) XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, k), True, CurrentTime);
+    for (auto it = std::rbegin(keys); it != std::rend(keys); ++it)
+        XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, *it), False, CurrentTime);
+    XFlush(dpy);
+}
+
+// The process that owns an X window (_NET_WM_PID), or 0.
+qint64 windowPid(unsigned long window) {
+    Display* dpy = gui::x11Display();
+    if (!dpy || !window) return 0;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    qint64 pid = 0;
+    if (XGetWindowProperty(dpy, window, XInternAtom(dpy, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL, &type,
+                           &format, &count, &after, &data) == Success &&
+        data) {
+        if (format == 32 && count == 1) pid = static_cast<qint64>(reinterpret_cast<unsigned long*>(data)[0]);
+        XFree(data);
+    }
+    return pid;
+}
+
+// Another program of the desktop, started for a test and waited for until
+// its window is the active one.
+class Program {
+public:
+    Program(const QString& program, const QStringList& args) {
+        process.start(program, args);
+        started = process.waitForStarted(5000) &&
+                  waitFor([&] { return windowPid(gui::activeWindowId()) == process.processId(); }, 15000);
+        window = gui::activeWindowId();
+    }
+    ~Program() {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+    QProcess process;
+    bool started = false;
+    unsigned long window = 0;
+};
+
+// zenity's text entry: a GTK entry field whose text is all selected when
+// the dialog opens, and which prints its text when the user presses Return.
+class ZenityEntry : public Program {
+public:
+    explicit ZenityEntry(const QString& text)
+        : Program(QStringLiteral("zenity"), {"--entry", "--title=Entry", "--text=Text:", "--entry-text=" + text}) {
+        // Ready once the entry has the focus and its text selected: GTK then
+        // offers the text as the PRIMARY selection.
+        started = started &&
+                  waitFor([&] { return QGuiApplication::clipboard()->text(QClipboard::Selection) == text; }, 10000);
+    }
+    // Presses Return and answers what the entry held.
+    QString finish() {
+        gui::activateWindow(window);
+        pressKeys({XK_Return});
+        if (!process.waitForFinished(10000)) return QStringLiteral("<no answer>");
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+};
+
+// A hub on a fresh settings store, with a program folder holding the data
+// files the actions check for, and test actions in place of the engine
+// windows.
+class HubOnDesktop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(gui::x11Display(), nullptr) << "run under xvfb-run with scripts/with-desktop";
+        QDir(env.path()).mkpath("app");
+        for (const char* file : {"Thesaurus.qxt", "definitions.ydd"}) {
+            QFile f(env.path("app/") + file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        OverrideAppDir(env.str("app"));
+        SetHubClosing(false);
+    }
+    void TearDown() override {
+        frm.reset();
+        services.reset();
+        OverrideAppDir(std::nullopt);
+    }
+    void start() {
+        services = std::make_unique<TSuiteServices>(store);
+        frm = std::make_unique<TfrmVerbloom>(store);
+        frm->StartNewHub = [this] { ++restarts; };
+        THubEngines engines;
+        engines.SpellViewerCheckClipboard = [this](TDataManagedSpelling*, const TSpellViewerOptions&) {
+            const QString text = QGuiApplication::clipboard()->text();
+            seen << "spell:" + text;
+            showOwnWindow();
+            QGuiApplication::clipboard()->setText(QString(text).replace("Teh", "The").replace("teh", "the"));
+            return true;
+        };
+        engines.ThesaurusLookupWord = [this](TDataManagedThesaurus*, const QString& word) {
+            seen << "thesaurus:" + word;
+            showOwnWindow();
+            return thesaurusAnswer;
+        };
+        engines.DefinitionsExecute = [this](TDataManagedDefinitions*, const QString& word,
+                                            const QString&) -> std::optional<QString> {
+            seen << "definitions:" + word;
+            showOwnWindow();
+            return definitionsAnswer;
+        };
+        frm->SetEngines(engines);
+    }
+    // The engine windows take the focus while they show, as the real ones do.
+    void showOwnWindow() {
+        QDialog window;
+        window.setWindowTitle("engine window");
+        window.resize(200, 80);
+        QTimer::singleShot(0, &window, [&window] { gui::forceForegroundWindow(&window); });
+        QTimer::singleShot(150, &window, &QDialog::accept);
+        window.exec();
+    }
+    bool idle() const { return !frm->IsBusy(); }
+
+    TempEnvironment env;
+    SettingsStore store{env.str("registry.db")};
+    std::unique_ptr<TSuiteServices> services;
+    std::unique_ptr<TfrmVerbloom> frm;
+    QStringList seen;
+    QString thesaurusAnswer;
+    std::optional<QString> definitionsAnswer;
+    int restarts = 0;
+};
+
+}  // namespace
+
+TEST(HubOnX11, TheTrayIconAppearsAndAClickReachesItsMouseAction) {
+    TempEnvironment env;
+    OverrideAppDir(env.str());
+    SettingsStore store(env.str("registry.db"));
+    store.writeDWord(RegRoot::CurrentUser, kSuiteOptionsKey, "OnSingleClick", moShowPopupMenu);
+    TSuiteServices services(store);
+    TfrmVerbloom frm(store);
+
+    ASSERT_TRUE(waitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }))
+        << "no tray host: run under scripts/with-desktop";
+    // The icon is embedded into the tray host (trayer, at the bottom right)
+    // shortly after it is shown; until then it sits at the origin.
+    ASSERT_TRUE(waitFor([&] {
+        const QRect g = frm.CoolTrayIcon1->Geometry();
+        return !g.isEmpty() && g.topLeft() != QPoint(0, 0);
+    }));
+    const QPoint icon = frm.CoolTrayIcon1->Geometry().center();
+
+    // The single-click action here shows the menu where the mouse is.
+    clickAt(icon);
+    ASSERT_TRUE(waitFor([&] { return frm.pmtMain->isVisible(); }));
+    EXPECT_LE((frm.pmtMain->geometry().center() - icon).manhattanLength(),
+              frm.pmtMain->width() + frm.pmtMain->height());
+    frm.pmtMain->hide();
+
+    // While busy the same click does nothing.
+    frm.SetWorking();
+    QTest::qWait(300);
+    clickAt(icon);
+    QTest::qWait(QApplication::doubleClickInterval() + 500);
+    EXPECT_FALSE(frm.pmtMain->isVisible());
+    frm.SetIdle();
+    OverrideAppDir(std::nullopt);
+}
+
+TEST(HubOnX11, ForceForegroundWindowMakesAWindowTheActiveOne) {
+    QWidget first, second;
+    first.setWindowTitle("first");
+    second.setWindowTitle("second");
+    first.resize(200, 100);
+    second.resize(200, 100);
+    first.show();
+    second.show();
+    // The window manager gives the focus to the newest window; let it finish.
+    ASSERT_TRUE(waitFor([&] { return gui::activeWindowId() == second.winId(); }));
+    EXPECT_TRUE(gui::forceForegroundWindow(&first));
+    EXPECT_EQ(gui::activeWindowId(), first.winId());
+    EXPECT_TRUE(gui::forceForegroundWindow(&second));
+    EXPECT_EQ(gui::activeWindowId(), second.winId());
+}
+
+TEST_F(HubOnDesktop, AHotKeyReachesItsActionWhateverTheLocks) {
+    start();
+    QGuiApplication::clipboard()->setText("  word ");
+    // Thesaurus ClipBoard: Win+F11.
+    pressKeys({XK_Super_L, XK_F11});
+    ASSERT_TRUE(waitFor([&] { return seen.size() == 1; })) << "the hotkey did not arrive";
+    EXPECT_EQ(seen[0], "thesaurus:word");
+    ASSERT_TRUE(waitFor([&] { return idle(); }));
+
+    // With NumLock, then CapsLock as well, on.
+    for (KeySym lock : {XK_Num_Lock, XK_Caps_Lock}) {
+        pressKeys({lock});
+        pressKeys({XK_Super_L, XK_F11});
+        EXPECT_TRUE(waitFor([&] { return seen.size() == 2; })) << XKeysymToString(lock);
+        ASSERT_TRUE(waitFor([&] { return idle(); }));
+        seen.removeLast();
+    }
+    pressKeys({XK_Num_Lock});
+    pressKeys({XK_Caps_Lock});
+
+    // Other modifiers held, or none: not this hotkey.
+    pressKeys({XK_Control_L, XK_Super_L, XK_F11});
+    pressKeys({XK_F11});
+    QTest::qWait(300);
+    EXPECT_EQ(seen.size(), 1);
+
+    // Busy: not even posted. A dialog of the tray menu open: dropped.
+    frm->SetWorking();
+    pressKeys({XK_Super_L, XK_F11});
+    QTest::qWait(300);
+    frm->SetIdle();
+    frm->CoolTrayIcon1->SetPopupMenu(nullptr);
+    pressKeys({XK_Super_L, XK_F11});
+    QTest::qWait(300);
+    frm->CoolTrayIcon1->SetPopupMenu(frm->pmtMain);
+    QTest::qWait(100);
+    EXPECT_EQ(seen.size(), 1);
+}
+
+TEST_F(HubOnDesktop, OneCombinationForTwoActionsOrHeldByAnotherProgram) {
+    // Spell Check ClipBoard takes Thesaurus ClipBoard's Win+F11; Win+F8
+    // (Thesaurus Selected) is held by another X client.
+    store.writeString(kUser, kSuiteOptionsKey, "SpellClip HotKey", "Win+F11");
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    const KeyCode f8 = XKeysymToKeycode(other, XK_F8);
+    XGrabKey(other, f8, Mod4Mask, DefaultRootWindow(other), False, GrabModeAsync, GrabModeAsync);
+    XSync(other, False);
+
+    start();
+    const auto registered = [&](int action) { return frm->SaSysHotKey1->At(frm->HotKeyIndex[action]).registered; };
+    EXPECT_TRUE(registered(haSpellClip));
+    EXPECT_FALSE(registered(haThesClip));
+    EXPECT_FALSE(registered(haThesApp));
+    EXPECT_TRUE(registered(haSpellApp));
+    EXPECT_TRUE(registered(haInstantSpell));
+    for (int i = 0; i < kHotKeyCount; ++i) EXPECT_EQ(frm->HotKeyIndex[i], i);
+
+    QGuiApplication::clipboard()->setText("clip");
+    pressKeys({XK_Super_L, XK_F11});
+    ASSERT_TRUE(waitFor([&] { return seen.size() == 1; }));
+    EXPECT_EQ(seen[0], "spell:clip");
+
+    // Once the other program lets go, re-registering takes the key.
+    XCloseDisplay(other);
+    QTest::qWait(100);
+    frm->RegisterHotKeys();
+    EXPECT_TRUE(registered(haThesApp));
+    // Cleared on restart.
+    frm->RestartHub();
+    EXPECT_EQ(frm->SaSysHotKey1->Count(), 0);
+    EXPECT_EQ(restarts, 1);
+}
+
+// The full cycle against zenity's entry: the hotkey, the copy, the action,
+// the paste over the selection, and the user's clipboard text back.
+TEST_F(HubOnDesktop, CaptureReplacesTheSelectionAndRestoresTheClipboard) {
+    struct Case {
+        const char* name;
+        bool compatibility;
+        std::initializer_list<KeySym> before;  // keys pressed in the entry first
+        std::initializer_list<KeySym> hotkey;
+        const char* text;
+        const char* expected;
+        const char* seen;
+    };
+    const Case cases[] = {
+        {"spell check selected", true, {}, {XK_Super_L, XK_F7}, "Teh cat", "The cat", "spell:Teh cat"},
+        // End takes the selection away: Spell Check All selects everything first.
+        {"spell check all", true, {XK_End}, {XK_Super_L, XK_Shift_L, XK_F3}, "teh dog ate teh", "the dog ate the",
+         "spell:teh dog ate teh"},
+        {"thesaurus selected", true, {}, {XK_Super_L, XK_F8}, "quick", "fast", "thesaurus:quick"},
+        {"definitions selected", true, {}, {XK_Super_L, XK_F6}, "tree", "oak", "definitions:tree"},
+        {"thesaurus, selection", false, {}, {XK_Super_L, XK_F8}, "quick", "fast", "thesaurus:quick"},
+        {"spell check all, selection", false, {XK_End}, {XK_Super_L, XK_Shift_L, XK_F3}, "teh end", "the end",
+         "spell:teh end"},
+    };
+    thesaurusAnswer = "fast";
+    definitionsAnswer = "oak";
+    // Openbox keeps Win+F1 to Win+F4 for its desktops.
+    store.writeString(kUser, kSuiteOptionsKey, "SpellAppAll HotKey", "Win+Shift+F3");
+    start();
+    ModalCloser closer;  // closes the engine windows; a message would mean the capture failed
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frm->WMCopyMode = !c.compatibility;
+        seen.clear();
+        ZenityEntry zenity(c.text);
+        ASSERT_TRUE(zenity.started) << "zenity did not show its entry";
+        for (KeySym k : c.before) pressKeys({k});
+        QGuiApplication::clipboard()->setText("the user's own text");
+
+        Display* dpy = gui::x11Display();
+        for (KeySym k : c.hotkey) XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, k), True, CurrentTime);
+        for (KeySym k : c.hotkey) XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, k), False, CurrentTime);
+        XFlush(dpy);
+        ASSERT_TRUE(waitFor([&] { return seen.size() == 1; }, 10000))
+            << "the action did not run" << (closer.seen.isEmpty() ? "" : ": " + closer.seen.last().text.toStdString());
+        EXPECT_EQ(seen[0], c.seen);
+        ASSERT_TRUE(waitFor([&] { return idle(); }, 10000));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "the user's own text");
+        EXPECT_EQ(zenity.finish(), c.expected);
+    }
+    for (const auto& m : closer.seen)
+        if (m.className == "QMessageBox") ADD_FAILURE() << m.text.toStdString();
+}
+
+TEST_F(HubOnDesktop, NothingChosenLeavesTheSelectionAsItWas) {
+    definitionsAnswer = std::nullopt;  // the definitions window was cancelled
+    start();
+    ModalCloser closer;
+    ZenityEntry zenity("tree");
+    ASSERT_TRUE(zenity.started);
+    QGuiApplication::clipboard()->clear();
+    frm->DefinitionsSelected();
+    ASSERT_EQ(seen, QStringList{"definitions:tree"});
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
+    EXPECT_EQ(zenity.finish(), "tree");
+    EXPECT_TRUE(ManagedDefinitions()->CountingDown());  // released at the end
+}
+
+// xterm takes Ctrl+C for an interrupt and never copies: after two seconds
+// the capture gives up with its message; spelling then restarts the hub.
+TEST_F(HubOnDesktop, AnApplicationIgnoringCtrlCGivesTheTimeOut) {
+    start();
+    Program xterm("xterm", {"-e", "sh", "-c", "trap '' INT; sleep 60"});
+    ASSERT_TRUE(xterm.started) << "xterm did not show its window";
+    ModalCloser closer;
+    const struct {
+        void (TfrmVerbloom::*action)();
+        const char* message;
+        int restarts;
+    } cases[] = {
+        {&TfrmVerbloom::ThesaurusSelected, "Thesaurus Selected could not retrieve any text", 0},
+        {&TfrmVerbloom::DefinitionsSelected, "Definitions Selected could not retrieve any text", 0},
+        {&TfrmVerbloom::SpellCheckSelected, "Spelling will reinitialize", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        closer.seen.clear();
+        gui::activateWindow(xterm.window);
+        QGuiApplication::clipboard()->setText("kept");
+        QElapsedTimer timer;
+        timer.start();
+        (frm.get()->*c.action)();
+        EXPECT_GE(timer.elapsed(), 2000);
+        ASSERT_EQ(closer.seen.size(), 1);
+        EXPECT_TRUE(closer.seen[0].text.contains(c.message)) << closer.seen[0].text.toStdString();
+        EXPECT_EQ(closer.seen[0].icon, QMessageBox::Information);
+        EXPECT_TRUE(seen.isEmpty());
+        EXPECT_TRUE(idle());
+        EXPECT_EQ(frm->CaptureRequest, crNone);
+        EXPECT_FALSE(frm->AwaitingClipboard);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+        EXPECT_EQ(restarts, c.restarts);
+    }
+    EXPECT_EQ(frm->SaSysHotKey1->Count(), 0);  // cleared for the new hub
+}
+
+int main(int argc, char** argv) {
+    TempEnvironment environment;
+    TScrivonaApplication app(argc, argv, QStringLiteral("Scrivona"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

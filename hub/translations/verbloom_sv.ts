@@ -1,0 +1,421 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv">
+<context>
+    <name>AutoRun</name>
+    <message>
+        <source>could not save the shortcut</source>
+        <translation>genvägen kunde inte sparas</translation>
+    </message>
+</context>
+<context>
+    <name>Verbloom</name>
+    <message>
+        <source>The settings file was damaged. It has been kept as
+%1
+and Scrivona starts with its default settings.</source>
+        <translation>Inställningsfilen var skadad. Den har sparats som
+%1
+och Scrivona startar med standardinställningarna.</translation>
+    </message>
+    <message>
+        <source>The settings file
+%1
+could not be opened. Scrivona runs with its default settings and cannot keep changes.</source>
+        <translation>Inställningsfilen
+%1
+kunde inte öppnas. Scrivona körs med standardinställningarna och kan inte spara ändringar.</translation>
+    </message>
+</context>
+<context>
+    <name>scrivona::TfrmVerbloom</name>
+    <message>
+        <source>Options</source>
+        <translation>Alternativ</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Avsluta</translation>
+    </message>
+    <message>
+        <source>General O&amp;ptions</source>
+        <translation>Allmänna al&amp;ternativ</translation>
+    </message>
+    <message>
+        <source>Spe&amp;lling Options</source>
+        <translation>Alternativ för stav&amp;ning</translation>
+    </message>
+    <message>
+        <source>E&amp;dit Custom Dictionary</source>
+        <translation>&amp;Redigera egen ordlista</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
+    <message>
+        <source>Help &amp;Topics</source>
+        <translation>&amp;Hjälpavsnitt</translation>
+    </message>
+    <message>
+        <source>Internet &amp;Web Site</source>
+        <translation>&amp;Webbplats</translation>
+    </message>
+    <message>
+        <source>Vantrel Wizard...</source>
+        <translation>Vantrel-guiden...</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Om</translation>
+    </message>
+    <message>
+        <source>&amp;Penwick</source>
+        <translation>&amp;Penwick</translation>
+    </message>
+    <message>
+        <source>&amp;Lexaro</source>
+        <translation>&amp;Lexaro</translation>
+    </message>
+    <message>
+        <source>&amp;Vaziver Irezo</source>
+        <translation>&amp;Vaziver Irezo</translation>
+    </message>
+    <message>
+        <source>&amp;Smart Bar</source>
+        <translation>&amp;Smart Bar</translation>
+    </message>
+    <message>
+        <source>Definitions ClipBoard</source>
+        <translation>Definitioner från Urklipp</translation>
+    </message>
+    <message>
+        <source>Spell Check ClipBoard</source>
+        <translation>Stavningskontroll av Urklipp</translation>
+    </message>
+    <message>
+        <source>Thesaurus ClipBoard</source>
+        <translation>Synonymer från Urklipp</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Arbetar...</translation>
+    </message>
+    <message>
+        <source>Scrivona</source>
+        <translation>Scrivona</translation>
+    </message>
+    <message>
+        <source>Spelling, thesaurus and definitions for every application on your desktop.
+
+The bundled dictionaries are built from the SCOWL word lists and from WordNet 3.0, Copyright 2006 by Princeton University.</source>
+        <translation>Stavning, synonymer och definitioner i alla program på skrivbordet.
+
+De medföljande ordlistorna bygger på ordlistorna från SCOWL och på WordNet 3.0, Copyright 2006 by Princeton University.</translation>
+    </message>
+    <message>
+        <source>Spell Check Selected could not retrieve any text from the working application.
+
+This usually means that Windows is busy. Click OK and Spelling will reinitialize. Then please try again.
+
+ Or perhaps you do not have any text selected, or the working application does not support the standard Windows hotkeys for Copy (Ctrl+C) and Paste (Ctrl+V). Please verify that you have selected the desired text in your application. If you are sure the text is selected, the application may not support standard Windows hotkeys for Copy and Paste.
+
+If this is the case, you will need to manually copy the text to the clipboard and perform a Spell Check Clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spell Check All could not retrieve any text from the working application.
+
+This usually means that Windows is busy. Click OK and Spelling will reinitialize. Then please try again.
+
+ Or perhaps you do not have any text selected, or the working application does not support the standard Windows hotkeys for Copy (Ctrl+C), Paste (Ctrl+V), and Select All (Ctrl+A). Please verify that there is text in the focused control in your application. If you are sure there is text, the application may not support standard Windows hotkeys for Copy, Paste, and Select All.
+
+If this is the case, you will need to manually copy the text to the clipboard and perform a Spell Check Clipboard. You may also try selecting the text and performing a Spell Check Selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thesaurus Selected could not retrieve any text from the working application.
+
+This usually means that Windows is busy, hit OK and try again.
+
+ Or perhaps you do not have any text selected, or the working application does not support the standard Windows hotkeys for Copy (Ctrl+C) and Paste (Ctrl+V). Please verify that you have selected the desired text in your application. If you are sure the text is selected, the application may not support standard Windows hotkeys for Copy and Paste.
+
+If this is the case, you will need to manually copy the text to the clipboard and perform a Thesaurus Clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Definitions Selected could not retrieve any text from the working application.
+
+This usually means that Windows is busy, hit OK and try again.
+
+ Or perhaps you do not have any text selected, or the working application does not support the standard Windows hotkeys for Copy (Ctrl+C) and Paste (Ctrl+V). Please verify that you have selected the desired text in your application. If you are sure the text is selected, the application may not support standard Windows hotkeys for Copy and Paste.
+
+If this is the case, you will need to manually copy the text to the clipboard and perform a Definitions Clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spell Check Selected could not retrieve any text from the working application.
+
+Either you do not have any text selected, or the working application does not support Spell Check Selected.
+
+Please verify that you have selected the desired text in your application. If you are sure the text is selected, the application may not support Spell Check Selected.
+
+If this is the case, enabling Compatibility Mode may help, but only if the application supports standard Windows hotkeys for copying and pasting (Ctrl+C and Ctrl+V).
+
+Do you want to enable Compatibility Mode?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spell Check All could not retrieve any text from the working application.
+
+Either there is no text in the focused control, or the working application does not support Spell Check All.
+
+Please verify that there is text in the focused control of your application. If you are sure there is text, the application may not support Spell Check All.
+
+If this is the case, enabling Compatibility Mode may help, but only if the application supports standard Windows hotkeys for copying and pasting (Ctrl+C and Ctrl+V).
+
+Do you want to enable Compatibility Mode?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thesaurus Selected could not retrieve any text from the working application.
+
+Either you do not have any text selected, or the working application does not support Thesaurus Selected.
+
+Please verify that you have selected the desired text in your application. If you are sure the text is selected, the application may not support Thesaurus Selected.
+
+If this is the case, enabling Compatibility Mode may help, but only if the application supports standard Windows hotkeys for copying and pasting (Ctrl+C and Ctrl+V).
+
+Do you want to enable Compatibility Mode?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Definitions Selected could not retrieve any text from the working application.
+
+Either you do not have any text selected, or the working application does not support Definitions Selected.
+
+Please verify that you have selected the desired text in your application. If you are sure the text is selected, the application may not support Definitions Selected.
+
+If this is the case, enabling Compatibility Mode may help, but only if the application supports standard Windows hotkeys for copying and pasting (Ctrl+C and Ctrl+V).
+
+Do you want to enable Compatibility Mode?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotkeys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Definitions Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spelling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thesaurus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vaziver Irezo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spelling Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show SmartBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Tray Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows Startup Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Automatically run at Windows Startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spell Check Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Silent Spell Check Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable &amp;Compatibility Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SpellViewer Always &amp;On Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Smart&amp;Bar on opening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application Hotkeys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perform an action on a highlighted word(s) within an application, like Notepad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ClipBoard Hotkeys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perform an action on a word(s) copied from the working application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Definitions Selected Hotkeys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Definitions Selected...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Definitions Clipboard Hotkeys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spell Check All Hotkeys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spell Check All...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spell Check Selected Hotkeys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spell Check Selected...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spell Check ClipBoard...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thesaurus Selected Hotkeys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thesaurus Selected...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thesaurus ClipBoard Hotkeys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thesaurus ClipBoard...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editor HotKey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Penwick...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Lexaro...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vaziver Irezo Hotkeys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Vaziver Irezo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Mouse Click Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Left Mouse Click Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose which action
+you wish to initiate
+with a single click.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double Left Mouse Click Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose which action
+you wish to initiate
+with a double click.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quoted Characters...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have attempted to use Spell Check Clipboard, however there is nothing in the Windows Clipboard.
+
+Please verify that you have copied the desired text and perform Spell Check Clipboard again.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you need help, please contact Customer Support at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,271 @@
+// Verbloom's main window. It lives hidden for the whole run: the tray icon
+// and its menu are the program's face, and the window itself is the options
+// window, shown modally on demand. It owns the ten system-wide hotkeys and
+// the capture of text from other applications, starts the suite's other
+// programs, serialises all work through the busy state (animated icon, menu
+// detached) and ends the program on "Exit".
+#pragma once
+
+#include "hub/HotKeys.h"
+#include "hub/HubEngines.h"
+#include "platform/gui/CoolTrayIcon.h"
+#include "platform/gui/SysHotKey.h"
+#include "shared/AppLanguage.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace scrivona {
+
+class SettingsStore;
+
+// Mouse-action codes of the tray clicks (the stored values of "OnSingleClick"
+// and "OnDblCLick").
+enum TmoTypes {
+    moNoAction = 0,
+    moSpellCheckClipBoard = 1,
+    moThesaurusClipBoard = 2,
+    moDefinitionsClipBoard = 3,
+    moOpenEditor = 4,
+    moOpenInstantSpell = 5,
+    moSpellCheckConfiguration = 6,
+    moOpenPreferences = 7,
+    moShowSmartBar = 8,
+    moShowPopupMenu = 9,
+};
+
+// The requests of a text capture (CaptureRequest).
+enum TCaptureRequest {
+    crNone = 0,
+    crSpellCheckSelected = 1,
+    crSpellCheckAll = 2,
+    crThesaurusSelected = 3,
+    crDefinitionsSelected = 4,
+};
+
+// The invisible labels from which the options window builds its navigation
+// tree and its two mouse-action lists; their captions are translated like
+// every other caption, so the tree and the lists follow the language.
+class TOptionLabel : public QObject {
+    Q_OBJECT
+public:
+    enum TOptionType { tsNavigation, tsMouseOptions };
+    TOptionLabel(QObject* parent, TOptionType type, int page, bool child, int mouseOption = moNoAction);
+
+    QString Caption;
+    TOptionType tsType;
+    int tsNotebookPage;
+    bool tsChild;
+    int tsMouseOption;
+};
+
+// The controls of one hotkey in the options window.
+struct THotKeyControls {
+    QCheckBox* Ctrl = nullptr;
+    QCheckBox* Alt = nullptr;
+    QCheckBox* Shift = nullptr;
+    QCheckBox* Win = nullptr;
+    QComboBox* Key = nullptr;
+};
+
+// Set when the session ends or the main window goes; stays set to the end.
+bool HubClosing();
+void SetHubClosing(bool closing);
+
+class TfrmVerbloom : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmVerbloom(SettingsStore& store, QWidget* parent = nullptr);
+    ~TfrmVerbloom() override;
+
+    // The engine windows the actions open; an action whose operation is
+    // missing is off, and its menu item disabled.
+    void SetEngines(THubEngines engines);
+    const THubEngines& Engines() const { return engines_; }
+
+    // Tray menu commands.
+    void pmtEditorClick();
+    void pmtEditor2Click();
+    void pmtVantrelClick();
+    void pmtInstantSpellClick();
+    void pmtPreferencesClick();
+    void pmtSearch1Click();
+    void pmtWebSiteClick();
+    void pmtAbout1Click();
+    void pmtExitClick();
+
+    // The busy state: while an action runs the tray icon animates and has no
+    // menu, and clicks, hotkeys and "Exit" do nothing. Nested actions (a
+    // clipboard action inside a capture) keep it until the outermost ends.
+    void SetWorking();
+    void SetIdle();
+    bool IsBusy() const;
+    // Whether the tray icon has its menu (not while busy, nor while a dialog
+    // opened from the menu is showing).
+    bool IsMenuAttached() const;
+
+    void PerformMouseAction(int code);
+    void CoolTrayIcon1Click();
+    void CoolTrayIcon1DblClick();
+
+    // Starts a new Verbloom and ends this one (once the running capture has
+    // put the user's clipboard text back).
+    void RestartHub();
+    // How RestartHub starts the new Verbloom; the tests replace it.
+    std::function<void()> StartNewHub;
+
+    // --- Hotkeys --------------------------------------------------------------
+    // Registers the ten records, in the order of kHotKeys; each action's
+    // index is its place in the hotkey list.
+    void RegisterHotKeys();
+    // A hotkey was pressed: unless busy, handed on to the main window.
+    void SaSysHotKey1HotKey(int index);
+    // Runs the action whose index is `index`, unless the tray menu is detached.
+    void HotKeyMessage(int index);
+    void ShowHotKey(int action, const THotKeyRec& rec);
+
+    std::array<THotKeyRec, kHotKeyCount> HotKeys;
+    std::array<int, kHotKeyCount> HotKeyIndex;
+
+    // --- Capture and the clipboard actions -------------------------------------
+    void SpellCheckSelected();
+    void SpellCheckAll();
+    void ThesaurusSelected();
+    void DefinitionsSelected();
+    // With a sender they do nothing while busy; without (a capture, the Smart
+    // Bar) they run regardless. DefinitionsClipboard answers whether the
+    // definitions window's Execute returned true.
+    void SpellClipboard(QObject* sender);
+    void ThesClipboard(QObject* sender);
+    bool DefinitionsClipboard(QObject* sender);
+    // Vaziver Irezo's look-ups: the chosen word, or empty text.
+    QString DefinitionsLookup(const QString& word);
+    QString ThesaurusLookup(const QString& word);
+    // The clipboard changed.
+    void PBClipBoard1Change();
+
+    unsigned long CaptureWindow = 0;
+    int CaptureRequest = crNone;
+    bool AwaitingClipboard = false;
+
+    // --- Settings and the options window --------------------------------------
+    // Reads the hub's settings, writing every missing one with its default,
+    // shows them in the options window and registers the hotkeys. Also the
+    // "Cancel" of the options window.
+    void LoadSettings();
+    void btnOKClick();
+    void btnCancelClick();
+    void BuildNavigation();
+    void tvNavChange(QTreeWidgetItem* node);
+    void siLang1ChangeLanguage();
+
+    // Components.
+    gui::TCoolTrayIcon* CoolTrayIcon1 = nullptr;
+    gui::TSaSysHotKey* SaSysHotKey1 = nullptr;
+    TLanguageDispatcher* siLangDispatcher1 = nullptr;
+    QMenu* pmtMain = nullptr;
+    QAction* pmtExit = nullptr;
+    QAction* pmtPreferences = nullptr;
+    QAction* pmtSpellOptions = nullptr;
+    QAction* pmtEditCustDict = nullptr;
+    QMenu* pmtHelp = nullptr;
+    QAction* pmtSearch = nullptr;
+    QAction* pmtWebSite = nullptr;
+    QAction* pmtVantrel = nullptr;
+    QAction* pmtAbout = nullptr;
+    QAction* pmtEditor = nullptr;
+    QAction* pmtEditor2 = nullptr;
+    QAction* pmtInstantSpell = nullptr;
+    QAction* pmtSmartBar = nullptr;
+    QAction* pmtDefinitions = nullptr;
+    QAction* pmtSpellClipboard = nullptr;
+    QAction* pmtThesClip = nullptr;
+
+    // The options window.
+    QTreeWidget* tvNav = nullptr;
+    QLabel* pnlCaption = nullptr;
+    QStackedWidget* nbkPages = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QPushButton* btnHelp = nullptr;
+    QCheckBox* chkAutoRun = nullptr;
+    QCheckBox* chkSilentSpellMode = nullptr;
+    QCheckBox* chkCompatibilityMode = nullptr;
+    QCheckBox* chkSpellViewerAlwaysOnTop = nullptr;
+    QCheckBox* chkShowSmartBar = nullptr;
+    QComboBox* LanguageComboBox = nullptr;
+    QComboBox* cboSingle = nullptr;
+    QComboBox* cboDouble = nullptr;
+    QLineEdit* edtQuoteCharacter = nullptr;
+    std::array<THotKeyControls, kHotKeyCount> HotKeyControls;
+
+    // Settings of the suite options key.
+    int OnSingleClick = moSpellCheckClipBoard;
+    int OnDblClick = moThesaurusClipBoard;
+    bool SilentSpellMode = false;
+    bool SpellViewerAlwaysOnTop = false;
+    bool WMCopyMode = false;
+    bool ShowSmartBarOnOpen = true;
+    bool AutoRun = false;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+
+private:
+    void createMenu();
+    void createOptionsWindow();
+    using Caption = std::function<QString()>;
+    QWidget* createHotKeyGroup(const char* name, Caption title, const std::vector<std::pair<int, Caption>>& rows);
+    // Sets a caption now and again after each change of language.
+    void caption(std::function<void(const QString&)> set, Caption text);
+    void retranslateUi();
+    void bindLanguage();
+    void updateEngineItems();
+    void hotKeyControlChanged(int action);
+    void selectClickCodes();
+
+    void capture(int request);
+    void captureByKeystrokes(int request);
+    void captureBySelection(int request);
+    // The action of a request on the clipboard's text; answers whether the
+    // result is to be pasted back.
+    bool runCaptureAction(int request);
+    // The "could not retrieve any text" message; the spelling requests then
+    // restart the hub.
+    void captureFailed(int request);
+    bool engineOf(int request) const;
+    void releaseHeldKeys();
+    void restoreClipboard(const QString& saved);
+    void finishRestart();
+
+    SettingsStore& store_;
+    THubEngines engines_;
+    int busyDepth_ = 0;
+    bool loading_ = false;
+    bool capturing_ = false;
+    bool restartPending_ = false;
+    QList<TOptionLabel*> optionLabels_;
+    // Captions of the options window, set again after a change of language.
+    std::vector<std::function<void()>> retranslators_;
+};
+
+}  // namespace scrivona

@@ -1,0 +1,41 @@
+// The few things the programs ask of an X11 desktop that Qt does not offer:
+// which window is active, and bringing a window to the front even when the
+// window manager's focus-stealing prevention would keep it behind.
+// Every function works (doing what Qt alone can) on other platforms too.
+#pragma once
+
+class QWidget;
+typedef struct _XDisplay Display;
+
+namespace scrivona::gui {
+
+// The X display of the running QGuiApplication, or nullptr when the program
+// does not run on X11 (offscreen, Wayland).
+Display* x11Display();
+
+// The window the window manager reports as active (_NET_ACTIVE_WINDOW), or 0.
+unsigned long activeWindowId();
+
+// Shows, raises and activates the top-level window of `widget`. On X11 the
+// request goes to the window manager as a pager's request, which window
+// managers honour even when focus-stealing prevention would refuse the
+// application's own. Returns whether the window is the active one afterwards
+// (asked of the window manager within a short wait), or, off X11, whether Qt
+// considers it active.
+bool forceForegroundWindow(QWidget* widget);
+
+// Asks the window manager, as forceForegroundWindow does, to activate the
+// X window `id` (of any program) and waits a moment for it; answers whether
+// it is the active window afterwards. False off X11.
+bool activateWindow(unsigned long id);
+
+// Whether some program owns the clipboard (the CLIPBOARD selection). After the
+// clipboard was cleared it has no owner until a program copies again. Off
+// X11: whether the clipboard holds data.
+bool clipboardHasOwner();
+
+// Whether a clipboard manager runs, which takes over the clipboard's contents
+// when the program owning them ends.
+bool clipboardManagerRunning();
+
+}  // namespace scrivona::gui

@@ -1,0 +1,116 @@
+#include "AppFiles.h"
+
+#include "platform/core/Paths.h"
+#include "platform/core/SettingsStore.h"
+#include "shared/ErrorReport.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+#include <QUrl>
+
+#include <charconv>
+
+namespace scrivona {
+
+namespace {
+
+std::optional<std::string>& appDirOverride() {
+    static std::optional<std::string> folder;
+    return folder;
+}
+
+// A whole decimal number, as the registry-as-ini style stores numbers.
+std::optional<long long> parseInteger(const std::string& text) {
+    long long value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    while (first < last && *first == ' ') ++first;
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || end != last || first == last) return std::nullopt;
+    return value;
+}
+
+// An integer value stored either as a number or as a decimal string.
+std::optional<long long> readInteger(const SettingsStore& store, const std::string& key, const std::string& name) {
+    if (auto n = store.readDWord(RegRoot::CurrentUser, key, name)) return static_cast<std::int32_t>(*n);
+    if (auto s = store.readString(RegRoot::CurrentUser, key, name)) return parseInteger(*s);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string AppDir() {
+    std::string dir = appDirOverride() ? *appDirOverride() : programFolder();
+    if (dir.empty() || dir.back() != '/') dir += '/';
+    return dir;
+}
+
+std::string AppDirFile(const std::string& name) { return AppDir() + name; }
+
+void OverrideAppDir(const std::optional<std::string>& folder) { appDirOverride() = folder; }
+
+std::optional<std::string> FindAppDirFile(const std::string& name) {
+    auto path = findFileNoCase(AppDir(), name);
+    if (path && !fileExists(*path)) return std::nullopt;  // a folder of that name is no file
+    return path;
+}
+
+void CheckAppDirFile(const std::string& name) {
+    if (!FindAppDirFile(name)) throw EFileNotFoundAppDir(name);
+}
+
+void CheckMainDictionaryFiles(SettingsStore& store, const std::string& key) {
+    store.createKey(RegRoot::CurrentUser, key);
+    if (!store.valueExists(RegRoot::CurrentUser, key, "_Main_count")) return;
+    const long long count = readInteger(store, key, "_Main_count").value_or(0);
+    for (long long i = 0; i < count; ++i) {
+        const std::string name =
+            store.readString(RegRoot::CurrentUser, key, "_Main_" + std::to_string(i)).value_or(std::string());
+        CheckAppDirFile(name);
+    }
+}
+
+void EnsureMainDictionaryFiles(const std::string& key) {
+    static bool checked = false;
+    if (checked) return;
+    CheckMainDictionaryFiles(SettingsStore::user(), key);
+    checked = true;
+}
+
+bool ExecuteAppDirFile(const std::string& name) {
+    const auto path = FindAppDirFile(name);
+    if (!path) return false;
+    return QProcess::startDetached(QString::fromStdString(*path), {});
+}
+
+void StartEditorProgram(const std::string& name) {
+    CheckAppDirFile(name);
+    if (!ExecuteAppDirFile(name)) throw EEditorError();
+}
+
+void OpenWebAddress(const QString& address) {
+    if (!QDesktopServices::openUrl(QUrl(address))) throw EBrowserError();
+}
+
+void ShowHelp(const QString& name, int context) {
+    const std::string page = name.toStdString() + ".html";
+    const auto folder = findFileNoCase(AppDir(), "help");
+    const auto path = folder ? findFileNoCase(*folder, page) : std::nullopt;
+    if (!path || !fileExists(*path)) throw EFileNotFoundAppDir("help/" + page);
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(*path));
+    url.setFragment(QStringLiteral("ctx%1").arg(context));
+    if (!QDesktopServices::openUrl(url)) throw EBrowserError();
+}
+
+QString VersionText(int major, int minor, int release) {
+    if (release != 0) return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(release);
+    return QStringLiteral("%1.%2").arg(major).arg(minor);
+}
+
+QString VersionText() {
+    const QStringList parts = QStringLiteral(SCRIVONA_VERSION).split(u'.');
+    auto part = [&](int i) { return i < parts.size() ? parts[i].toInt() : 0; };
+    return VersionText(part(0), part(1), part(2));
+}
+
+}  // namespace scrivona
