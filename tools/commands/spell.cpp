@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -207,14 +208,14 @@ int run(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        const auto value = [&](const char* flag, std::string& into) {
+        // The value of "-dVALUE" or "-d VALUE".
+        const auto value = [&](std::string& into) {
             if (a.size() > 2) {
                 into = a.substr(2);
                 return true;
             }
             if (i + 1 >= argc) return false;
             into = argv[++i];
-            (void)flag;
             return true;
         };
         if (a == "--help" || a == "-h") {
@@ -227,17 +228,18 @@ int run(int argc, char** argv) {
         } else if (a == "-m" || a == "-B" || a == "-C" || a == "-S") {
             // ispell clients pass these; they change nothing here
         } else if (a.rfind("-d", 0) == 0) {
-            if (!value("-d", o.dictionaries) || o.dictionaries.empty())
+            if (!value(o.dictionaries) || o.dictionaries.empty())
                 return cli::usageError("spell", "-d needs dictionary names");
         } else if (a.rfind("-p", 0) == 0) {
-            if (!value("-p", o.personal) || o.personal.empty())
+            if (!value(o.personal) || o.personal.empty())
                 return cli::usageError("spell", "-p needs a file");
         } else if (a.rfind("-i", 0) == 0) {
             std::string encoding;
-            if (!value("-i", encoding)) return cli::usageError("spell", "-i needs an encoding");
-            for (char& c : encoding) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            if (encoding != "utf-8" && encoding != "utf8")
-                return cli::usageError("spell", "only UTF-8 input is read, not " + std::string(argv[i]));
+            if (!value(encoding)) return cli::usageError("spell", "-i needs an encoding");
+            std::string lower = encoding;
+            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (lower != "utf-8" && lower != "utf8")
+                return cli::usageError("spell", "only UTF-8 input is read, not " + encoding);
         } else if (a == "--") {
             for (++i; i < argc; ++i) o.files.push_back(argv[i]);
         } else if (a.size() > 1 && a[0] == '-') {
