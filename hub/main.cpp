@@ -8,10 +8,19 @@
 #include <QMessageBox>
 #include <QSystemTrayIcon>
 
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char** argv) {
     using namespace scrivona;
+    // Hold the termination signals until their handlers are in place, so a
+    // signal during start-up ends the hub in order instead of killing it
+    // halfway through writing its settings.
+    sigset_t termination;
+    sigemptyset(&termination);
+    for (int sig : {SIGTERM, SIGHUP, SIGINT}) sigaddset(&termination, sig);
+    sigprocmask(SIG_BLOCK, &termination, nullptr);
+
     TScrivonaApplication app(argc, argv, QStringLiteral("Scrivona"));
     QApplication::setApplicationName(QStringLiteral("Verbloom"));
     QGuiApplication::setDesktopFileName(QStringLiteral("scrivona"));
@@ -44,5 +53,6 @@ int main(int argc, char** argv) {
         SetHubClosing(true);
         QCoreApplication::quit();
     });
+    sigprocmask(SIG_UNBLOCK, &termination, nullptr);
     return app.exec();
 }
