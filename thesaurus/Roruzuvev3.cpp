@@ -1,4 +1,5 @@
 #include "thesaurus/Roruzuvev3.h"
+#include "spelling/PathMacros.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,41 +19,9 @@ void ReplaceFirst(std::string& Text, std::string_view Macro, const std::string& 
     if (at != std::string::npos) Text.replace(at, Macro.size(), Value);
 }
 
-std::string ProgramName() {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : exe.stem().string();
-}
-
-// The file-name macros of the suite, each replaced at its first occurrence
-// ("%AppName%", "%UserName%", "%AppDir%", "%AppData%", "%MyDocuments%"),
-// then "%NAME%" for each environment variable NAME that is set.
-std::string ExpandFileMacros(std::string Name) {
-    ReplaceFirst(Name, "%AppName%", ProgramName());
-    std::string user = userName();
-    ReplaceFirst(Name, "%UserName%", user.empty() ? "default" : user);
-    ReplaceFirst(Name, "%AppDir%", programFolder());
-    ReplaceFirst(Name, "%AppData%", userDataFolder());
-    ReplaceFirst(Name, "%MyDocuments%", documentsFolder());
-    std::string out;
-    std::size_t at = 0;
-    while (at < Name.size()) {
-        const std::size_t open = Name.find('%', at);
-        const std::size_t close = open == std::string::npos ? std::string::npos : Name.find('%', open + 1);
-        if (close == std::string::npos) break;
-        const std::string variable = Name.substr(open + 1, close - open - 1);
-        const char* value = variable.empty() ? nullptr : std::getenv(variable.c_str());
-        if (value) {
-            out += Name.substr(at, open - at) + value;
-            at = close + 1;
-        } else {
-            out += Name.substr(at, close - at);
-            at = close;
-        }
-    }
-    out += Name.substr(std::min(at, Name.size()));
-    return out;
-}
+// The file-name macros of the suite, expanded as the spelling engine expands
+// them ("%AppDir%", "%UserName%", environment variables...).
+std::string ExpandFileMacros(const std::string& Name) { return ExpandPathMacros(Name); }
 
 // The path of an existing file, matching its name without regard to case.
 std::string ResolveFile(const std::string& Path) {
