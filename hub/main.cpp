@@ -1,5 +1,5 @@
 // Verbloom, the suite's resident tray program.
-#include "hub/uVerbloom.h"
+#include "hub/VerbloomWindow.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/TerminationSignals.h"
 #include "shared/ManagedServices.h"
