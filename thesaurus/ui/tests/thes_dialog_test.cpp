@@ -186,7 +186,7 @@ TEST_F(ThesDialogTest, ReplaceWithEditedByHandIsAnsweredAsTyped) {
         const QString result = lookUp("happy", [&](TThesDialog& d) {
             d.ReplaceEdit->setFocus();
             d.ReplaceEdit->clear();
-            QTest::keyClicks(d.ReplaceEdit, c.typed);
+            d.ReplaceEdit->insert(c.typed);  // as typed or pasted
             EXPECT_TRUE(d.ReplaceButton->isEnabled());
             d.ReplaceButton->click();
         });
@@ -207,6 +207,7 @@ TEST_F(ThesDialogTest, DoubleClickLooksUpOrReplacesAsSet) {
         QTreeWidgetItem* it = item(d.WordList, word);
         ASSERT_NE(it, nullptr);
         const QRect r = d.WordList->visualItemRect(it);
+        QTest::mouseClick(d.WordList->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(d.WordList->viewport(), Qt::LeftButton, {}, r.center());
     };
     EXPECT_EQ(lookUp("happy",
