@@ -6,6 +6,7 @@
 #pragma once
 
 #include "thesaurus/Roruzuvev3.h"
+#include "thesaurus/ui/ThesDialog.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,7 +17,6 @@ class QWidget;
 namespace scrivona {
 
 class TDataManagedThesaurus;
-class TThesDialog;
 
 class TRoruzuvev3 : public QObject, public TRoruzuvev3Base {
     Q_OBJECT
