@@ -19,11 +19,13 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 // After gtest, whose names Xlib's macros (None, Bool) would clash with.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -50,6 +52,24 @@ void typeText(const QString& text) {
     for (QChar c : text) pressKeys({static_cast<KeySym>(c.unicode())});  // Latin-1 keysyms are their code
 }
 
+// The process that owns an X window (_NET_WM_PID), or 0.
+qint64 windowPid(unsigned long window) {
+    Display* dpy = gui::x11Display();
+    if (!dpy || !window) return 0;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    qint64 pid = 0;
+    if (XGetWindowProperty(dpy, window, XInternAtom(dpy, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL, &type,
+                           &format, &count, &after, &data) == Success &&
+        data) {
+        if (format == 32 && count == 1) pid = static_cast<qint64>(reinterpret_cast<unsigned long*>(data)[0]);
+        XFree(data);
+    }
+    return pid;
+}
+
 // zenity's text entry with `text`, a part of it selected (from `start`,
 // `length` characters) the way a user selects with the keyboard.
 class ZenityEntry {
@@ -59,14 +79,22 @@ public:
                       {"--entry", "--title=Entry", "--text=Text:", "--entry-text=" + text});
         // The entry opens with its whole text selected (the PRIMARY selection).
         started = process.waitForStarted(5000) &&
+                  waitFor([&] { return windowPid(gui::activeWindowId()) == process.processId(); }, 15000) &&
                   waitFor([&] { return QGuiApplication::clipboard()->text(QClipboard::Selection) == text; }, 15000);
         if (!started) return;
         window = gui::activeWindowId();
-        pressKeys({XK_Home});
-        for (int i = 0; i < start; ++i) pressKeys({XK_Right});
-        for (int i = 0; i < length; ++i) pressKeys({XK_Shift_L, XK_Right});
+        // GTK drops keys that come before it has taken the focus in: select
+        // again until the selection is the part.
         const QString part = text.mid(start, length);
-        started = waitFor([&] { return QGuiApplication::clipboard()->text(QClipboard::Selection) == part; });
+        started = false;
+        for (int attempt = 0; attempt < 10 && !started; ++attempt) {
+            pressKeys({XK_Home});
+            for (int i = 0; i < start; ++i) pressKeys({XK_Right});
+            for (int i = 0; i < length; ++i) pressKeys({XK_Shift_L, XK_Right});
+            started = waitFor([&] { return QGuiApplication::clipboard()->text(QClipboard::Selection) == part; }, 500);
+        }
+        if (!started)
+            ADD_FAILURE() << "selected: " << QGuiApplication::clipboard()->text(QClipboard::Selection).toStdString();
     }
     ~ZenityEntry() {
         if (process.state() != QProcess::NotRunning) {
@@ -232,6 +260,10 @@ TEST_F(HubThesaurus, ThesaurusClipBoardPutsTheChoiceInTheClipboard) {
     DialogPlayer player([&](TThesDialog& d) {
         EXPECT_EQ(d.LookupCombo->currentText(), "bank");
         for (int i = 0; i < d.ContextLV->topLevelItemCount(); ++i) contexts << d.ContextLV->topLevelItem(i)->text(0);
+        // As the user sees it on the desktop, with the window manager's frame.
+        const QRect frame = d.frameGeometry();
+        d.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+            .save(QDir::tempPath() + "/thesaurus-dialog-bank-desktop.png");
         d.ReplaceEdit->setText("shore");
         d.ReplaceButton->click();
     });
