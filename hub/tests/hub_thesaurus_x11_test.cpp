@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QImage>
 #include <QScreen>
 #include <QTreeWidget>
 
@@ -261,9 +262,16 @@ TEST_F(HubThesaurus, ThesaurusClipBoardPutsTheChoiceInTheClipboard) {
         EXPECT_EQ(d.LookupCombo->currentText(), "bank");
         for (int i = 0; i < d.ContextLV->topLevelItemCount(); ++i) contexts << d.ContextLV->topLevelItem(i)->text(0);
         // As the user sees it on the desktop, with the window manager's frame.
+        // Once the server shows its content (the middle of the first meaning
+        // is not black any more).
         const QRect frame = d.frameGeometry();
-        d.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-            .save(QDir::tempPath() + "/thesaurus-dialog-bank-desktop.png");
+        const QPoint inside = d.ContextLV->mapToGlobal(QPoint(10, 5)) - frame.topLeft();
+        QImage shot;
+        waitFor([&] {
+            shot = d.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
+            return shot.pixelColor(inside) != Qt::black;
+        });
+        shot.save(QDir::tempPath() + "/thesaurus-dialog-bank-desktop.png");
         d.ReplaceEdit->setText("shore");
         d.ReplaceButton->click();
     });
