@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -165,8 +166,17 @@ void TThesDialog::SetHelp(const std::string& HelpFile, int HelpContext) {
     HelpButton->setVisible(!HelpFile.empty());
 }
 
-int TThesDialog::Width() const { return frameGeometry().width(); }
-int TThesDialog::Height() const { return frameGeometry().height(); }
+QSize TThesDialog::OuterSize() const {
+    // Before the window manager has framed the dialog its frame is unknown:
+    // count a title bar and a thin border, so that a dialog placed above a
+    // word does not cover it with its frame.
+    if (isVisible() || frameGeometry() != geometry()) return frameGeometry().size();
+    constexpr int border = 2;
+    return size() + QSize(2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
+}
+
+int TThesDialog::Width() const { return OuterSize().width(); }
+int TThesDialog::Height() const { return OuterSize().height(); }
 
 TParserRect TThesDialog::MonitorRect(int X, int Y) const {
     QScreen* screen = QGuiApplication::screenAt(QPoint(X, Y));
@@ -284,6 +294,9 @@ void TThesDialog::DialogControlActivate() {
     LookupButton->setVisible(visible.Contains(C::tdcLookup));
     ReplaceButton->setVisible(visible.Contains(C::tdcReplace));
     CloseButton->setVisible(visible.Contains(C::tdcClose));
+    // The size with these texts, before the component places the dialog.
+    ensurePolished();
+    layout()->activate();
 }
 
 void TThesDialog::DialogControlPromptLookup(const std::string& Word, std::vector<TThesaurusEntry>& ContextList) {

@@ -93,6 +93,8 @@ private:
     // Whether "Replace With" holds the word chosen in the list (rather than
     // a word the user typed).
     bool ReplaceEditShowsChosenWord() const;
+    // The dialog's size with its window frame.
+    QSize OuterSize() const;
 
     QString Text(TThesaurusLanguageString String) const;
     QString FromBytes(const std::string& Bytes) const;

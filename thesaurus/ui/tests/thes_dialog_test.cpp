@@ -173,6 +173,14 @@ TEST_F(ThesDialogTest, AWordNotFoundLetsTheUserTypeAnotherAndGoBack) {
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     EXPECT_EQ(result, "");
+
+    // An empty clipboard opens the dialog with no word: nothing in the history.
+    lookUp("", [](TThesDialog& d) {
+        EXPECT_EQ(d.LookupCombo->count(), 0);
+        EXPECT_EQ(d.LookupCombo->currentIndex(), -1);
+        EXPECT_EQ(rows(d.ContextLV), QStringList{"(not found)"});
+        d.reject();
+    });
 }
 
 TEST_F(ThesDialogTest, ReplaceWithEditedByHandIsAnsweredAsTyped) {
@@ -268,14 +276,27 @@ TEST_F(ThesDialogTest, TextsFollowTheLanguageAndCommandsHideAndDisable) {
     });
 }
 
+// A text source that knows where its marked word is on the screen.
+class TPlacedParser : public TStringParser {
+public:
+    using TStringParser::TStringParser;
+    void MarkedWordScreenRect(TParserRect& R) override { R = Word; }
+    TParserRect Word;
+};
+
 TEST_F(ThesDialogTest, TheWordAtTheCaretIsLookedUpAndReplaced) {
     std::string text = "I feel happy today";
-    TStringParser parser(text);
+    TPlacedParser parser(text);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // A word near the bottom of the screen: the dialog goes above it.
+    parser.Word = {screen.left() + 40, screen.bottom() - 30, screen.left() + 80, screen.bottom() - 14};
     parser.PlaceCursor(10, 0, TControlParser::PlaceMove);  // inside "happy"
     bool result = false;
     withDialog(
         thes,
-        [](TThesDialog& d) {
+        [&](TThesDialog& d) {
+            EXPECT_EQ(d.frameGeometry().left(), parser.Word.Left);
+            EXPECT_LE(d.frameGeometry().bottom(), parser.Word.Top);
             EXPECT_EQ(d.LookupCombo->currentText(), "happy");
             d.WordList->setCurrentItem(item(d.WordList, "glad"));
             d.ReplaceButton->click();
