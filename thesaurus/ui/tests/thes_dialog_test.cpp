@@ -14,6 +14,8 @@
 #include "thesaurus/ui/ThesaurusComponent.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -316,6 +318,44 @@ TEST_F(ThesDialogTest, TheWordAtTheCaretIsLookedUpAndReplaced) {
     EXPECT_EQ(text, "I feel glad today");
 }
 
+// Records the addresses the desktop is asked to open instead of opening them.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    UrlRecorder() { QDesktopServices::setUrlHandler("file", this, "open"); }
+    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler("file"); }
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+TEST_F(ThesDialogTest, HelpOpensTheHelpPageAtTheDialogsTopic) {
+    lookUp("happy", [](TThesDialog& d) {
+        EXPECT_FALSE(d.HelpButton->isVisible());  // no help file
+        d.reject();
+    });
+
+    TempEnvironment env;
+    QDir(env.path()).mkpath("app/help");
+    QFile page(env.path("app/help/lexaro.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    OverrideAppDir(env.str("app"));
+    UrlRecorder recorder;
+    thes.HelpFile = "Lexaro.hlp";
+    thes.HelpCtxThesaurusDialog = 4100;
+    lookUp("happy", [](TThesDialog& d) {
+        EXPECT_TRUE(d.HelpButton->isVisible());
+        QTest::keyClick(d.WordList, Qt::Key_F1);
+        d.HelpButton->click();
+        d.reject();
+    });
+    ASSERT_EQ(recorder.urls.size(), 2);
+    EXPECT_EQ(recorder.urls[0].fileName(), "lexaro.html");
+    EXPECT_EQ(recorder.urls[0].fragment(), "ctx4100");
+    OverrideAppDir(std::nullopt);
+}
+
 // The hub's look-up: the component lives in the service's data module, reads
 // the program folder's thesaurus and speaks the stored language.
 TEST(HubThesaurusLookup, UsesTheModulesComponentInTheStoredLanguage) {
@@ -384,3 +424,5 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+#include "thes_dialog_test.moc"
