@@ -1,4 +1,5 @@
 // Verbloom, the suite's resident tray program.
+#include "definitions/ui/HubDefinitions.h"
 #include "hub/uVerbloom.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/TerminationSignals.h"
@@ -46,6 +47,9 @@ int main(int argc, char** argv) {
 
     TSuiteServices services(store);
     TfrmVerbloom frmVerbloom(store);
+    THubEngines engines;
+    engines.DefinitionsExecute = SennicDefinitionsExecute;
+    frmVerbloom.SetEngines(engines);
 
     // The end of the session (or a signal) ends the hub in order.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmVerbloom, [] { SetHubClosing(true); });

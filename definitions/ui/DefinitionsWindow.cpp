@@ -132,15 +132,6 @@ QString TDefEdit::SelectedText() const {
     return text.simplified();
 }
 
-void TDefEdit::FitToWidth(int width) {
-    // The box wraps at the given width whatever its own size is meanwhile.
-    setLineWrapMode(QTextEdit::FixedPixelWidth);
-    setLineWrapColumnOrWidth(width);
-    document()->setTextWidth(width);
-    const int height = std::max(LineHeight(), static_cast<int>(std::ceil(document()->size().height())));
-    resize(width, height);
-}
-
 int TDefEdit::LineHeight() const { return fontMetrics().lineSpacing(); }
 
 void TDefEdit::focusInEvent(QFocusEvent* event) {
@@ -235,6 +226,7 @@ TSennicForm::TSennicForm(QWidget* parent) : QDialog(parent) {
     Defs->setFocusPolicy(Qt::NoFocus);
     content_ = new QWidget;
     Defs->setWidget(content_);
+    connect(Defs->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { makeRowsNear(); });
 
     ViewTabs = new QTabBar(this);
     ViewTabs->setObjectName(QStringLiteral("ViewTabs"));
@@ -412,6 +404,7 @@ void TSennicForm::ArrangeControls() {
         bottom -= 4;
     }
 
+    makeRowsNear();  // a taller view shows more rows
     // A new width wraps the definitions anew; the highlighted sense keeps
     // its highlight.
     if (Defs->width() != oldDefsWidth && builtWidth_ >= 0 && Defs->width() != builtWidth_ && db_ &&
@@ -456,7 +449,7 @@ bool TSennicForm::DoLookup() {
     const bool found = db_->LookupWord(toCp(currentWord_));
     TWordLookup& lookup = db_->Lookup();
     relation_ = kSynonymsRelation;
-    highlighted_ = nullptr;  // a new word starts with no sense selected
+    highlighted_ = -1;  // a new word starts with no sense selected
     BuildDefinitions();
     for (int pos = 0; pos < 4; ++pos) {
         posButtons_[pos]->setChecked(false);
@@ -532,7 +525,7 @@ void TSennicForm::showNotFound() {
         }
     }
     content_->resize(std::max(Defs->viewport()->width(), notFound_->width() + 8), bottom);
-    for (QWidget* w : content_->findChildren<QWidget*>()) w->show();
+    for (QWidget* w : content_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) w->show();
 }
 
 void TSennicForm::clearDefinitions() {
@@ -546,8 +539,9 @@ void TSennicForm::clearDefinitions() {
     content_->setAutoFillBackground(false);
     Defs->setWidget(content_);
     notFound_ = nullptr;
-    highlighted_ = nullptr;
+    highlighted_ = -1;
     focusedBox_ = nullptr;
+    rows_.clear();
     posTop_.fill(0);
     builtWidth_ = -1;
 }
@@ -555,7 +549,7 @@ void TSennicForm::clearDefinitions() {
 void TSennicForm::BuildDefinitions() {
     if (definitionsHidden()) return;
     if (!isVisible()) ArrangeControls();
-    const int keepHighlight = HighlightedSense();
+    const int keepHighlight = highlighted_;
     clearDefinitions();
     if (currentWord_.isEmpty() || !db_) return;
     const auto& senses = db_->Lookup().Senses();
@@ -567,20 +561,28 @@ void TSennicForm::BuildDefinitions() {
     heading.setBold(true);
     heading.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() * 1.1 : font.pointSizeF());
     const QFontMetrics metrics(font);
-    const int numberWidth = metrics.horizontalAdvance(QStringLiteral("99.")) + 1;
+    numberWidth_ = metrics.horizontalAdvance(QStringLiteral("99.")) + 1;
     const int scrollBar = Defs->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Defs);
     const int clientWidth = Defs->width() - 2 * Defs->frameWidth();
-    const int boxLeft = numberWidth + numberWidth / 5;
-    const int boxWidth = std::max(40, clientWidth - scrollBar - 2 - numberWidth - numberWidth / 5);
+    boxLeft_ = numberWidth_ + numberWidth_ / 5;
+    boxWidth_ = std::max(40, clientWidth - scrollBar - 2 - numberWidth_ - numberWidth_ / 5);
     const QPalette palette = Defs->palette();
     const QString exampleColour = mixed(palette.color(QPalette::Text), palette.color(QPalette::Base), 0.6).name();
     const QString formsColour = mixed(palette.color(QPalette::Text), palette.color(QPalette::Base), 0.55).name();
 
+    // Heights come from one document laid out like the boxes, so that only
+    // the boxes in view need to be made.
+    QTextDocument measure;
+    measure.setDocumentMargin(0);
+    measure.setDefaultFont(font);
+    measure.setTextWidth(boxWidth_);
+
     const TWordMorpher& morpher = db_->Morpher();
     const TSynset* previous = nullptr;
     int y = 0, number = 0;
+    rows_.reserve(senses.size());
     for (int i = 0; i < static_cast<int>(senses.size()); ++i) {
-        const TSynset& sense = *senses[i];
+        const TSynset& sense = *senses[static_cast<std::size_t>(i)];
         if (!previous || previous->PartOfSpeech != sense.PartOfSpeech ||
             !SameMatchedWord(previous->MatchedWord, sense.MatchedWord)) {
             // A group: the part of speech as a heading, the word, its forms.
@@ -588,16 +590,20 @@ void TSennicForm::BuildDefinitions() {
             label->setObjectName(QStringLiteral("GroupLabel"));
             label->setFont(heading);
             label->setTextFormat(Qt::RichText);
-            QString text = QStringLiteral("%1: %2").arg(QString::fromLatin1(PartOfSpeechName(sense.PartOfSpeech)),
-                                                        fromCp(sense.MatchedWord).toHtmlEscaped());
+            const QString title = QStringLiteral("%1: %2").arg(QString::fromLatin1(PartOfSpeechName(sense.PartOfSpeech)),
+                                                              fromCp(sense.MatchedWord));
+            QString text = title.toHtmlEscaped();
+            QString plain = title;
             const std::string forms = morpher.WordForms(sense.MatchedWord, sense.PartOfSpeech);
-            if (!forms.empty())
+            if (!forms.empty()) {
                 text += QStringLiteral(" <span style=\"font-weight:normal; color:%1\">(%2)</span>")
                             .arg(formsColour, fromCp(forms).toHtmlEscaped());
+                plain += QStringLiteral(" (%1)").arg(fromCp(forms));
+            }
             label->setText(text);
-            label->setAccessibleName(QTextDocumentFragment::fromHtml(text).toPlainText());
+            label->setAccessibleName(plain);
             y += previous ? 3 + metrics.lineSpacing() / 2 : 3;
-            label->setGeometry(0, y, boxLeft + boxWidth, QFontMetrics(heading).lineSpacing());
+            label->setGeometry(0, y, boxLeft_ + boxWidth_, QFontMetrics(heading).lineSpacing());
             if (!previous || previous->PartOfSpeech != sense.PartOfSpeech)
                 posTop_[static_cast<std::size_t>(sense.PartOfSpeech)] = y;
             y += label->height() + 2;
@@ -627,43 +633,74 @@ void TSennicForm::BuildDefinitions() {
             }
             html += QStringLiteral("<p style=\"margin:0; margin-top:2px\">%1</p>").arg(links.join(QStringLiteral(", ")));
         }
-        auto* box = new TDefEdit(this, content_);
-        box->setObjectName(QStringLiteral("DefEdit"));
-        box->setFont(font);
-        box->setHtml(html);
-        box->move(boxLeft, y);
-        box->FitToWidth(boxWidth);
-
-        auto* numberLabel = new TSenseNumberLabel(i, content_);
-        numberLabel->setObjectName(QStringLiteral("SenseNumber"));
-        numberLabel->setFont(font);
-        numberLabel->setText(QString::number(++number) + QLatin1Char('.'));
-        numberLabel->setGeometry(0, y, numberWidth, box->height());
-        numberLabel->DefEdit = box;
-        box->NumberLabel = numberLabel;
-        connect(numberLabel, &TSenseNumberLabel::clicked, this,
-                [this](TSenseNumberLabel* l) { Guarded([this, l] { senseClicked(l); })(); });
-
-        y += box->height() + 2;
+        measure.setHtml(html);
+        TSenseRow row;
+        row.Sense = i;
+        row.Number = ++number;
+        row.Top = y;
+        row.Height = std::max(metrics.lineSpacing(), static_cast<int>(std::ceil(measure.size().height())));
+        row.Html = std::move(html);
+        y += row.Height + 2;
+        rows_.push_back(std::move(row));
         previous = &sense;
     }
     content_->resize(clientWidth - scrollBar, y + 3);
-    for (QWidget* w : content_->findChildren<QWidget*>()) w->show();
+    for (QWidget* w : content_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) w->show();
     Defs->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     builtWidth_ = Defs->width();
-    if (keepHighlight >= 0)
-        for (auto* l : content_->findChildren<TSenseNumberLabel*>())
-            if (l->SenseIndex() == keepHighlight) setHighlight(l, true);
+    highlighted_ = keepHighlight < static_cast<int>(senses.size()) ? keepHighlight : -1;
+    makeRowsNear();
 }
 
-int TSennicForm::HighlightedSense() const { return highlighted_ ? highlighted_->SenseIndex() : -1; }
+// Makes the boxes of the rows in view and of a view's height above and two
+// below it, so that scrolling by a page finds them made.
+void TSennicForm::makeRowsNear() {
+    if (rows_.empty()) return;
+    const int view = std::max(Defs->viewport()->height(), 100);
+    const int top = Defs->verticalScrollBar()->value() - view;
+    const int bottom = Defs->verticalScrollBar()->value() + 3 * view;
+    const auto first = std::partition_point(rows_.begin(), rows_.end(),
+                                            [top](const TSenseRow& r) { return r.Top + r.Height < top; });
+    for (auto it = first; it != rows_.end() && it->Top <= bottom; ++it)
+        makeRow(static_cast<std::size_t>(it - rows_.begin()));
+}
+
+void TSennicForm::makeRow(std::size_t index) {
+    TSenseRow& row = rows_[index];
+    if (row.Box) return;
+    auto* box = new TDefEdit(this, content_);
+    box->setObjectName(QStringLiteral("DefEdit"));
+    box->setFont(Defs->font());
+    box->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    box->setLineWrapColumnOrWidth(boxWidth_);
+    box->setHtml(row.Html);
+    box->setGeometry(boxLeft_, row.Top, boxWidth_, row.Height);
+
+    auto* numberLabel = new TSenseNumberLabel(row.Sense, content_);
+    numberLabel->setObjectName(QStringLiteral("SenseNumber"));
+    numberLabel->setFont(Defs->font());
+    numberLabel->setText(QString::number(row.Number) + QLatin1Char('.'));
+    numberLabel->setGeometry(0, row.Top, numberWidth_, row.Height);
+    numberLabel->DefEdit = box;
+    box->NumberLabel = numberLabel;
+    connect(numberLabel, &TSenseNumberLabel::clicked, this,
+            [this](TSenseNumberLabel* l) { Guarded([this, l] { senseClicked(l); })(); });
+    row.Box = box;
+    row.Label = numberLabel;
+    if (row.Sense == highlighted_) setHighlight(row.Sense, true);
+    box->show();
+    numberLabel->show();
+}
 
 QList<QLabel*> TSennicForm::GroupLabels() const {
     return content_->findChildren<QLabel*>(QStringLiteral("GroupLabel"), Qt::FindDirectChildrenOnly);
 }
 
 QList<TDefEdit*> TSennicForm::DefEdits() const {
-    return content_->findChildren<TDefEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    QList<TDefEdit*> boxes;
+    for (const TSenseRow& row : rows_)
+        if (row.Box) boxes << row.Box.data();
+    return boxes;
 }
 
 // --- Relations ------------------------------------------------------------------
@@ -721,38 +758,44 @@ void TSennicForm::refreshRelation() {
 
 // --- Senses and parts of speech -------------------------------------------
 
-void TSennicForm::setHighlight(TSenseNumberLabel* label, bool on) {
-    if (!label) return;
-    QPalette p = Defs->palette();
-    if (on) {
-        const QColor colour = highlightColour();
-        p.setColor(QPalette::WindowText, colour);
-        p.setColor(QPalette::Text, colour);
+void TSennicForm::setHighlight(int sense, bool on) {
+    if (sense < 0) return;
+    for (const TSenseRow& row : rows_) {
+        if (row.Sense != sense) continue;
+        if (!row.Label) break;  // made with its highlight when it comes into view
+        QPalette p = Defs->palette();
+        if (on) {
+            const QColor colour = highlightColour();
+            p.setColor(QPalette::WindowText, colour);
+            p.setColor(QPalette::Text, colour);
+        }
+        row.Label->setPalette(p);
+        if (row.Box) row.Box->setPalette(p);
+        break;
     }
-    label->setPalette(p);
-    if (label->DefEdit) label->DefEdit->setPalette(p);
-    if (on) highlighted_ = label;
 }
 
 void TSennicForm::senseClicked(TSenseNumberLabel* label) {
     if (!db_) return;
     TWordLookup& lookup = db_->Lookup();
-    if (label == highlighted_) {
-        setHighlight(label, false);
-        highlighted_ = nullptr;
+    const int sense = label->SenseIndex();
+    if (sense == highlighted_) {
+        setHighlight(sense, false);
+        highlighted_ = -1;
         lookup.SelectSense(-1);
     } else {
         setHighlight(highlighted_, false);
-        setHighlight(label, true);
+        highlighted_ = sense;
+        setHighlight(sense, true);
         const auto& senses = lookup.Senses();
-        if (label->SenseIndex() < static_cast<int>(senses.size())) {
-            const int pos = senses[static_cast<std::size_t>(label->SenseIndex())]->PartOfSpeech;
+        if (sense < static_cast<int>(senses.size())) {
+            const int pos = senses[static_cast<std::size_t>(sense)]->PartOfSpeech;
             if (!(lookup.Filter() & (1u << pos))) {
                 lookup.FilterByPartOfSpeech(kAllPartsOfSpeech);
                 for (QPushButton* b : posButtons_) b->setChecked(false);
             }
         }
-        lookup.SelectSense(label->SenseIndex());
+        lookup.SelectSense(sense);
     }
     refreshRelation();
 }
@@ -760,9 +803,9 @@ void TSennicForm::senseClicked(TSenseNumberLabel* label) {
 void TSennicForm::partOfSpeechToggled(int partOfSpeech, bool down) {
     if (!db_) return;
     TWordLookup& lookup = db_->Lookup();
-    if (highlighted_) {
+    if (highlighted_ >= 0) {
         setHighlight(highlighted_, false);
-        highlighted_ = nullptr;
+        highlighted_ = -1;
         lookup.SelectSense(-1);
     }
     if (down) {
@@ -873,14 +916,17 @@ void TSennicForm::defEditSelectionDone(TDefEdit* box) {
 }
 
 void TSennicForm::moveFromDefEdit(TDefEdit* box, int step) {
-    const QList<TDefEdit*> boxes = DefEdits();
-    const int i = static_cast<int>(boxes.indexOf(box));
-    const int next = i + step;
-    if (i < 0 || next < 0 || next >= boxes.size()) return;
-    boxes[next]->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-    QTextCursor c = boxes[next]->textCursor();
+    std::size_t i = 0;
+    while (i < rows_.size() && rows_[i].Box != box) ++i;
+    if (i == rows_.size()) return;
+    const std::ptrdiff_t next = static_cast<std::ptrdiff_t>(i) + step;
+    if (next < 0 || next >= static_cast<std::ptrdiff_t>(rows_.size())) return;
+    makeRow(static_cast<std::size_t>(next));
+    TDefEdit* target = rows_[static_cast<std::size_t>(next)].Box;
+    target->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    QTextCursor c = target->textCursor();
     c.movePosition(step < 0 ? QTextCursor::End : QTextCursor::Start);
-    boxes[next]->setTextCursor(c);
+    target->setTextCursor(c);
 }
 
 }  // namespace scrivona

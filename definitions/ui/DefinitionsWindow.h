@@ -18,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QComboBox;
 class QListWidget;
@@ -64,8 +65,6 @@ public:
 
     // The selected text as one line (paragraph breaks become blanks).
     QString SelectedText() const;
-    // Sets the width and takes the height the text needs at it.
-    void FitToWidth(int width);
     // The height of one line of text in the box's font.
     int LineHeight() const;
 
@@ -124,10 +123,11 @@ public:
     // The relation the word list shows: 0-11, or 12 for the synonyms.
     int CurrentRelation() const { return relation_; }
     // The sense whose number is highlighted, -1 for none.
-    int HighlightedSense() const;
+    int HighlightedSense() const { return highlighted_; }
     int HistoryPosition() const { return historyPos_; }
-    // The group headers and definition boxes now in the definitions area,
-    // in order (for the tests and the benchmark).
+    // The group headers and the definition boxes made so far, in order.
+    // Boxes are made as they scroll into view (or near it), so a word with
+    // many senses shows at once.
     QList<QLabel*> GroupLabels() const;
     QList<TDefEdit*> DefEdits() const;
     // The one line shown for a word not found, or nullptr.
@@ -175,7 +175,9 @@ private:
     void replaceClicked();
     void previousClicked();
     void browseTo(const QString& word);
-    void setHighlight(TSenseNumberLabel* label, bool on);
+    void setHighlight(int sense, bool on);
+    void makeRowsNear();
+    void makeRow(std::size_t row);
     void defEditEntered(TDefEdit* box);
     void defEditLeft(TDefEdit* box);
     void defEditSelectionDone(TDefEdit* box);
@@ -190,7 +192,22 @@ private:
     int historyPos_ = -1;
     int relation_ = 12;
     int percent_ = 35;
-    QPointer<TSenseNumberLabel> highlighted_;
+    int highlighted_ = -1;
+    // One row per sense: its place in the definitions area, the text of its
+    // box, and the box and number once made.
+    struct TSenseRow {
+        int Sense = 0;
+        int Number = 0;
+        int Top = 0;
+        int Height = 0;
+        QString Html;
+        QPointer<TDefEdit> Box;
+        QPointer<TSenseNumberLabel> Label;
+    };
+    std::vector<TSenseRow> rows_;
+    int numberWidth_ = 0;
+    int boxLeft_ = 0;
+    int boxWidth_ = 0;
     QPointer<TDefEdit> focusedBox_;
     std::array<int, 8> posTop_{};
     QWidget* content_ = nullptr;
