@@ -40,6 +40,30 @@ constexpr int kPanelWidth = 86;
 constexpr int kNearbyWords = 20;
 constexpr int kSynonymsRelation = relSynonyms;
 
+// The names of the parts of speech and relations as the window shows them.
+const char* const kPartOfSpeechNames[kPartsOfSpeech] = {
+    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Noun"),        QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Verb"),
+    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Adjective"),   QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Adverb"),
+    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Preposition"), QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Conjunction"),
+    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Pronoun"),     QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Interjection"),
+};
+const char* const kRelationNames[kStoredRelations + 1] = {
+    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Antonyms"),   QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Attribs"),
+    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Causes"),     QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Derived"),
+    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Entails"),    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Parts"),
+    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Type of"),    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Types"),
+    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Part of"),    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Participle"),
+    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "See also"),   QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Similar"),
+    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Synonyms"),
+};
+
+QString partOfSpeechText(int pos) {
+    return pos >= 0 && pos < kPartsOfSpeech ? TSennicForm::tr(kPartOfSpeechNames[pos]) : QString();
+}
+QString relationText(int relation) {
+    return relation >= 0 && relation <= kStoredRelations ? TSennicForm::tr(kRelationNames[relation]) : QString();
+}
+
 QString fromCp(const std::string& s) { return QString::fromStdString(toUtf8(s)); }
 std::string toCp(const QString& s) { return fromUtf8(s.toStdString()); }
 
@@ -325,7 +349,11 @@ void TSennicForm::retranslateUi() {
 }
 
 void TSennicForm::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) retranslateUi();
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        for (int i = 0; i < ViewTabs->count(); ++i) ViewTabs->setTabText(i, relationText(ViewTabs->tabData(i).toInt()));
+        if (!rows_.empty()) BuildDefinitions();  // the headings name the parts of speech
+    }
     QDialog::changeEvent(event);
 }
 
@@ -590,7 +618,7 @@ void TSennicForm::BuildDefinitions() {
             label->setObjectName(QStringLiteral("GroupLabel"));
             label->setFont(heading);
             label->setTextFormat(Qt::RichText);
-            const QString title = QStringLiteral("%1: %2").arg(QString::fromLatin1(PartOfSpeechName(sense.PartOfSpeech)),
+            const QString title = QStringLiteral("%1: %2").arg(partOfSpeechText(sense.PartOfSpeech),
                                                               fromCp(sense.MatchedWord));
             QString text = title.toHtmlEscaped();
             QString plain = title;
@@ -721,10 +749,10 @@ void TSennicForm::BuildRelationTabs() {
     if (db_ && !db_->Lookup().VisibleSenses().empty()) {
         const TWordLookup& lookup = db_->Lookup();
         const bool synonyms = !lookup.Synonyms().empty();
-        if (synonyms) ViewTabs->setTabData(ViewTabs->addTab(QString::fromLatin1(RelationName(relSynonyms))), relSynonyms);
+        if (synonyms) ViewTabs->setTabData(ViewTabs->addTab(relationText(relSynonyms)), relSynonyms);
         for (int r = 0; r < kStoredRelations; ++r)
             if (lookup.RelationMask() & (1u << r))
-                ViewTabs->setTabData(ViewTabs->addTab(QString::fromLatin1(RelationName(r))), r);
+                ViewTabs->setTabData(ViewTabs->addTab(relationText(r)), r);
         int current = -1;
         for (int i = 0; i < ViewTabs->count(); ++i)
             if (ViewTabs->tabData(i).toInt() == relation_) current = i;
@@ -875,6 +903,16 @@ void TSennicForm::done(int result) {
 }
 
 void TSennicForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        // The topic of the word lists, or of the window.
+        QWidget* focus = focusWidget();
+        try {
+            ShowHelp(QStringLiteral("definitions"), focus == ViewTabs || focus == Synonyms ? 109 : 6011);
+        } catch (...) {
+            // A missing help page or browser leaves the window as it is.
+        }
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         QWidget* focus = focusWidget();
         try {

@@ -32,7 +32,8 @@ std::optional<QString> SennicDefinitionsExecute(TDataManagedDefinitions* module,
         own = std::make_unique<TSennic>();
         sennic = own.get();
     }
-    sennic->SetLookupWord(lookupWord);
+    // A word copied with the blank or line end around it is the word.
+    sennic->SetLookupWord(lookupWord.trimmed());
     sennic->SetDatabaseFile(databaseFile);
     const bool chosen = sennic->Execute();
     if (module) {

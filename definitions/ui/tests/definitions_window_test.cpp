@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -330,6 +331,20 @@ TEST_F(DefinitionsWindow, ADatabaseErrorKeepsWhatTheWindowShows) {
     EXPECT_THROW(form.LookupTyped(), std::system_error);
     EXPECT_EQ(form.CurrentWord(), "large");
     EXPECT_EQ(form.DefEdits().size(), 3);
+}
+
+TEST_F(DefinitionsWindow, SpeaksTheLanguageChosen) {
+    lookUp("large");
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(":/i18n/scrivona_definitions_ui_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    ASSERT_TRUE(waitFor([&] { return form.CopyButton->text() == "&Ersetzen"; }));
+    EXPECT_EQ(texts(form.GroupLabels()), (QStringList{"Substantiv: large", "Adjektiv: large"}));
+    EXPECT_EQ(tabs(form.ViewTabs), (QStringList{"Synonyme", "Antonyme", "Art von", "Ähnlich"}));
+    form.ViewTabs->setCurrentIndex(1);
+    EXPECT_EQ(form.CurrentRelation(), relAntonyms);  // tabs know their relation, not their caption
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_TRUE(waitFor([&] { return form.CopyButton->text() == "&Replace"; }));
 }
 
 // --- The component -------------------------------------------------------------
