@@ -9,11 +9,14 @@
 // --screenshot   also saves the window showing WORD to PNG (500 x 340, the
 //                component's default size, and 900 x 600)
 #include "definitions/SennicDatabase.h"
+#include "definitions/WordLookup.h"
 #include "definitions/ui/DefinitionsWindow.h"
 #include "platform/core/Paths.h"
 
 #include <QApplication>
 #include <QComboBox>
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -28,6 +31,14 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+// Processor time of this thread: the figure that other work on the machine
+// does not inflate.
+double cpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
 
 double percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
@@ -77,8 +88,8 @@ int main(int argc, char** argv) {
     }
 
     const char* const words[] = {"run", "large", "house", "good", "take", "light", "water", "set"};
-    std::printf("%-8s %7s %6s %9s %9s %9s   %s\n", "word", "senses", "boxes", "median", "p90", "max",
-                "(ms, look-up to painted)");
+    std::printf("%-8s %7s %6s %9s %9s %9s %9s %9s   %s\n", "word", "senses", "boxes", "engine", "median", "p90",
+                "max", "cpu", "(ms: engine look-up alone; look-up to painted: wall median, p90, max; cpu median)");
 
     TSennicForm form;
     form.SetDatabase(&db);
@@ -86,21 +97,28 @@ int main(int argc, char** argv) {
     form.show();
     lookUpAndPaint(form, "dog");  // the first blocks decoded, fonts loaded
     for (const char* word : words) {
-        std::vector<double> times;
+        std::vector<double> times, cpu, engine;
         for (int r = 0; r < runs; ++r) {
             lookUpAndPaint(form, "cat");  // a word in between, so each run builds anew
             const auto t = Clock::now();
+            const double c = cpuMs();
             lookUpAndPaint(form, word);
+            cpu.push_back(cpuMs() - c);
             times.push_back(msSince(t));
+            const auto e = Clock::now();
+            db.LookupWord(word);
+            engine.push_back(msSince(e));
         }
-        std::printf("%-8s %7d %6d %9.2f %9.2f %9.2f   open window\n", word,
+        std::printf("%-8s %7d %6d %9.2f %9.2f %9.2f %9.2f %9.2f   open window\n", word,
                     static_cast<int>(db.Lookup().Senses().size()), static_cast<int>(form.DefEdits().size()),
-                    percentile(times, 0.5), percentile(times, 0.9), percentile(times, 1.0));
+                    percentile(engine, 0.5), percentile(times, 0.5), percentile(times, 0.9), percentile(times, 1.0),
+                    percentile(cpu, 0.5));
     }
     for (const char* word : {"run", "large"}) {
-        std::vector<double> times;
+        std::vector<double> times, cpu;
         for (int r = 0; r < runs; ++r) {
             const auto t = Clock::now();
+            const double c = cpuMs();
             {
                 TSennicForm fresh;
                 fresh.SetDatabase(&db);
@@ -109,12 +127,13 @@ int main(int argc, char** argv) {
                 fresh.LookupTyped();
                 fresh.show();
                 fresh.repaint();
+                cpu.push_back(cpuMs() - c);
                 times.push_back(msSince(t));
             }
             QCoreApplication::processEvents();
         }
-        std::printf("%-8s %7s %6s %9.2f %9.2f %9.2f   new window\n", word, "", "", percentile(times, 0.5),
-                    percentile(times, 0.9), percentile(times, 1.0));
+        std::printf("%-8s %7s %6s %9s %9.2f %9.2f %9.2f %9.2f   new window\n", word, "", "", "", percentile(times, 0.5),
+                    percentile(times, 0.9), percentile(times, 1.0), percentile(cpu, 0.5));
     }
 
     if (shotWord) {
