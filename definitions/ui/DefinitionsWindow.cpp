@@ -529,6 +529,7 @@ void TSennicForm::showNotFound() {
     QFont bold = Defs->font();
     bold.setBold(true);
     notFound_->setFont(bold);
+    notFound_->setTextFormat(Qt::PlainText);  // the word is the user's text, never markup
     notFound_->setText(tr("Word not found: ") + currentWord_);
     notFound_->adjustSize();
     notFound_->move(4, 4);

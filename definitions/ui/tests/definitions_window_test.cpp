@@ -252,6 +252,11 @@ TEST_F(DefinitionsWindow, AWordNotFoundShowsTheNearbyWords) {
     EXPECT_EQ(form.NotFoundLabel(), nullptr);
     EXPECT_EQ(form.DefEdits().size(), 3);
 
+    // What the user typed shows as typed.
+    lookUp("<b>x</b>");
+    ASSERT_NE(form.NotFoundLabel(), nullptr);
+    EXPECT_EQ(form.NotFoundLabel()->textFormat(), Qt::PlainText);
+
     // With a source of suggestions, they are offered as links.
     form.SuggestWords = [](const QString& word) { return word == "lage" ? QStringList{"large"} : QStringList{}; };
     lookUp("lage");
