@@ -1,4 +1,5 @@
 // Verbloom, the suite's resident tray program.
+#include "definitions/ui/HubDefinitions.h"
 #include "hub/VerbloomWindow.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/TerminationSignals.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     TfrmVerbloom frmVerbloom(store);
     THubEngines engines;
     engines.ThesaurusLookupWord = ThesaurusLookupWord;
+    engines.DefinitionsExecute = SennicDefinitionsExecute;
     frmVerbloom.SetEngines(engines);
 
     // The end of the session (or a signal) ends the hub in order.
