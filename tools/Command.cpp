@@ -1,5 +1,6 @@
 #include "Command.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,9 +114,26 @@ bool sameFile(const std::string& a, const std::string& b) {
 }
 
 int refuseOutputOverInput(const char* command, const std::string& output, const std::vector<std::string>& inputs) {
-    for (const std::string& input : inputs)
-        if (!input.empty() && sameFile(output, input))
-            return fileError(command, "the output " + output + " is the input " + input + "; not overwritten");
+    const auto refuse = [&](const std::string& input) {
+        return fileError(command, "the output " + output + " is the input " + input + "; not overwritten");
+    };
+    for (const std::string& input : inputs) {
+        if (input.empty()) continue;
+        if (sameFile(output, input)) return refuse(input);
+        struct stat st;
+        if (::stat(input.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+        // A folder of inputs: none of its files may be the output.
+        if (DIR* dir = ::opendir(input.c_str())) {
+            while (const dirent* e = ::readdir(dir)) {
+                const std::string path = input + "/" + e->d_name;
+                if (e->d_name[0] != '.' && sameFile(output, path)) {
+                    ::closedir(dir);
+                    return refuse(path);
+                }
+            }
+            ::closedir(dir);
+        }
+    }
     return kExitOk;
 }
 

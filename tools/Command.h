@@ -69,8 +69,8 @@ int finishOutput(int status);
 // True when both paths name one existing file, also through symbolic or hard
 // links: a command refuses to write its output over one of its inputs.
 bool sameFile(const std::string& a, const std::string& b);
-// Returns kExitError with a message when `output` is one of the `inputs`,
-// else kExitOk.
+// Returns kExitError with a message when `output` is one of the `inputs`
+// (or, for an input that is a folder, one of the files in it), else kExitOk.
 int refuseOutputOverInput(const char* command, const std::string& output, const std::vector<std::string>& inputs);
 
 // "scrivona VERSION" on standard output.

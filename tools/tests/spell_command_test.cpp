@@ -170,6 +170,15 @@ TEST_F(SpellCommand, CheckingWritesNothing) {
     EXPECT_FALSE(fs::exists(dir_ / "fresh.db"));
 }
 
+TEST_F(SpellCommand, CompilerRefusesToOverwriteItsInput) {
+    writeFile(dir_ / "list.txt", "cat\n");
+    fs::create_symlink("list.txt", dir_ / "list.qxm");
+    EXPECT_EQ(run("compile-main list.txt list.txt --title T --langid 1033"), 2);
+    EXPECT_EQ(err_, "scrivona compile-main: the output list.txt is the input list.txt; not overwritten\n");
+    EXPECT_EQ(run("compile-main list.txt list.qxm --title T --langid 1033"), 2);
+    EXPECT_EQ(readFile(dir_ / "list.txt"), "cat\n");
+}
+
 TEST_F(SpellCommand, DictionaryAliasesAndList) {
     EXPECT_EQ(run("spell -l -d en_US", "cat tac\n"), 1) << err_;
     EXPECT_EQ(out_, "tac\n");
