@@ -100,10 +100,13 @@ void Output::flush() {
 }
 
 int finishOutput(int status) {
-    std::cout.flush();
+    // iostreams write through stdio's buffer; the first failing flush tells
+    // the reason. An error met earlier in the run leaves only the flag.
     errno = 0;
-    const bool bad = std::fflush(stdout) != 0 || std::ferror(stdout) || !std::cout.good();
-    if (bad) reportWriteError(errno != 0 ? errno : EIO);
+    std::cout.flush();
+    int err = errno;
+    if (std::fflush(stdout) != 0 && err == 0) err = errno;
+    if (std::ferror(stdout) || !std::cout.good()) reportWriteError(err != 0 ? err : EIO);
     return failed ? kExitError : status;
 }
 
