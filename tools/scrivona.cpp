@@ -17,12 +17,17 @@ void printHelp() {
                  "Commands:\n";
     auto list = commands();
     std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return std::strcmp(a.name, b.name) < 0; });
+    // Summaries in one column, after the longest name.
+    std::size_t width = 0;
+    for (const auto& c : list) width = std::max(width, std::strlen(c.name) + 2);
     for (const auto& c : list) {
         std::string name = c.name;
-        name.resize(std::max<std::size_t>(name.size() + 2, 20), ' ');
+        name.resize(width, ' ');
         std::cout << "  " << name << c.summary << "\n";
     }
     std::cout << "\nOptions:\n  --help     show this help\n  --version  show the version\n\n"
+                 "Run as \"scrivona-spell\" (a link to scrivona), the program is \"scrivona spell\",\n"
+                 "for editors whose ispell client runs one program by name.\n"
                  "'scrivona COMMAND --help' describes one command; 'scrivona COMMAND --version'\n"
                  "shows the version.\n\n"
                  "Exit status, the same for every command:\n"
