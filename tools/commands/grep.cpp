@@ -113,7 +113,9 @@ bool wordBefore(std::string_view line, std::size_t at) {
     return isWordCodePoint(decodeAt(line, i));
 }
 
-bool wordAfter(std::string_view line, std::size_t at) { return at < line.size() && isWordCodePoint(decodeAt(line, at)); }
+bool wordAfter(std::string_view line, std::size_t at) {
+    return at < line.size() && isWordCodePoint(decodeAt(line, at));
+}
 
 bool wholeWordAt(std::string_view line, std::size_t start, std::size_t end) {
     return !wordBefore(line, start) && !wordAfter(line, end);

@@ -330,7 +330,9 @@ int run(int argc, char** argv) {
             // ispell clients pass these; they change nothing here
         } else if (a == "-t" || a == "-n" || a == "-H") {
             const char* kind = a == "-t" ? "TeX" : a == "-n" ? "nroff" : "HTML";
-            warn(a + ": " + kind + " input is not read specially; the text is checked as plain text");
+            // "warning: " lets clients that read standard error with the
+            // answers (Emacs) pass the line over.
+            warn("warning: " + a + ": " + kind + " input is not read specially; text is checked as plain text");
         } else if (a.rfind("-w", 0) == 0 || a.rfind("-W", 0) == 0 || a.rfind("-T", 0) == 0) {
             // extra word characters, the shortest word, the input type: the
             // tokenizer's own rules stand

@@ -58,7 +58,8 @@ TEST_F(CommandLine, WriteErrorsAreReportedWithStatusTwo) {
     const Case cases[] = {
         {"$S grep -r word tree >/dev/full", "scrivona grep: write error: No space left on device\n"},
         {"$S grep -c word tree/big.txt >/dev/full", "scrivona grep: write error: No space left on device\n"},
-        {"$S reg set HKCU\\\\K v 1 && $S reg export >/dev/full", "scrivona reg: write error: No space left on device\n"},
+        {"$S reg set HKCU\\\\K v 1 && $S reg export >/dev/full",
+         "scrivona reg: write error: No space left on device\n"},
         {"$S spell --help >/dev/full", "scrivona spell: write error: No space left on device\n"},
         {"$S define --help >/dev/full", "scrivona define: write error: No space left on device\n"},
         {"$S thes --version >/dev/full", "scrivona thes: write error: No space left on device\n"},

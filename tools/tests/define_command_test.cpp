@@ -103,7 +103,8 @@ TEST_F(DefineCommand, CompilesWordNetAndReportsMissingFiles) {
     const std::string noun = readFile(dir_ / "wordnet/data.noun");
     fs::create_symlink("wordnet/data.noun", dir_ / "link.noun");
     EXPECT_EQ(run("compile-definitions wordnet link.noun"), 2);
-    EXPECT_EQ(err_, "scrivona compile-definitions: the output link.noun is the input wordnet/data.noun; not overwritten\n");
+    EXPECT_EQ(err_,
+              "scrivona compile-definitions: the output link.noun is the input wordnet/data.noun; not overwritten\n");
     EXPECT_EQ(readFile(dir_ / "wordnet/data.noun"), noun);
 }
 

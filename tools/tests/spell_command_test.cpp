@@ -127,7 +127,7 @@ TEST_F(SpellCommand, IspellClientOptions) {
     EXPECT_EQ(run("spell -a -m -B -C -S -P -w '-_' -W 3 -T utf8 --encoding=utf-8 -d en_US", "wrld\n"), 0) << err_;
     EXPECT_EQ(err_, "");
     EXPECT_EQ(run("spell -a -t", "wrld\n"), 0);
-    EXPECT_EQ(err_, "scrivona spell: -t: TeX input is not read specially; the text is checked as plain text\n");
+    EXPECT_EQ(err_, "scrivona spell: warning: -t: TeX input is not read specially; text is checked as plain text\n");
     EXPECT_NE(out_.find("& wrld 1 0: world\n"), std::string::npos);
 }
 
