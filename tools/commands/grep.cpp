@@ -262,10 +262,19 @@ private:
 class Grep {
 public:
     Grep(const Settings& settings, TSearcher* engine, const RegexMatcher* regex)
-        : s_(settings), engine_(engine), regex_(regex), out_(isatty(STDOUT_FILENO) != 0) {}
+        : s_(settings), engine_(engine), regex_(regex), out_(isatty(STDOUT_FILENO) != 0) {
+        struct stat st;
+        outputIsFile_ = ::fstat(STDOUT_FILENO, &st) == 0 && S_ISREG(st.st_mode);
+        if (outputIsFile_) output_ = st;
+    }
 
-    // Searches one operand of the command line.
+    // Searches one operand of the command line; "" is the current folder
+    // of -r without operands, whose files are named without "./".
     void operand(const std::string& path) {
+        if (path.empty()) {
+            walk("");
+            return;
+        }
         if (path == "-") {
             searchStdin();
             return;
@@ -318,7 +327,7 @@ private:
     // Folders in the byte order of their entries' names; symbolic links,
     // devices, pipes and sockets met inside them are skipped.
     void walk(const std::string& folder) {
-        DIR* dir = ::opendir(folder.c_str());
+        DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
         if (!dir) {
             error(folder, errno);
             return;
@@ -329,7 +338,7 @@ private:
             entries.emplace_back(e->d_name, e->d_type);
         }
         const int fd = ::dirfd(dir);
-        const std::string prefix = folder.ends_with('/') ? folder : folder + "/";
+        const std::string prefix = folder.empty() || folder.ends_with('/') ? folder : folder + "/";
         std::sort(entries.begin(), entries.end());
         for (auto& [name, type] : entries) {
             if (done()) break;
@@ -368,6 +377,15 @@ private:
         if (S_ISDIR(st.st_mode)) {  // a folder named on the command line without -r
             error(path, EISDIR);
             ::close(fd);
+            return;
+        }
+        // "grep -r x . >out.txt" would read its own output as it grows.
+        if (outputIsFile_ && st.st_dev == output_.st_dev && st.st_ino == output_.st_ino && !s_.quiet &&
+            !s_.filesWithMatches && !s_.filesWithout) {
+            ::close(fd);
+            failed_ = true;
+            out_.flush();
+            std::fprintf(stderr, "scrivona grep: %s: input file is also the output\n", path.c_str());
             return;
         }
         constexpr off_t kMapFrom = 8 << 20;
@@ -561,6 +579,8 @@ private:
     std::size_t size_ = 0;
     std::size_t lines_ = 0;  // selected lines of the file being searched
     bool binary_ = false;
+    bool outputIsFile_ = false;
+    struct stat output_ {};
     bool selected_ = false;
     bool failed_ = false;
 };
@@ -678,7 +698,7 @@ int runGrep(int argc, char** argv) {
         addPatterns(s, operands.front());
         operands.erase(operands.begin());
     }
-    if (operands.empty()) operands.push_back(s.recursive ? "." : "-");
+    if (operands.empty()) operands.push_back(s.recursive ? "" : "-");
 
     // Text is UTF-8 whatever the user's locale: characters, case and word
     // letters of every script.
@@ -718,7 +738,8 @@ int runGrep(int argc, char** argv) {
         s.withNames = operands.size() > 1;
         if (s.recursive && !s.withNames) {
             struct stat st;
-            s.withNames = ::stat(operands.front().c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+            s.withNames = operands.front().empty() ||
+                          (::stat(operands.front().c_str(), &st) == 0 && S_ISDIR(st.st_mode));
         }
     }
 

@@ -92,6 +92,19 @@ TEST_F(GrepCommand, OptionsAndSingleFiles) {
     }
 }
 
+TEST_F(GrepCommand, CurrentFolderAndOwnOutput) {
+    // -r without a folder searches the current one and names files without "./".
+    const std::string inTree = "cd '" + (dir_ / "tree").string() + "' && '" + scrivona_.string() + "' grep ";
+    EXPECT_EQ(std::system((inTree + "-rn alpha >../out.txt").c_str()), 0);
+    EXPECT_EQ(readFile(dir_ / "out.txt"), "a.txt:1:alpha\n");
+    // The output file inside the searched tree is not read as it grows.
+    const int status = std::system((inTree + "-r beta >found.txt 2>../err.txt").c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(readFile(dir_ / "tree/found.txt"), "a.txt:Beta beta\nsub/b.txt:beta\nsub/b.txt:beta2\n");
+    EXPECT_EQ(readFile(dir_ / "err.txt"),
+              "scrivona grep: bin.dat: binary file matches\nscrivona grep: found.txt: input file is also the output\n");
+}
+
 TEST_F(GrepCommand, LongLinesAndStandardInput) {
     EXPECT_EQ(grep("-n needle long.txt"), 0);
     EXPECT_EQ(out_, "1:" + std::string(100000, 'x') + "needle\n");
