@@ -176,6 +176,17 @@ TEST_F(GrepCommand, AgreesWithGnuGrep) {
         "-r --exclude='*.c' foo d",
         "-rl --exclude-dir=s foo d",
         "nothing a.txt",
+        // Patterns the search engine runs: anchors, classes, escapes, case.
+        "'^foo' a.txt",
+        "'bar$' a.txt",
+        "-n 'o[0-9]' a.txt",
+        "-i 'HELLO' a.txt",
+        "-o 'o[_ ]' a.txt",
+        "-i '[a-c]Bc' a.txt",
+        "'\\(foo\\)' a.txt",
+        "-F '(foo)' a.txt",
+        "'::v' a.txt",
+        "-w 'fo[o]' a.txt",
     };
     for (const char* args : cases) {
         const std::string ours = "cd '" + (dir_ / "g").string() + "' && '" + scrivona_.string() + "' grep " + args;
