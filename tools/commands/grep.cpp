@@ -184,6 +184,7 @@ class RegexMatcher {
 public:
     ~RegexMatcher() {
         for (auto& r : compiled_) regfree(&r);
+        for (auto& r : acrossLines_) regfree(&r);
     }
 
     // Returns an error message, or "" when every pattern compiled.
@@ -209,6 +210,10 @@ public:
                 compiled_.pop_back();
                 return "the pattern '" + p + "': " + message;
             }
+            // The same expression over a text of many lines: "^", "$", "."
+            // and "[^...]" stop at line feeds.
+            acrossLines_.emplace_back();
+            if (regcomp(&acrossLines_.back(), source.c_str(), flags | REG_NEWLINE) != 0) acrossLines_.pop_back();
         }
         return {};
     }
@@ -233,6 +238,27 @@ public:
         return false;
     }
 
+    // The position of the first match at or after `from` in a text whose
+    // lines end at LF: the line holding it is the next one that may match.
+    // True with `from` itself when a pattern could not be compiled this way.
+    bool nextCandidate(std::string_view text, std::size_t from, std::size_t& at) const {
+        if (acrossLines_.size() != compiled_.size()) {
+            at = from;
+            return true;
+        }
+        bool found = false;
+        for (const regex_t& r : acrossLines_) {
+            regmatch_t m[1];
+            m[0].rm_so = static_cast<regoff_t>(from);
+            m[0].rm_eo = static_cast<regoff_t>(text.size());
+            if (regexec(&r, text.data(), 1, m, REG_STARTEND) != 0) continue;
+            const auto s = static_cast<std::size_t>(m[0].rm_so);
+            if (!found || s < at) at = s;
+            found = true;
+        }
+        return found;
+    }
+
 private:
     bool leftmost(std::string_view line, std::size_t from, std::size_t to, std::size_t& start,
                   std::size_t& end) const {
@@ -254,6 +280,7 @@ private:
     }
 
     std::vector<regex_t> compiled_;
+    std::vector<regex_t> acrossLines_;
     bool wholeWord_ = false, wholeLine_ = false;
 };
 
@@ -522,24 +549,47 @@ private:
         engine_->Stream().Clear();
     }
 
-    void searchWithRegex(const std::string& name, std::string_view text) {
-        std::vector<std::pair<std::size_t, std::size_t>> matches;
-        forEachLine(text, [&](std::size_t number, std::string_view line) {
-            matches.clear();
-            std::size_t start = 0, end = 0;
-            bool hit = regex_->find(line, 0, start, end);
-            if (hit && s_.onlyMatching && !s_.invert) {
-                // Every part, left to right; empty matches print nothing.
-                std::size_t from = 0;
-                while (regex_->find(line, from, start, end)) {
-                    if (end > start) matches.emplace_back(start, end);
-                    from = end > start ? end : start + 1;
-                    if (from > line.size()) break;
-                }
+    // Matches one line; false when the search of the file can end.
+    bool regexLine(const std::string& name, std::size_t number, std::string_view line) {
+        matches_.clear();
+        std::size_t start = 0, end = 0;
+        const bool hit = regex_->find(line, 0, start, end);
+        if (hit && s_.onlyMatching && !s_.invert) {
+            // Every part, left to right; empty matches print nothing.
+            std::size_t from = 0;
+            while (regex_->find(line, from, start, end)) {
+                if (end > start) matches_.emplace_back(start, end);
+                from = end > start ? end : start + 1;
+                if (from > line.size()) break;
             }
-            if (hit != s_.invert) selectLine(name, number, line, matches);
-            return !(firstLineEnough() && lines_ > 0) && !cli::outputFailed();
-        });
+        }
+        if (hit != s_.invert) selectLine(name, number, line, matches_);
+        return !(firstLineEnough() && lines_ > 0) && !cli::outputFailed();
+    }
+
+    void searchWithRegex(const std::string& name, std::string_view text) {
+        if (s_.invert || std::memchr(text.data(), '\r', text.size())) {
+            forEachLine(text, [&](std::size_t number, std::string_view line) { return regexLine(name, number, line); });
+            return;
+        }
+        // Lines end only at LF: the expressions search the whole text for
+        // the next line that can match, and only that line is matched again
+        // (for -w, -x and -o) instead of every line in turn.
+        const auto count = [&](std::size_t from, std::size_t to) {
+            return static_cast<std::size_t>(std::count(text.begin() + from, text.begin() + to, '\n'));
+        };
+        std::size_t pos = 0, linesBefore = 0, candidate = 0;
+        while (pos < text.size() && regex_->nextCandidate(text, pos, candidate)) {
+            if (candidate >= text.size() && text.back() == '\n') break;  // after the last line
+            const void* lf = std::memchr(text.data() + candidate, '\n', text.size() - std::min(candidate, text.size()));
+            const std::size_t lineEnd =
+                lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text.data()) : text.size();
+            std::size_t lineStart = std::min(candidate, text.size());
+            while (lineStart > pos && text[lineStart - 1] != '\n') --lineStart;
+            linesBefore += count(pos, lineStart) + 1;
+            if (!regexLine(name, linesBefore, text.substr(lineStart, lineEnd - lineStart))) return;
+            pos = lineEnd + 1;
+        }
     }
 
     void search(const std::string& name, std::string_view text) {
@@ -578,6 +628,7 @@ private:
     std::size_t capacity_ = 0;
     std::size_t size_ = 0;
     std::size_t lines_ = 0;  // selected lines of the file being searched
+    std::vector<std::pair<std::size_t, std::size_t>> matches_;
     bool binary_ = false;
     bool outputIsFile_ = false;
     struct stat output_ {};
