@@ -83,6 +83,7 @@ int run(int argc, char** argv) {
     if (input.empty() || output.empty()) return cli::usageError(kName, "needs WORDLIST and OUT.qxm");
     if (!haveTitle) return cli::usageError(kName, "needs --title");
     if (!haveLangId) return cli::usageError(kName, "needs --langid");
+    if (input != "-" && cli::refuseOutputOverInput(kName, output, {input}) != cli::kExitOk) return cli::kExitError;
     options.TitleUtf8 = title;
     options.LanguageId = static_cast<std::uint32_t>(langId);
     const CodePage cp = codePage ? static_cast<CodePage>(codePage) : codePageOfLanguage(options.LanguageId);
@@ -95,12 +96,12 @@ int run(int argc, char** argv) {
         std::ifstream in(input, std::ios::binary);
         if (!in) {
             std::cerr << "scrivona compile-main: cannot read " << input << ": " << std::strerror(errno) << "\n";
-            return 1;
+            return scrivona::cli::kExitError;
         }
         words = ReadWordList(in, cp, stats);
         if (in.bad()) {
             std::cerr << "scrivona compile-main: error reading " << input << "\n";
-            return 1;
+            return scrivona::cli::kExitError;
         }
     }
 
@@ -109,7 +110,7 @@ int run(int argc, char** argv) {
         bytes = CompileMainDictionary(std::move(words), options, &stats);
     } catch (const EMainDictionaryCompileError& e) {
         std::cerr << "scrivona compile-main: " << e.what() << "\n";
-        return 1;
+        return scrivona::cli::kExitError;
     }
 
     // Write beside the target and rename over it: a program that has the old
@@ -123,13 +124,13 @@ int run(int argc, char** argv) {
         if (!out) {
             std::cerr << "scrivona compile-main: cannot write " << temp << "\n";
             std::remove(temp.c_str());
-            return 1;
+            return scrivona::cli::kExitError;
         }
     }
     if (std::rename(temp.c_str(), output.c_str()) != 0) {
         std::cerr << "scrivona compile-main: cannot replace " << output << ": " << std::strerror(errno) << "\n";
         std::remove(temp.c_str());
-        return 1;
+        return scrivona::cli::kExitError;
     }
     if (!quiet) {
         std::cout << output << ": " << stats.Words << " words, " << stats.NodeCount << " nodes, " << stats.FileSize
