@@ -202,7 +202,9 @@ void THighlightingSchemes::Load(const std::string& Folder) {
 }
 
 bool THighlightingSchemes::SaveStyles() {
-    TIniFile ini(joinPath(FFolder, "styles.ini"));
+    // The file Load read, whatever the case of its name.
+    const auto found = findFileNoCase(FFolder, "styles.ini");
+    TIniFile ini(found ? *found : joinPath(FFolder, "styles.ini"));
     if (!ini.Readable()) return false;
     try {
         for (std::vector<std::string> sections = ini.ReadSections(); !sections.empty(); sections = ini.ReadSections())

@@ -502,43 +502,41 @@ int TSyntaxScheme::HighlightLine(std::string_view Line, int StateId, std::vector
 std::size_t THighlightedText::SetLines(std::vector<std::string> Lines) {
     FLines.clear();
     FLines.reserve(Lines.size());
-    for (std::string& l : Lines) FLines.push_back({std::move(l), {}, -1, true});
-    return FLines.empty() ? 0 : HighlightFrom(0);
+    for (std::string& l : Lines) FLines.push_back({std::move(l), {}, -1, -1, true});
+    return HighlightFrom(0);
 }
 
 std::size_t THighlightedText::ReplaceLine(std::size_t Index, std::string Text) {
     if (Index >= FLines.size()) return 0;
     FLines[Index].text = std::move(Text);
+    FLines[Index].fresh = true;
     return HighlightFrom(Index);
 }
 
 std::size_t THighlightedText::InsertLine(std::size_t Index, std::string Text) {
     Index = std::min(Index, FLines.size());
-    FLines.insert(FLines.begin() + static_cast<std::ptrdiff_t>(Index), LineData{std::move(Text), {}, -1, true});
+    FLines.insert(FLines.begin() + static_cast<std::ptrdiff_t>(Index), LineData{std::move(Text), {}, -1, -1, true});
     return HighlightFrom(Index);
 }
 
 std::size_t THighlightedText::RemoveLine(std::size_t Index) {
     if (Index >= FLines.size()) return 0;
     FLines.erase(FLines.begin() + static_cast<std::ptrdiff_t>(Index));
-    if (Index >= FLines.size()) return 0;
-    // The line that moved up may start from another state now.
     return HighlightFrom(Index);
 }
 
 std::size_t THighlightedText::HighlightFrom(std::size_t Index) {
     std::size_t count = 0;
-    int state = Index == 0 ? TSyntaxScheme::kInitialState : FLines[Index - 1].endState;
     for (std::size_t i = Index; i < FLines.size(); ++i) {
         LineData& line = FLines[i];
-        const int before = line.endState;
-        const bool wasFresh = line.fresh;
-        state = FScheme.HighlightLine(line.text, state, line.spans);
-        line.endState = state;
+        const int start = i == 0 ? TSyntaxScheme::kInitialState : FLines[i - 1].endState;
+        // A line that was not edited and starts as it did before stands, and
+        // so does everything after it.
+        if (!line.fresh && start == line.startState) break;
+        line.endState = FScheme.HighlightLine(line.text, start, line.spans);
+        line.startState = start;
         line.fresh = false;
         ++count;
-        // The next line starts as it did before: it and the rest stand.
-        if (!wasFresh && state == before) break;
     }
     return count;
 }

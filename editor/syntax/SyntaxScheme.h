@@ -138,8 +138,9 @@ private:
     struct LineData {
         std::string text;
         std::vector<TSpan> spans;
+        int startState = -1;
         int endState = -1;
-        bool fresh = true;  // never highlighted: its old end state means nothing
+        bool fresh = true;  // edited or new: highlighted whatever its start
     };
     std::size_t HighlightFrom(std::size_t Index);
 

@@ -19,7 +19,7 @@ state main
   tcomment   ~//~ push linecomment
   tdirective ~^\s*#\s*if\s+0\b.*~ push ifzero
   tdirective ~^\s*#~ push directive
-  tstring    ~(L|u8|u|U)?R"([^()\\\s]{0,16})\(~ push rawstring remember
+  tstring    ~(?:L|u8|u|U)?R"([^()\\\s]{0,16})\(~ push rawstring remember
   tstring    ~(L|u8|u|U)?"~ push string
   tstring    ~(L|u8|u|U)?'(\\.|[^\\'])*'~
   tfloat     ~(\d[\d']*\.[\d']*|\.\d[\d']*)([eE][-+]?\d+)?[fFlL]?|\d[\d']*[eE][-+]?\d+[fFlL]?~

@@ -21,10 +21,10 @@ state main
   tstring    ~\b(q|qq|qw|qx)\s*\{~ push qbrace
   tstring    ~\b(q|qq|qw|qx)\s*\(~ push qparen
   tstring    ~\b(q|qq|qw|qx)\s*\[~ push qbracket
-  tstring    ~\b(q|qq|qw|qx)\s*([^\w\s{(\[])~ push qother remember
+  tstring    ~\b(?:q|qq|qw|qx)\s*([^\w\s{(\[])~ push qother remember
   tstring    ~\b(m|qr|s|tr|y)\s*\{[^}]*\}(\s*\{[^}]*\})?[a-z]*~
-  tstring    ~\b(m|qr)\s*([^\w\s{(\[])~ push qother remember
-  tstring    ~\b(s|tr|y)([^\w\s{(\[])~ push subst remember
+  tstring    ~\b(?:m|qr)\s*([^\w\s{(\[])~ push qother remember
+  tstring    ~\b(?:s|tr|y)([^\w\s{(\[])~ push subst remember
   tnone      |[=!]~\s*(?=/)| push regex
   tnone      ~[(,=!&|?{;]\s*(?=/[^/])~ push regex
   tident     ~[$@%&*](\^\w|[A-Za-z_][\w:]*|\{\^?\w+\}|\d+|[^\s\w{])~
