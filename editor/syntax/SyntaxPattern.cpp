@@ -355,6 +355,9 @@ TSyntaxPattern::TSyntaxPattern(std::string_view Pattern, bool IgnoreCase) {
     const Node root = parser.parse();
     FNullable = root.nullable();
     FFirst = root.first();
+    const Node* head = &root;
+    while (head->kind == Node::Seq && !head->kids.empty()) head = &head->kids[0];
+    FAnchored = head->kind == Node::Bol;
     FPrograms.emplace_back();
     Program main;
     Emit(main, root);

@@ -63,6 +63,9 @@ public:
     // look-ahead, "x*"); such rules are tried at every position and at the
     // end of the line.
     bool CanMatchEmpty() const { return FNullable; }
+    // True when the pattern begins with "^": it can match only at the
+    // start of the line.
+    bool AnchoredAtLineStart() const { return FAnchored; }
 
 private:
     enum class Op : std::uint8_t {
@@ -87,6 +90,7 @@ private:
     std::vector<Program> FPrograms;  // 0 is the pattern; the others are look-aheads
     ByteSet FFirst;
     bool FNullable = false;
+    bool FAnchored = false;
 };
 
 // Word bytes as \w and \b see them.

@@ -111,6 +111,9 @@ struct TSyntaxScheme::State {
     // Rules worth trying at a byte, in rule order: candidates[offsets[b]..offsets[b+1]).
     std::array<std::uint32_t, 257> offsets{};
     std::vector<std::uint16_t> candidates;
+    // The same at the first byte of a line, where rules that begin with "^" join in.
+    std::array<std::uint32_t, 257> offsetsAtStart{};
+    std::vector<std::uint16_t> candidatesAtStart;
     std::vector<std::uint16_t> atEnd;  // rules that can match at the end of the line
 };
 
@@ -314,27 +317,30 @@ TSyntaxScheme::TSyntaxScheme(std::string_view Text, std::string SourceName) : FS
     for (State& st : FStates) {
         for (int b = 0; b < 256; ++b) {
             st.offsets[b] = static_cast<std::uint32_t>(st.candidates.size());
+            st.offsetsAtStart[b] = static_cast<std::uint32_t>(st.candidatesAtStart.size());
             for (int r : st.rules) {
                 const Rule& rule = *FRules[r];
                 if (rule.endOnly) continue;
-                if (rule.pattern->FirstBytes().test(b) || rule.pattern->CanMatchEmpty())
-                    st.candidates.push_back(static_cast<std::uint16_t>(r));
+                if (!rule.pattern->FirstBytes().test(b) && !rule.pattern->CanMatchEmpty()) continue;
+                st.candidatesAtStart.push_back(static_cast<std::uint16_t>(r));
+                if (!rule.pattern->AnchoredAtLineStart()) st.candidates.push_back(static_cast<std::uint16_t>(r));
             }
         }
         st.offsets[256] = static_cast<std::uint32_t>(st.candidates.size());
+        st.offsetsAtStart[256] = static_cast<std::uint32_t>(st.candidatesAtStart.size());
         for (int r : st.rules)
             if (FRules[r]->pattern->CanMatchEmpty()) st.atEnd.push_back(static_cast<std::uint16_t>(r));
     }
 }
 
 int TSyntaxScheme::Intern(const Frame* Frames, int Depth) const {
-    if (Depth == 1 && Frames[0].remembered.empty()) return Frames[0].state;
+    if (Depth == 1 && Frames[0].rememberedLength == 0) return Frames[0].state;
     std::string key;
     for (int i = 0; i < Depth; ++i) {
         key += static_cast<char>(Frames[i].state & 0xFF);
         key += static_cast<char>(Frames[i].state >> 8);
-        key += static_cast<char>(Frames[i].remembered.size());
-        key += Frames[i].remembered;
+        key += static_cast<char>(Frames[i].rememberedLength);
+        key += Frames[i].remembered();
     }
     std::lock_guard<std::mutex> lock(FInternLock);
     auto it = FInternIds.find(key);
@@ -348,7 +354,7 @@ int TSyntaxScheme::Intern(const Frame* Frames, int Depth) const {
 int TSyntaxScheme::Decode(int Id, Frame* Frames) const {
     if (Id < 0) Id = kInitialState;
     if (static_cast<std::size_t>(Id) < FStates.size()) {
-        Frames[0] = {static_cast<std::uint16_t>(Id), {}};
+        Frames[0] = {static_cast<std::uint16_t>(Id), 0, nullptr};
         return 1;
     }
     std::string_view key;
@@ -356,7 +362,7 @@ int TSyntaxScheme::Decode(int Id, Frame* Frames) const {
         std::lock_guard<std::mutex> lock(FInternLock);
         const std::size_t index = static_cast<std::size_t>(Id) - FStates.size();
         if (index >= FInternKeys.size()) {
-            Frames[0] = {kInitialState, {}};
+            Frames[0] = {kInitialState, 0, nullptr};
             return 1;
         }
         key = FInternKeys[index];  // deque elements never move
@@ -366,7 +372,7 @@ int TSyntaxScheme::Decode(int Id, Frame* Frames) const {
     while (p + 3 <= key.size() && depth < kMaxDepth) {
         const auto lo = static_cast<unsigned char>(key[p]), hi = static_cast<unsigned char>(key[p + 1]);
         const std::size_t len = static_cast<unsigned char>(key[p + 2]);
-        Frames[depth++] = {static_cast<std::uint16_t>(lo | (hi << 8)), key.substr(p + 3, len)};
+        Frames[depth++] = {static_cast<std::uint16_t>(lo | (hi << 8)), static_cast<std::uint8_t>(len), key.data() + p + 3};
         p += 3 + len;
     }
     return depth;
@@ -379,7 +385,7 @@ std::string TSyntaxScheme::StateName(int State) const {
     for (int i = 0; i < depth; ++i) {
         if (i) out += '>';
         out += FStates[frames[i].state].name;
-        if (!frames[i].remembered.empty()) out += "(" + std::string(frames[i].remembered) + ")";
+        if (frames[i].rememberedLength) out += "(" + std::string(frames[i].remembered()) + ")";
     }
     return out;
 }
@@ -389,8 +395,9 @@ int TSyntaxScheme::HighlightLine(std::string_view Line, int StateId, std::vector
     Frame frames[kMaxDepth];
     int depth = Decode(StateId, frames);
     // Text remembered from this line is copied here, since `Line` may not
-    // outlive the state it is interned into.
-    std::string rememberedStore[kMaxDepth];
+    // outlive the state it is interned into. Kept per thread: a line that
+    // remembers nothing touches none of it.
+    thread_local std::string rememberedStore[kMaxDepth];
 
     const std::size_t n = Line.size();
     TMatchContext context;
@@ -416,12 +423,16 @@ int TSyntaxScheme::HighlightLine(std::string_view Line, int StateId, std::vector
                 const std::size_t e = m.GroupStart >= 0 ? static_cast<std::size_t>(m.GroupEnd) : static_cast<std::size_t>(m.End);
                 keep = Line.substr(b, std::min(e - b, kMaxRemembered));
             } else if (rule.action == Rule::Action::Goto) {
-                keep = frames[depth - 1].remembered;
+                keep = frames[depth - 1].remembered();
             }
             const bool push = rule.action == Rule::Action::Push && depth < kMaxDepth;
             const int slot = push ? depth : depth - 1;
-            rememberedStore[slot].assign(keep);
-            frames[slot] = {static_cast<std::uint16_t>(rule.target), rememberedStore[slot]};
+            const char* text = nullptr;
+            if (!keep.empty()) {
+                rememberedStore[slot].assign(keep);
+                text = rememberedStore[slot].data();
+            }
+            frames[slot] = {static_cast<std::uint16_t>(rule.target), static_cast<std::uint8_t>(keep.size()), text};
             if (push) ++depth;
             break;
         }
@@ -433,7 +444,7 @@ int TSyntaxScheme::HighlightLine(std::string_view Line, int StateId, std::vector
     int emptyMoves = 0;
     for (;;) {
         const State& st = FStates[frames[depth - 1].state];
-        context.Remembered = frames[depth - 1].remembered;
+        context.Remembered = frames[depth - 1].remembered();
         const std::uint16_t* cand;
         const std::uint16_t* candEnd;
         if (pos >= n) {
@@ -441,8 +452,13 @@ int TSyntaxScheme::HighlightLine(std::string_view Line, int StateId, std::vector
             candEnd = cand + st.atEnd.size();
         } else {
             const unsigned char b = static_cast<unsigned char>(Line[pos]);
-            cand = st.candidates.data() + st.offsets[b];
-            candEnd = st.candidates.data() + st.offsets[b + 1];
+            if (pos == 0) {
+                cand = st.candidatesAtStart.data() + st.offsetsAtStart[b];
+                candEnd = st.candidatesAtStart.data() + st.offsetsAtStart[b + 1];
+            } else {
+                cand = st.candidates.data() + st.offsets[b];
+                candEnd = st.candidates.data() + st.offsets[b + 1];
+            }
             if (cand == candEnd) {
                 // A run of bytes no rule can start at goes out as one span.
                 std::size_t e = pos + 1;

@@ -90,9 +90,12 @@ public:
     bool IgnoreCase() const { return FIgnoreCase; }
 
 private:
+    // Plain data: a line's stack is set up without constructing anything.
     struct Frame {
-        std::uint16_t state = 0;
-        std::string_view remembered;
+        std::uint16_t state;
+        std::uint8_t rememberedLength;
+        const char* rememberedText;
+        std::string_view remembered() const { return {rememberedText, rememberedLength}; }
     };
     struct WordTable;
     struct Rule;
