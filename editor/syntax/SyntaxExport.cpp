@@ -247,24 +247,24 @@ void TSyntaxExporter::Write(std::string_view Text, const Look& L, std::string& O
 }
 
 void TSyntaxExporter::Line(std::string_view Text, std::string& Out) {
-    if (!FFirstLine) Out += FFormat == TExportFormat::Rtf ? "\\par\n" : "\n";
-    FFirstLine = false;
     if (!FScheme) {
         Write(Text, FPlain, Out);
-        return;
+    } else {
+        FState = FScheme->HighlightLine(Text, FState, FSpans);
+        for (const TSpan& s : FSpans) {
+            const int look = s.Class < FClassLook.size() ? FClassLook[s.Class] : -1;
+            Write(Text.substr(s.Start, s.Length), look < 0 ? FPlain : FLooks[static_cast<std::size_t>(look)], Out);
+        }
     }
-    FState = FScheme->HighlightLine(Text, FState, FSpans);
-    for (const TSpan& s : FSpans) {
-        const int look = s.Class < FClassLook.size() ? FClassLook[s.Class] : -1;
-        Write(Text.substr(s.Start, s.Length), look < 0 ? FPlain : FLooks[static_cast<std::size_t>(look)], Out);
-    }
+    // Every line is followed by a line break, the last one too.
+    Out += FFormat == TExportFormat::Rtf ? "\\par\n" : "\n";
 }
 
 void TSyntaxExporter::End(std::string& Out) {
     switch (FFormat) {
     case TExportFormat::Html: Out += "</pre>\n</body>\n</html>\n"; break;
-    case TExportFormat::Rtf: Out += "\\par\n}\n"; break;
-    case TExportFormat::Ansi: Out += "\n"; break;
+    case TExportFormat::Rtf: Out += "}\n"; break;
+    case TExportFormat::Ansi: break;
     }
 }
 

@@ -51,7 +51,6 @@ private:
     std::vector<int> FRtfColors;
     int FState = TSyntaxScheme::kInitialState;
     std::vector<TSpan> FSpans;
-    bool FFirstLine = true;
 };
 
 }  // namespace scrivona::syntax
