@@ -282,14 +282,14 @@ int THighlightingSchemes::IndexOfName(const std::string& Name) const {
     return -1;
 }
 
-const syntax::TSyntaxScheme& THighlightingSchemes::Compiled(int Index) const {
+std::shared_ptr<const syntax::TSyntaxScheme> THighlightingSchemes::CompiledShared(int Index) const {
     FCompiled.resize(FItems.size());
     auto& slot = FCompiled[static_cast<std::size_t>(Index)];
     if (!slot) {
         const THighlightingScheme& s = FItems[static_cast<std::size_t>(Index)];
-        slot = std::make_shared<syntax::TSyntaxScheme>(s.Text, s.Path.empty() ? s.Name : s.Path);
+        slot = std::make_shared<const syntax::TSyntaxScheme>(s.Text, s.Path.empty() ? s.Name : s.Path);
     }
-    return *slot;
+    return slot;
 }
 
 }  // namespace scrivona

@@ -92,14 +92,16 @@ public:
 
     // The scheme's rules, compiled on first use. Throws syntax::ESchemeError
     // naming the file and line of a bad rule.
-    const syntax::TSyntaxScheme& Compiled(int Index) const;
+    const syntax::TSyntaxScheme& Compiled(int Index) const { return *CompiledShared(Index); }
+    // The same, shared: an editor keeps its scheme alive across a reload.
+    std::shared_ptr<const syntax::TSyntaxScheme> CompiledShared(int Index) const;
 
 private:
     SettingsStore& FStore;
     std::string FFolder;
     std::vector<TStyleRecord> FStyles;
     std::vector<THighlightingScheme> FItems;
-    mutable std::vector<std::shared_ptr<syntax::TSyntaxScheme>> FCompiled;
+    mutable std::vector<std::shared_ptr<const syntax::TSyntaxScheme>> FCompiled;
 };
 
 }  // namespace scrivona

@@ -19,8 +19,8 @@ QColor toQColor(std::int32_t color) {
 TSyntaxHighlighter::TSyntaxHighlighter(QTextDocument* Document)
     : QSyntaxHighlighter(Document), FStyles(DefaultStyleTable()) {}
 
-void TSyntaxHighlighter::SetScheme(const syntax::TSyntaxScheme* Scheme) {
-    FScheme = Scheme;
+void TSyntaxHighlighter::SetScheme(std::shared_ptr<const syntax::TSyntaxScheme> Scheme) {
+    FScheme = std::move(Scheme);
     BuildFormats();
     rehighlight();
 }

@@ -8,6 +8,7 @@
 #include <QSyntaxHighlighter>
 #include <QTextCharFormat>
 
+#include <memory>
 #include <vector>
 
 #include "editor/syntax/HighlightingSchemes.h"
@@ -23,11 +24,12 @@ class TSyntaxHighlighter : public QSyntaxHighlighter {
 public:
     explicit TSyntaxHighlighter(QTextDocument* Document);
 
-    // The scheme (null: no highlighting) and the style table its classes
-    // take their looks from. Both highlight the document again.
-    void SetScheme(const syntax::TSyntaxScheme* Scheme);
+    // The scheme (null: no highlighting; the highlighter keeps it alive) and
+    // the style table its classes take their looks from. Both highlight the
+    // document again.
+    void SetScheme(std::shared_ptr<const syntax::TSyntaxScheme> Scheme);
     void SetStyles(const std::vector<TStyleRecord>& Styles);
-    const syntax::TSyntaxScheme* Scheme() const { return FScheme; }
+    const syntax::TSyntaxScheme* Scheme() const { return FScheme.get(); }
     const std::vector<TStyleRecord>& Styles() const { return FStyles; }
 
     // Blocks highlighted since the counter was last reset.
@@ -40,7 +42,7 @@ protected:
 private:
     void BuildFormats();
 
-    const syntax::TSyntaxScheme* FScheme = nullptr;
+    std::shared_ptr<const syntax::TSyntaxScheme> FScheme;
     std::vector<TStyleRecord> FStyles;
     std::vector<QTextCharFormat> FFormats;  // by scheme class
     std::vector<bool> FPlain;

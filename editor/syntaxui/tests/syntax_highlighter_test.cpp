@@ -2,7 +2,10 @@
 // UTF-16 positions, only changed blocks highlighted again, and export.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -22,11 +25,11 @@ const char kScheme[] =
     "//Language: Mini\n//Filter: *.mini\n//File description: test\n"
     "words kw tresword if while\n"
     "state main\n"
-    "  tcomment |/\\*| push comment\n"
-    "  tstring  |\"([^\"\\\\]|\\\\.)*\"|\n"
-    "  tident   |\\w+| words kw\n"
+    "  tcomment ~/\\*~ push comment\n"
+    "  tstring  ~\"([^\"\\\\]|\\\\.)*\"~\n"
+    "  tident   ~\\w+~ words kw\n"
     "state comment tcomment\n"
-    "  tcomment |\\*/| pop\n";
+    "  tcomment ~\\*/~ pop\n";
 
 int argcHolder = 1;
 char arg0[] = "test";
@@ -48,11 +51,12 @@ protected:
 };
 
 TEST_F(SyntaxHighlighterTest, ColoursByClassAtUtf16Positions) {
-    TSyntaxScheme scheme(kScheme, "mini.xs");
+    auto schemePtr = std::make_shared<const TSyntaxScheme>(kScheme, "mini.xs");
+    const TSyntaxScheme& scheme = *schemePtr;
     QTextDocument doc;
     doc.setPlainText(QString::fromUtf8("é𝄞 if \"x\" /* a\nb */ while"));
     TSyntaxHighlighter hl(&doc);
-    hl.SetScheme(&scheme);
+    hl.SetScheme(schemePtr);
     const QTextBlock first = doc.firstBlock();
     // "é" is one UTF-16 unit, "𝄞" two: "if" starts at 4.
     EXPECT_TRUE(formatAt(first, 4).fontWeight() == QFont::Bold);
@@ -67,13 +71,13 @@ TEST_F(SyntaxHighlighterTest, ColoursByClassAtUtf16Positions) {
 }
 
 TEST_F(SyntaxHighlighterTest, AnEditHighlightsOnlyTheBlocksWhoseStateChanged) {
-    TSyntaxScheme scheme(kScheme, "mini.xs");
+    auto schemePtr = std::make_shared<const TSyntaxScheme>(kScheme, "mini.xs");
     QPlainTextEdit edit;
     QStringList lines;
     for (int i = 0; i < 2000; ++i) lines << QStringLiteral("if x while y");
     edit.setPlainText(lines.join('\n'));
     TSyntaxHighlighter hl(edit.document());
-    hl.SetScheme(&scheme);
+    hl.SetScheme(schemePtr);
     hl.ResetHighlightedBlocks();
 
     QTextCursor c(edit.document());
@@ -94,10 +98,10 @@ TEST_F(SyntaxHighlighterTest, AnEditHighlightsOnlyTheBlocksWhoseStateChanged) {
 }
 
 TEST_F(SyntaxHighlighterTest, ExportsHtmlAndRtf) {
-    TSyntaxScheme scheme(kScheme, "mini.xs");
+    auto schemePtr = std::make_shared<const TSyntaxScheme>(kScheme, "mini.xs");
     QTextDocument doc;
     TSyntaxHighlighter hl(&doc);
-    hl.SetScheme(&scheme);
+    hl.SetScheme(schemePtr);
     QTemporaryDir dir;
     const QString html = dir.filePath("out.html"), rtf = dir.filePath("out.rtf");
     ASSERT_TRUE(scrivona::ExportHighlighted("if \"<x>\"\n/* é */", hl, scrivona::syntax::TExportFormat::Html, html, "t"));
@@ -116,4 +120,33 @@ TEST_F(SyntaxHighlighterTest, ExportsHtmlAndRtf) {
     // A folder that does not exist cannot be written to.
     EXPECT_FALSE(scrivona::ExportHighlighted("x", hl, scrivona::syntax::TExportFormat::Html,
                                              dir.filePath("no/such/out.html"), "t"));
+}
+
+TEST_F(SyntaxHighlighterTest, ABundledSchemeInAnEditor) {
+    // The bundled C scheme over a real header, as Penwick shows it; the
+    // picture is kept for a person to look at.
+    const char* src = std::getenv("SCRIVONA_SOURCE_DIR");
+    ASSERT_NE(src, nullptr);
+    QFile schemeFile(QString::fromUtf8(src) + "/editor/syntax/schemes/c.xs");
+    ASSERT_TRUE(schemeFile.open(QIODevice::ReadOnly));
+    auto schemePtr = std::make_shared<const TSyntaxScheme>(schemeFile.readAll().toStdString(), "c.xs");
+    const TSyntaxScheme& scheme = *schemePtr;
+    QFile header("/usr/include/stdio.h");
+    if (!header.open(QIODevice::ReadOnly)) GTEST_SKIP() << "no stdio.h";
+    QPlainTextEdit edit;
+    edit.setFont(QFont("Monospace", 10));
+    edit.resize(760, 560);
+    edit.setPlainText(QString::fromUtf8(header.readAll()));
+    TSyntaxHighlighter hl(edit.document());
+    hl.SetScheme(schemePtr);
+    QTextCursor c = edit.document()->find("#include");
+    ASSERT_FALSE(c.isNull());
+    edit.setTextCursor(c);
+    edit.centerCursor();
+    edit.show();
+    QApplication::processEvents();
+    EXPECT_EQ(formatAt(c.block(), 0).foreground().color(), QColor(0, 0x80, 0));  // the directive
+    // The file's opening comment runs on past its first line.
+    EXPECT_EQ(scheme.StateName(edit.document()->firstBlock().userState()), "main>comment");
+    EXPECT_TRUE(edit.grab().save(QDir::tempPath() + "/scrivona_highlighter_stdio.png"));
 }
