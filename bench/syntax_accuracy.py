@@ -26,7 +26,7 @@ except ImportError:
 
 CORPORA = {
     "c": ("c", "c", ["/usr/include/*.h", "/usr/include/*/*.h", "/usr/include/*/*/*.h"]),
-    "python": ("python", "python", ["/usr/lib/python3*/*.py", "/usr/lib/python3*/*/*.py"]),
+    "python": ("python", "python", ["/usr/lib/python3.*/*.py", "/usr/lib/python3.*/*/*.py"]),
     "html": ("html", "html", ["/usr/share/doc/*/*.html", "/usr/share/doc/*/*/*.html", "/usr/share/doc/*/*/*/*.html"]),
 }
 
