@@ -222,6 +222,7 @@ bool THighlightingSchemes::SaveStyles() {
 }
 
 void THighlightingSchemes::EnabledNames(std::vector<std::pair<std::string, int>>& List) const {
+    List.clear();
     for (int i = 0; i < Count(); ++i)
         if (FItems[static_cast<std::size_t>(i)].Enabled) List.emplace_back(FItems[static_cast<std::size_t>(i)].Name, i);
 }

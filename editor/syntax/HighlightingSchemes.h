@@ -70,7 +70,7 @@ public:
     // Writes the style table to "styles.ini" in the folder; false when the
     // file cannot be written (the old file then stays whole).
     bool SaveStyles();
-    // Names of the enabled schemes, each with its index.
+    // Fills the list with the names of the enabled schemes, each with its index.
     void EnabledNames(std::vector<std::pair<std::string, int>>& List) const;
     // Appends the filter of every scheme, enabled or not.
     void AllFilters(std::vector<std::string>& List) const;

@@ -93,7 +93,7 @@ TEST_F(HighlightingSchemesTest, UnusedSyntaxDisablesSchemesByFileNameWithoutCase
     EXPECT_TRUE(schemes.IsSchemeEnabled("c.xs"));
     EXPECT_FALSE(schemes[2].Enabled);
     EXPECT_EQ(schemes.SchemeIndexForFile("/x/page.html"), -1);
-    std::vector<std::pair<std::string, int>> names;
+    std::vector<std::pair<std::string, int>> names{{"stale", 9}};
     schemes.EnabledNames(names);
     EXPECT_EQ(names, (std::vector<std::pair<std::string, int>>{{"C", 0}, {"C++", 1}, {"Text", 3}}));
     std::vector<std::string> filters{"first"};
