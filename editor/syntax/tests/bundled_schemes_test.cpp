@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -226,4 +227,39 @@ TEST_F(BundledSchemes, ClassifyFixtures) {
         }
         EXPECT_EQ(seen, "") << c.file << " | " << c.text << " | " << c.needle << " should be " << c.cls;
     }
+}
+
+TEST_F(BundledSchemes, OneCharacterEditAtTheTopOfA100000LineCFile) {
+    // 100,000 lines of real C: the headers under /usr/include in turn.
+    std::vector<std::string> lines;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("/usr/include")) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        for (std::string line; lines.size() < 100000 && std::getline(in, line);) lines.push_back(line);
+        if (lines.size() >= 100000) break;
+    }
+    if (lines.size() < 100000) GTEST_SKIP() << "fewer than 100,000 lines of headers";
+    lines.insert(lines.begin(), "int first_line;");
+    lines.pop_back();
+    const TSyntaxScheme& c = schemes_->Compiled(schemes_->SchemeIndexForFile("a.c"));
+    scrivona::syntax::THighlightedText text(c);
+    ASSERT_EQ(text.SetLines(lines), 100000u);
+    EXPECT_EQ(text.ReplaceLine(0, "int firstx_line;"), 1u);  // an edit that opens nothing: one line
+
+    // Opening a comment changes the states down to the first "*/"; the line
+    // holding it is highlighted again (it starts elsewhere) and ends as before.
+    std::vector<int> before;
+    for (std::size_t i = 0; i < text.LineCount(); ++i) before.push_back(text.EndState(i));
+    const std::size_t touched = text.ReplaceLine(0, "int first_line; /*");
+    lines[0] = "int first_line; /*";
+    scrivona::syntax::THighlightedText fresh(c);
+    fresh.SetLines(lines);
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < text.LineCount(); ++i) {
+        ASSERT_EQ(text.EndState(i), fresh.EndState(i)) << "line " << i;
+        ASSERT_EQ(text.Spans(i), fresh.Spans(i)) << "line " << i;
+        if (text.EndState(i) != before[i]) ++changed;
+    }
+    EXPECT_GE(changed, 1u);
+    EXPECT_EQ(touched, changed + 1);
 }
