@@ -1,10 +1,24 @@
-# The bundled main dictionaries: American.qxm from Debian's wamerican and
-# British.qxm from wbritish, compiled by `scrivona compile-main`. Possessive
+# The bundled main dictionaries: American.qxm from Debian's wamerican-large and
+# British.qxm from wbritish-large (SCOWL size 70), compiled by
+# `scrivona compile-main`. The compiler adds the accent-free spellings of
+# accented words ("cafe"), the regular verb forms ("-s", "-ing") the lists lack
+# where the list shows the verb's other forms (WordNet's verb index names the verbs),
+# and the abbreviations with inner periods of abbreviations-en.txt. Possessive
 # "'s" forms of listed words are left out: the spell checker accepts them.
 set(SCRIVONA_WORDLIST_DIR /usr/share/dict CACHE PATH "Folder of the system word lists (wamerican, wbritish)")
+set(SCRIVONA_WORDNET_DIR /usr/share/wordnet CACHE PATH "Folder of WordNet's database files (wordnet-base)")
 
-foreach(spec "American|american-english|wamerican|1033|American English"
-             "British|british-english|wbritish|2057|British English")
+set(maindict_verbs ${SCRIVONA_WORDNET_DIR}/index.verb)
+foreach(f ${maindict_verbs})
+  if(NOT EXISTS ${f})
+    message(FATAL_ERROR "The main dictionaries use ${f}, which is missing: "
+                        "install the Debian package wordnet-base (apt-get install wordnet-base).")
+  endif()
+endforeach()
+set(maindict_abbreviations ${CMAKE_CURRENT_LIST_DIR}/abbreviations-en.txt)
+
+foreach(spec "American|american-english-large|wamerican-large|1033|American English"
+             "British|british-english-large|wbritish-large|2057|British English")
   string(REPLACE "|" ";" spec "${spec}")
   list(GET spec 0 name)
   list(GET spec 1 list)
@@ -20,7 +34,8 @@ foreach(spec "American|american-english|wamerican|1033|American English"
     OUTPUT ${SCRIVONA_BIN_DIR}/${name}.qxm
     COMMAND $<TARGET_FILE:scrivona> compile-main ${source} ${SCRIVONA_BIN_DIR}/${name}.qxm
             --title "${title}" --langid ${langid} --drop-possessives
-    DEPENDS scrivona ${source}
+            --accent-free --verbs ${SCRIVONA_WORDNET_DIR} --add-words ${maindict_abbreviations}
+    DEPENDS scrivona ${source} ${maindict_verbs} ${maindict_abbreviations}
     COMMENT "Compiling ${name}.qxm from ${package}"
     VERBATIM)
   add_custom_target(maindict_${name} ALL DEPENDS ${SCRIVONA_BIN_DIR}/${name}.qxm)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <unordered_map>
 
 namespace scrivona {
 
@@ -160,7 +161,124 @@ void putChildIndex(std::string& block, std::uint32_t index, bool wide) {
     }
 }
 
+// The base letter of an accented Latin letter, 0 for a letter without one
+// (ligatures, ß, ð, þ, ł), the character itself below 0x80.
+char32_t baseLetter(char32_t c) {
+    if (c < 0x80) return c;
+    static const std::unordered_map<char32_t, char32_t> table = [] {
+        std::unordered_map<char32_t, char32_t> t;
+        const std::u32string from = U"ÀÁÂÃÄÅàáâãäåÇçÈÉÊËèéêëÌÍÎÏìíîïÑñÒÓÔÕÖØòóôõöøÙÚÛÜùúûüÝýÿŸ"
+                                    U"ŠšŽžČčĆćĘęĄąŃńŚśŹźŻżŘřĚěŮůŤťĎďŇňŐőŰűĽľĹĺŔŕĂăŞşŢţ";
+        const std::u32string to = U"AAAAAAaaaaaaCcEEEEeeeeIIIIiiiiNnOOOOOOooooooUUUUuuuuYyyY"
+                                  U"SsZzCcCcEeAaNnSsZzZzRrEeUuTtDdNnOoUuLlLlRrAaSsTt";
+        for (std::size_t i = 0; i < from.size(); ++i) t[from[i]] = to[i];
+        return t;
+    }();
+    const auto it = table.find(c);
+    return it == table.end() ? 0 : it->second;
+}
+
+bool isLowerAscii(const std::string& w) {
+    if (w.empty()) return false;
+    for (char c : w)
+        if (c < 'a' || c > 'z') return false;
+    return true;
+}
+
+bool isVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
+
+bool endsWith(const std::string& s, std::string_view tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 }  // namespace
+
+std::vector<std::string> AccentFreeVariants(const std::vector<std::string>& words, CodePage cp) {
+    std::set<std::string> listed(words.begin(), words.end());
+    std::set<std::string> out;
+    for (const std::string& w : words) {
+        std::string plain;
+        bool accented = false, ok = true;
+        for (unsigned char b : w) {
+            if (b < 0x80) {
+                plain += static_cast<char>(b);
+                continue;
+            }
+            const char32_t base = baseLetter(decodeByte(b, cp));
+            if (base == 0 || base >= 0x80) {
+                ok = false;
+                break;
+            }
+            plain += static_cast<char>(base);
+            accented = true;
+        }
+        if (ok && accented && !listed.count(plain)) out.insert(plain);
+    }
+    return {out.begin(), out.end()};
+}
+
+TVerbTable ReadWordNetVerbs(std::istream& index) {
+    TVerbTable verbs;
+    std::string line;
+    while (std::getline(index, line)) {
+        if (line.empty() || line[0] == ' ') continue;
+        const std::string lemma = line.substr(0, line.find(' '));
+        if (isLowerAscii(lemma)) verbs.Bases.insert(lemma);
+    }
+    return verbs;
+}
+
+std::vector<std::string> RegularVerbInflections(const std::vector<std::string>& words, const TVerbTable& verbs) {
+    const std::set<std::string> listed(words.begin(), words.end());
+    const auto has = [&](const std::string& w) { return listed.count(w) != 0; };
+    std::set<std::string> out;
+    for (const std::string& b : verbs.Bases) {
+        if (b.size() < 3 || !has(b)) continue;
+        const char last = b.back();
+        const char beforeLast = b[b.size() - 2];
+        const bool consonantY = last == 'y' && !isVowel(beforeLast);
+        const std::string stemNoE = last == 'e' ? b.substr(0, b.size() - 1) : b;
+        const std::string doubled = b + last;
+        const std::string stemY = b.substr(0, b.size() - 1);
+
+        const bool sForm = has(b + "s") || has(b + "es") || (consonantY && has(stemY + "ies"));
+        // Which spelling the -ed and -ing forms in the list follow.
+        const bool edDoubled = !isVowel(last) && has(doubled + "ed");
+        const bool edY = consonantY && has(stemY + "ied");
+        const bool edE = last == 'e' && has(b + "d");
+        const bool edPlain = last != 'e' && !consonantY && has(b + "ed");
+        const bool ingDoubled = !isVowel(last) && has(doubled + "ing");
+        const bool ingE = last == 'e' && (has(stemNoE + "ing") || has(b + "ing"));
+        const bool ingPlain = last != 'e' && has(b + "ing");
+        const bool edForm = edDoubled || edY || edE || edPlain;
+        const bool ingForm = ingDoubled || ingE || ingPlain;
+
+        if (!sForm && edForm && ingForm && last != 'o' && last != 'z') {
+            if (consonantY)
+                out.insert(stemY + "ies");
+            else if (endsWith(b, "s") || endsWith(b, "x") || endsWith(b, "ch") || endsWith(b, "sh"))
+                out.insert(b + "es");
+            else
+                out.insert(b + "s");
+        }
+        if (!ingForm && edForm && sForm) {
+            if (edDoubled && !edPlain)
+                out.insert(doubled + "ing");
+            else if (edY)
+                out.insert(b + "ing");
+            else if (edE && (endsWith(b, "ee") || endsWith(b, "oe") || endsWith(b, "ye")))
+                out.insert(b + "ing");
+            else if (edE && !endsWith(b, "ie"))
+                out.insert(stemNoE + "ing");
+            else if (edPlain)
+                out.insert(b + "ing");
+        }
+    }
+    std::vector<std::string> result;
+    for (const std::string& w : out)
+        if (!has(w)) result.push_back(w);
+    return result;
+}
 
 std::vector<std::string> ReadWordList(std::istream& in, CodePage cp, TMainDictionaryCompileStats& stats) {
     std::vector<std::string> words;

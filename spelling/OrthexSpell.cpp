@@ -11,6 +11,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
 #include "spelling/PathMacros.h"
+#include "spelling/WordForms.h"
 
 namespace scrivona {
 
@@ -420,7 +421,13 @@ bool TOrthexSpell3Base::IsCorrectlySpelled(const std::string& Word) {
     if (folded != Word && IsInAnyDictionary(folded)) return true;
     if (FMain.HasEnglish() && IsPossessiveOfWord(Word)) return true;
     if (IsNumber(Word)) return true;
+    if (FMain.HasEnglish() && IsEnglishOrdinal(Word)) return true;
     if (Word.size() == 1) return true;
+    // "don’t" is looked up as "don't"; the text keeps what was written.
+    if (HasTypographicApostrophe(Word)) {
+        const std::string plain = WithPlainApostrophes(Word);
+        if (!plain.empty() && IsCorrectlySpelled(plain)) return true;
+    }
     return FRules.AcceptsWord(Word, FParser);
 }
 

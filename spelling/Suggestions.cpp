@@ -2,6 +2,7 @@
 
 #include "spelling/MainDictionary.h"
 #include "spelling/SpellingDistance.h"
+#include "spelling/WordForms.h"
 
 #include <algorithm>
 #include <utility>
@@ -53,6 +54,16 @@ void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::
             target.assign(1, mapped);
             return;
         }
+    }
+
+    // "don’tt": suggestions come from the plain spelling and are written with
+    // the apostrophe the word was written with.
+    if (HasTypographicApostrophe(word)) {
+        std::string plain(word);
+        std::replace(plain.begin(), plain.end(), kTypographicApostrophe, '\'');
+        BuildSuggestions(plain, max, target);
+        for (std::string& s : target) s = WithTypographicApostrophes(s);
+        return;
     }
 
     std::vector<std::string> words;
