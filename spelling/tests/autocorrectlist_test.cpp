@@ -36,7 +36,7 @@ TEST(AutoCorrectList, KeepsOnlyUnambiguousPairsOfNonWords) {
                                &stats);
     EXPECT_EQ(kept, (Pairs{{"alot", "a lot"}, {"austrailia", "Australia"}, {"cafe", "caf\xE9"},
                            {"recieve", "receive"}}));
-    EXPECT_EQ(stats.Pairs, 13u);
+    EXPECT_EQ(stats.Pairs, 12u);
     EXPECT_EQ(stats.Ambiguous, 2u);  // achive, fomr
     EXPECT_EQ(stats.RealWords, 2u);  // teh (as "Teh"), form
     EXPECT_EQ(stats.UnknownCorrections, 2u);

@@ -181,7 +181,7 @@ TEST_F(OrthexSpellTest, OrdinalsAndTypographicApostrophes) {
         {"2th", false}, {"1nd", false},  {"11st", false},  {"12nd", false}, {"113rd", false}, {"1sT", false},
         {"st", false},  {"1stt", false}, {"e.g.", true},   {"U.S.A.", true},
         {"don\x92t", true},        // looked up as "don't"
-        {"O\x92Brien\x92s", true}, // and as the possessive "O'Brien's"
+        {"O\x92" "Brien\x92s", true}, // and as the possessive "O'Brien's"
         {"Don\x92t", true},        // with the case rules
         {"cat\x92", true},         // a closing quote, as the tokenizer trims a plain one
         {"dno\x92t", false},
