@@ -189,6 +189,13 @@ TEST_F(OrthexSpellTest, OrdinalsAndTypographicApostrophes) {
     };
     for (const Case& c : cases) EXPECT_EQ(engine->IsCorrectlySpelled(c.word), c.accepted) << c.word;
 
+    // A capitalized word written in capitals, where capitals are allowed.
+    engine->AllowedCases = TCaseModification::cmInitialCapsOrUpcase;
+    EXPECT_TRUE(engine->IsCorrectlySpelled("PARIS"));
+    EXPECT_FALSE(engine->IsCorrectlySpelled("PARSI"));
+    engine->AllowedCases = TCaseModification::cmInitialCaps;
+    EXPECT_FALSE(engine->IsCorrectlySpelled("PARIS"));
+
     // Written back unchanged; suggestions keep the typographic apostrophe.
     EXPECT_EQ(check("I don\x92t see 2nd dno\x92t", {ignore("dno\x92t")}), "I don\x92t see 2nd dno\x92t");
     std::vector<std::string> suggestions;
