@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,7 +41,12 @@ void printHelp() {
                  "  --verbs DIR          complete the regular forms of verbs (-s, -ing) the list\n"
                  "                       lacks, for the verbs of WordNet's index.verb in DIR,\n"
                  "                       where the list holds the base and two other forms\n"
-                 "  --show-added         list the words --accent-free and --verbs add (UTF-8)\n"
+                 "  --misspellings FILE  leave out the words FILE names as misspellings (lines\n"
+                 "                       \"misspelling<TAB>correction\"; # starts a comment),\n"
+                 "                       unless the list of --common holds them\n"
+                 "  --common FILE        the list of common words --misspellings keeps\n"
+                 "  --show-added         list the words --accent-free and --verbs add and those\n"
+                 "                       --misspellings leaves out (UTF-8)\n"
                  "  --quiet              print nothing on success\n"
                  "  --help               show this help\n";
 }
@@ -59,6 +66,7 @@ int run(int argc, char** argv) {
     std::vector<std::string> extraLists;
     std::string verbDir;
     bool accentFree = false, showAdded = false;
+    std::string misspellingsFile, commonFile;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -91,6 +99,10 @@ int run(int argc, char** argv) {
             const char* v = value();
             if (!v) return cli::usageError(kName, "--verbs needs a folder");
             verbDir = v;
+        } else if (arg == "--misspellings" || arg == "--common") {
+            const char* v = value();
+            if (!v) return cli::usageError(kName, arg + " needs a file");
+            (arg == "--misspellings" ? misspellingsFile : commonFile) = v;
         } else if (arg == "--show-added") {
             showAdded = true;
         } else if (arg == "--quiet") {
@@ -164,6 +176,34 @@ int run(int argc, char** argv) {
         }
     }
 
+    // Rare words that are also common misspellings ("diaster", "withing")
+    // would let those typos pass: they go, unless common words hold them,
+    // whether listed or derived above.
+    std::size_t misspellings = 0;
+    if (!misspellingsFile.empty()) {
+        std::ifstream in(misspellingsFile, std::ios::binary), common(commonFile, std::ios::binary);
+        if (!in || (!commonFile.empty() && !common)) {
+            std::cerr << "scrivona compile-main: cannot read " << (!in ? misspellingsFile : commonFile) << "\n";
+            return 1;
+        }
+        std::set<std::string> named;
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#' || line.find('\t') == std::string::npos) continue;
+            named.insert(fromUtf8(line.substr(0, line.find('\t')), cp));
+        }
+        if (!commonFile.empty()) {
+            TMainDictionaryCompileStats ignored;
+            for (const std::string& w : ReadWordList(common, cp, ignored)) named.erase(w);
+        }
+        const auto dropped = [&](const std::string& w) {
+            if (!named.count(w)) return false;
+            ++misspellings;
+            if (showAdded) std::cout << "left out: " << toUtf8(w, cp) << "\n";
+            return true;
+        };
+        words.erase(std::remove_if(words.begin(), words.end(), dropped), words.end());
+    }
+
     std::string bytes;
     try {
         bytes = CompileMainDictionary(std::move(words), options, &stats);
@@ -194,6 +234,7 @@ int run(int argc, char** argv) {
     if (!quiet) {
         std::cout << output << ": " << stats.Words << " words, " << stats.NodeCount << " nodes, " << stats.FileSize
                   << " bytes";
+        if (misspellings) std::cout << "; " << misspellings << " common misspellings left out";
         if (inflections) std::cout << "; " << inflections << " verb forms added";
         if (variants) std::cout << "; " << variants << " accent-free spellings added";
         if (extras) std::cout << "; " << extras << " words from added lists";
