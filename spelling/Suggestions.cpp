@@ -127,6 +127,15 @@ void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::
                 AdjustMap(kGenericRules);
                 primary->CollectPhoneticMatches(word, *FMap, words);
             }
+            // A lower-case misspelling of a name ("austrailia"): the names under
+            // its capital sound alike too.
+            const unsigned char first = static_cast<unsigned char>(word[0]);
+            const unsigned char capital = cpUpper(first, FGenerator->Charset());
+            if (capital != first && cpLower(word, FGenerator->Charset()) == word) {
+                std::string capitalized = word;
+                capitalized[0] = static_cast<char>(capital);
+                primary->CollectPhoneticMatches(capitalized, *FMap, words);
+            }
         }
     }
 
