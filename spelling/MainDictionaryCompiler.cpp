@@ -1,7 +1,6 @@
 #include "spelling/MainDictionaryCompiler.h"
 
 #include <algorithm>
-#include <deque>
 #include <unordered_map>
 
 namespace scrivona {
@@ -112,36 +111,51 @@ struct FileNode {
     std::vector<std::uint32_t> children;
 };
 
-// Compresses the trie breadth-first: below the first level, a node takes on
-// the characters of a following chain whose nodes have one child and end no
-// word, as long as the chain's last node still has children.
+// Compresses the trie: below the first level, a node takes on the characters
+// of a following chain whose nodes have one child and end no word, as long as
+// the chain's last node still has children.
+//
+// Node ids follow the order of a lookup: the children of a node get
+// consecutive ids (a lookup scans them side by side), and the children of its
+// first child follow right after, depth first. A walk down one word then
+// touches nearby records instead of one far-off record per level, which
+// matters once the tables outgrow the processor's caches.
 std::vector<FileNode> compress(const std::vector<TrieNode>& trie) {
-    std::vector<FileNode> nodes;
+    std::vector<FileNode> nodes(1);
+    nodes[0].ch = trie[0].ch;
+    nodes[0].endOfWord = trie[0].endOfWord;
     struct Pending {
-        std::uint32_t trieId;
+        std::uint32_t fileId;
+        std::uint32_t trieLast;  // the trie node whose children become the file node's
         std::uint32_t depth;
-        std::uint32_t parent;
     };
-    std::deque<Pending> queue{{0, 0, 0}};
-    while (!queue.empty()) {
-        const Pending p = queue.front();
-        queue.pop_front();
-        const auto id = static_cast<std::uint32_t>(nodes.size());
-        if (p.depth > 0) nodes[p.parent].children.push_back(id);
-        FileNode node;
-        node.ch = trie[p.trieId].ch;
-        node.endOfWord = trie[p.trieId].endOfWord;
-        std::uint32_t last = p.trieId;
-        if (p.depth >= 2) {
-            while (node.extras.size() < kMaxExtraChars && trie[last].children.size() == 1) {
-                const TrieNode& next = trie[trie[last].children[0]];
-                if (next.endOfWord || next.children.empty()) break;
-                node.extras += static_cast<char>(next.ch);
-                last = trie[last].children[0];
+    std::vector<Pending> stack{{0, 0, 0}};
+    std::vector<Pending> group;
+    while (!stack.empty()) {
+        const Pending p = stack.back();
+        stack.pop_back();
+        group.clear();
+        for (std::uint32_t child : trie[p.trieLast].children) {
+            const auto id = static_cast<std::uint32_t>(nodes.size());
+            FileNode node;
+            node.ch = trie[child].ch;
+            node.endOfWord = trie[child].endOfWord;
+            std::uint32_t last = child;
+            if (p.depth + 1 >= 2) {
+                while (node.extras.size() < kMaxExtraChars && trie[last].children.size() == 1) {
+                    const TrieNode& next = trie[trie[last].children[0]];
+                    if (next.endOfWord || next.children.empty()) break;
+                    node.extras += static_cast<char>(next.ch);
+                    last = trie[last].children[0];
+                }
             }
+            nodes.push_back(std::move(node));
+            nodes[p.fileId].children.push_back(id);
+            group.push_back({id, last, p.depth + 1});
         }
-        nodes.push_back(std::move(node));
-        for (std::uint32_t child : trie[last].children) queue.push_back({child, p.depth + 1, id});
+        // The first child is expanded first.
+        for (auto it = group.rbegin(); it != group.rend(); ++it)
+            if (!trie[it->trieLast].children.empty()) stack.push_back(*it);
     }
     return nodes;
 }
