@@ -370,6 +370,9 @@ int run(int argc, char** argv) {
     engine.OnCreateCustomDictionary = [](TOrthexSpell3Base&, std::unique_ptr<TCustomDictionary>& d) {
         d = std::make_unique<TCommandLineDictionary>();
     };
+    // The programs copy the default auto-correct list into a user's new list;
+    // the command writes no files unless asked to, so it starts none.
+    engine.CustomDictionarySet().DefaultsFolder = std::string();
     engine.SetKeepDictionariesActive(true);
     engine.Config().EnsureLoaded();
     if (o.listDictionaries) return listDictionaries(engine);

@@ -77,11 +77,11 @@ TEST_F(CompileSpellingData, MainDictionaryAndDefaultAutoCorrectList) {
     EXPECT_NE(out.find("2 pairs of 5"), std::string::npos) << out;
     EXPECT_NE(run("compile-autocorrect pairs.tsv x.qxu"), 0);
 
-    // The first run creates the user's list from the default one: "teh" gets
-    // its pair's correction first.
-    ASSERT_EQ(run("spell -l", "cafe e.g. diaster dependant teh\n"), 0) << err;
+    // The command lists what is misspelled and, unlike the programs' first
+    // run, starts no user dictionary from the default list: it writes nothing.
+    ASSERT_EQ(run("spell -l", "cafe e.g. diaster dependant teh\n"), 1) << err;  // misspellings listed
     EXPECT_EQ(out, "diaster\nteh\n");
-    EXPECT_TRUE(fs::exists(dir / "app/autocorrect.qxu") || fs::exists(dir / "home/data/scrivona/autocorrect.qxu"));
+    EXPECT_FALSE(fs::exists(dir / "app/autocorrect.qxu") || fs::exists(dir / "home/data/scrivona/autocorrect.qxu"));
     ASSERT_EQ(run("spell -a", "teh\n"), 0) << err;
     EXPECT_NE(out.find("& teh "), std::string::npos) << out;
     EXPECT_NE(out.find(": the"), std::string::npos) << out;
