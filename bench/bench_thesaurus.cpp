@@ -24,7 +24,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/Paths.h"
 #include "thesaurus/ThesaurusFile.h"
-#include "thesaurus/WordNet.h"
+#include "definitions/WordNetSource.h"
 
 using namespace scrivona;
 
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
         else if (arg == "--mythes") mythes = argv[i + 1];
     }
 
-    WordNetDatabase db;
+    definitions::TWordNetSource db;
     db.Load(wordnet);
     std::vector<std::string> targets;
     std::size_t listed = 0, lowerCase = 0;
@@ -111,11 +111,11 @@ int main(int argc, char** argv) {
             // A WordNet lemma (the index files hold them in lower case) with a
             // synset that holds another word.
             bool shares = false;
-            for (const auto kind : {WordNetKind::Noun, WordNetKind::Verb, WordNetKind::Adjective, WordNetKind::Adverb}) {
+            for (int kind = 0; kind < 4; ++kind) {
                 const auto* senses = db.Senses(w, kind);
                 if (!senses) continue;
                 for (const std::size_t s : *senses)
-                    for (const auto& other : db.Synsets[s].Words)
+                    for (const auto& other : db.Synsets()[s].Words)
                         if (Lower(other) != w) shares = true;
             }
             if (shares) targets.push_back(w);

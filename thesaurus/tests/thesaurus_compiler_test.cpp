@@ -75,33 +75,33 @@ TThesaurusFile& LoadInto(TThesaurusFile& File, const std::vector<std::uint8_t>& 
 
 TEST(WordNetReader, ReadsSynsetsSensesCountsAndNotice) {
     MiniWordNet mini;
-    WordNetDatabase db;
+    definitions::TWordNetSource db;
     db.Load(mini.Path());
-    ASSERT_EQ(db.Synsets.size(), 9u);
-    const auto* happy = db.Senses("happy", WordNetKind::Adjective);
+    ASSERT_EQ(db.Synsets().size(), 9u);
+    const auto* happy = db.Senses("happy", 2);
     ASSERT_NE(happy, nullptr);
     ASSERT_EQ(happy->size(), 1u);
-    const auto& synset = db.Synsets[happy->front()];
+    const auto& synset = db.Synsets()[happy->front()];
     EXPECT_EQ(synset.Words, (std::vector<std::string>{"happy", "glad"}));
     EXPECT_EQ(synset.Pointers.size(), 4u);
     EXPECT_EQ(synset.Gloss, "enjoying joy; \"a happy smile\"");
     EXPECT_EQ(db.TagCount("happy", happy->front()), 37u);
     EXPECT_EQ(db.TagCount("glad", happy->front()), 5u);
     // Markers go, underscores become spaces.
-    EXPECT_EQ(db.Synsets[db.Senses("contented", WordNetKind::Adjective)->front()].Words,
+    EXPECT_EQ(db.Synsets()[db.Senses("contented", 2)->front()].Words,
               (std::vector<std::string>{"Content", "contented"}));
-    EXPECT_EQ(db.Synsets[db.Senses("dog", WordNetKind::Noun)->front()].Words,
+    EXPECT_EQ(db.Synsets()[db.Senses("dog", 0)->front()].Words,
               (std::vector<std::string>{"dog", "domestic dog"}));
     EXPECT_EQ(db.Notice(), "Test licence line one.\nTest licence line two.\n");
 
     mini.Write("data.verb", "00000030 29 v zz run 0 | broken\n");
-    EXPECT_THROW(db.Load(mini.Path()), WordNetError);
-    EXPECT_THROW(db.Load(mini.Folder.File("nowhere")), WordNetError);
+    EXPECT_THROW(db.Load(mini.Path()), definitions::EWordNetError);
+    EXPECT_THROW(db.Load(mini.Folder.File("nowhere")), definitions::EWordNetError);
 }
 
 TEST(ThesaurusCompiler, MeaningsListSynonymsThenRelatedWordsByKind) {
     MiniWordNet mini;
-    WordNetDatabase db;
+    definitions::TWordNetSource db;
     db.Load(mini.Path());
     ThesaurusCompileReport report;
     auto builder = CompileWordNetThesaurus(db, {}, &report);
@@ -147,7 +147,7 @@ TEST(ThesaurusCompiler, MeaningsListSynonymsThenRelatedWordsByKind) {
 
 TEST(ThesaurusCompiler, KeepsWithinTheBudgets) {
     MiniWordNet mini;
-    WordNetDatabase db;
+    definitions::TWordNetSource db;
     db.Load(mini.Path());
     for (std::size_t nodes : {2u, 8u, 16u, 30u}) {
         for (std::size_t meanings : {1u, 2u, 50u}) {

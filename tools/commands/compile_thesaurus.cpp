@@ -76,8 +76,10 @@ int Run(int argc, char** argv) {
     if (output.empty()) return scrivona::cli::usageError(kName, "no output file (-o FILE)");
 
     try {
-        scrivona::WordNetDatabase database;
+        scrivona::definitions::TWordNetSource database;
         database.Load(wordnet);
+        if (!std::ifstream(wordnet + "/cntlist.rev"))
+            throw scrivona::definitions::EWordNetError("Cannot open WordNet file \"" + wordnet + "/cntlist.rev\"");
         scrivona::ThesaurusCompileReport report;
         const auto bytes = scrivona::CompileWordNetThesaurus(database, options, &report).Build();
 
@@ -103,7 +105,7 @@ int Run(int argc, char** argv) {
             std::cout << output << ": " << report.Words << " words (of " << report.Candidates << " candidates), "
                       << report.Nodes << " nodes, " << report.Meanings << " meanings, " << report.References
                       << " references (" << report.TopSenses << " words with their most used sense), " << report.ListWords << " list entries, " << bytes.size() << " bytes\n";
-    } catch (const scrivona::WordNetError& e) {
+    } catch (const scrivona::definitions::EWordNetError& e) {
         std::cerr << "scrivona " << kName << ": " << e.what()
                   << "\n(the WordNet 3.0 database comes with the Debian package wordnet-base)\n";
         return 1;
