@@ -1,6 +1,7 @@
 #include "definitions/InflectionLists.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -98,13 +99,24 @@ bool participleIsBase(const std::string& past, const std::string& base) {
     return differences == 1;
 }
 
+// The form the rules give; a phrase of the exception lists ("get lost") is a
+// verb phrase, so its first word takes it.
+std::string RuleForm(const TWordMorpher& rules, const std::string& base, std::uint8_t code) {
+    const std::size_t blank = base.find(' ');
+    if (blank != std::string::npos && code >= infThirdPerson && code <= infPresentParticiple) {
+        const auto head = rules.InflectWord(base.substr(0, blank), code);
+        return head ? *head + base.substr(blank) : std::string();
+    }
+    return rules.InflectWord(base, code).value_or("");
+}
+
 // The present participle, also of verbs in "ee", "oe" and "ye" (seeing,
 // hoeing, dyeing), which the morpher's regular rule would cut.
 std::string presentParticiple(const TWordMorpher& rules, const std::string& base) {
     const std::string first = firstWord(base);
     if (endsWith(first, "EE") || endsWith(first, "OE") || endsWith(first, "YE") || first == "BE")
         return first + "ING" + restAfterFirstWord(base);
-    return cpUpper(rules.InflectWord(base, infPresentParticiple).value_or(""));
+    return cpUpper(RuleForm(rules, base, infPresentParticiple));
 }
 
 }  // namespace
@@ -121,7 +133,30 @@ std::unordered_set<std::string> ReadWordList(const std::string& path) {
     return words;
 }
 
-TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::unordered_set<std::string>* wordList) {
+TTaggedPasts ReadTaggedPasts(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw EWordNetError("Cannot open tagged word list \"" + path + "\"");
+    TTaggedPasts pasts;
+    std::string line;
+    auto count = [](const std::string& l, const char* tag) -> unsigned {
+        const std::string pattern = std::string(tag) + ": ";
+        for (std::size_t at = l.find(pattern); at != std::string::npos; at = l.find(pattern, at + 1)) {
+            if (at > 0 && l[at - 1] != ' ' && l[at - 1] != '{') continue;
+            return static_cast<unsigned>(std::strtoul(l.c_str() + at + pattern.size(), nullptr, 10));
+        }
+        return 0;
+    };
+    while (std::getline(in, line)) {
+        const std::size_t colon = line.find(": {");
+        if (colon == std::string::npos || colon == 0) continue;
+        TPastTags tags{count(line, "vbd"), count(line, "vbn")};
+        if (tags.Past || tags.Participle) pasts[line.substr(0, colon)] = tags;
+    }
+    return pasts;
+}
+
+TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::unordered_set<std::string>* wordList,
+                                      const TTaggedPasts* pasts) {
     TInflectionLists lists;
 
     // Doubling verbs: a base whose exceptions include it with its last letter
@@ -139,7 +174,7 @@ TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::u
     ruleLists[ilDoublingVerbs] = lists[ilDoublingVerbs];
     const TWordMorpher rules(ruleLists);
     auto ruleForm = [&](const std::string& base, std::uint8_t code) {
-        return cpUpper(rules.InflectWord(cpLower(base), code).value_or(""));
+        return cpUpper(RuleForm(rules, cpLower(base), code));
     };
 
     // Nouns: KEY,PLURAL[,PLURAL...] for plurals the rules would not build.
@@ -216,6 +251,30 @@ TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::u
         for (std::size_t i = 1; i < third.size(); ++i) alternatives.push_back(third[i]);
         fields.insert(fields.end(), alternatives.begin(), alternatives.end());
         verbs[key] = fields;
+    }
+    // Verbs whose past is the base itself: no exception lists them, and the
+    // rules would invent "costed" and "setted".
+    if (pasts) {
+        std::unordered_set<std::string> irregularForms;
+        for (const auto& [form, base] : source.Exceptions(famVerb)) irregularForms.insert(form);
+        auto tagged = [&](const std::string& w) {
+            const auto it = pasts->find(w);
+            return it == pasts->end() ? TPastTags{} : it->second;
+        };
+        for (const auto& lemma : source.Lemmas()) {
+            const std::string& b = lemma.Lemma;
+            if (lemma.PartOfSpeech != famVerb || b.size() < 2 || irregularForms.count(b) ||
+                !std::all_of(b.begin(), b.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+                continue;
+            const std::string key = SennicKey(b);
+            if (verbs.count(key)) continue;
+            const TPastTags own = tagged(b);
+            const std::string regular = cpLower(ruleForm(b, infPastTense));
+            const TPastTags rule = tagged(regular);
+            if (own.Past < 2 || own.Past + own.Participle <= rule.Past + rule.Participle) continue;
+            const std::string B = cpUpper(b);
+            verbs[key] = {B, B, presentParticiple(rules, B), ruleForm(b, infThirdPerson)};
+        }
     }
     lists[ilVerbExceptions] = lineText(verbs);
 

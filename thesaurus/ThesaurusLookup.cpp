@@ -1,0 +1,122 @@
+#include "thesaurus/ThesaurusLookup.h"
+
+#include <algorithm>
+
+#include "platform/core/CodePage.h"
+
+namespace scrivona {
+
+namespace {
+
+using definitions::TWordMorpher;
+
+// Brings Word to the case pattern of Model: all capitals, a capital first
+// letter, or as it is.
+std::string InCaseOf(std::string_view Model, std::string Word, CodePage Cp) {
+    const std::string upper = cpUpper(Model, Cp);
+    if (Model.empty() || Word.empty()) return Word;
+    if (Model == upper && cpLower(Model, Cp) != upper) return cpUpper(Word, Cp);
+    if (Model[0] == upper[0] && cpLower(Model.substr(0, 1), Cp)[0] != upper[0])
+        Word[0] = static_cast<char>(cpUpper(static_cast<unsigned char>(Word[0]), Cp));
+    return Word;
+}
+
+// The thesaurus holds Word as stored or in small letters.
+bool Holds(const TThesaurusFile& Thesaurus, std::string_view Word) {
+    std::size_t index = 0;
+    return Thesaurus.FindWord(Word, index) || Thesaurus.FindWord(cpLower(Word, Thesaurus.TextCodePage()), index);
+}
+
+struct TBases {
+    std::vector<std::string> Candidates[3];  // small letters, per family: noun, verb, adjective
+    std::uint8_t Codes[3] = {};
+};
+
+TBases BaseForms(const TWordMorpher& Morpher, std::string_view Word, CodePage Cp) {
+    TBases bases;
+    std::vector<std::string> found;
+    Morpher.NounBaseForms(Word, found);
+    for (auto& f : found) bases.Candidates[0].push_back(cpLower(f, Cp));
+    bases.Codes[0] = definitions::infPlural;
+    found.clear();
+    Morpher.VerbBaseForms(Word, found, bases.Codes[1]);
+    for (auto& f : found) bases.Candidates[1].push_back(cpLower(f, Cp));
+    found.clear();
+    Morpher.AdjectiveBaseForms(Word, found, bases.Codes[2]);
+    for (auto& f : found) bases.Candidates[2].push_back(cpLower(f, Cp));
+    return bases;
+}
+
+// The first base form the thesaurus holds: verbs first ("is" is "be", not
+// the letter "i"), then nouns, then adjectives.
+std::string FirstHeldBase(const TThesaurusFile& Thesaurus, const TBases& Bases, std::string_view Lower) {
+    for (const int family : {1, 0, 2})
+        for (const auto& c : Bases.Candidates[family])
+            if (c.size() >= 2 && c != Lower && Holds(Thesaurus, c)) return c;
+    return {};
+}
+
+}  // namespace
+
+TThesaurusLookup LookupThesaurusWord(TThesaurusFile& Thesaurus, std::string_view Word,
+                                     const definitions::TWordMorpher* Morpher) {
+    TThesaurusLookup result;
+    result.Word.assign(Word);
+    if (Thesaurus.Lookup(Word)) {
+        result.Found = true;
+        result.LookedUp = result.Word;
+        return result;
+    }
+    if (!Morpher || !Thesaurus.Loaded() || Word.find(' ') != std::string_view::npos || Word.size() < 3) return result;
+    const CodePage cp = Thesaurus.TextCodePage();
+    const std::string lower = cpLower(Word, cp);
+    const TBases bases = BaseForms(*Morpher, lower, cp);
+    const std::string base = FirstHeldBase(Thesaurus, bases, lower);
+    if (base.empty()) return result;
+    for (int family = 0; family < 3; ++family)
+        if (std::find(bases.Candidates[family].begin(), bases.Candidates[family].end(), base) !=
+            bases.Candidates[family].end())
+            result.Inflections[static_cast<std::size_t>(family + 1)] = bases.Codes[family];
+    result.LookedUp = InCaseOf(Word, base, cp);
+    result.Found = Thesaurus.Lookup(result.LookedUp);
+    if (!result.Found) result.LookedUp.clear();
+    return result;
+}
+
+std::string InflectReplacement(const TThesaurusLookup& Lookup, std::string_view Chosen, int Category,
+                               const definitions::TWordMorpher* Morpher) {
+    std::string chosen(Chosen);
+    if (!Morpher || !Lookup.Inflected() || Category < 1 || Category > 3 || chosen.empty()) return chosen;
+    const std::uint8_t code = Lookup.Inflections[static_cast<std::size_t>(Category)];
+    if (code == definitions::infNone) return chosen;
+    // The list words come in the case pattern of the word looked up; a word
+    // with capitals of its own (a name) is left as it is.
+    const std::string lower = cpLower(chosen);
+    if (InCaseOf(Lookup.Word, lower, CodePage::Windows1252) != chosen) return chosen;
+    const auto form =
+        code == definitions::infPastParticiple ? Morpher->PastParticiple(lower) : Morpher->InflectWord(lower, code);
+    if (!form || form->empty()) return chosen;
+    return InCaseOf(Lookup.Word, *form, CodePage::Windows1252);
+}
+
+std::vector<std::string> ThesaurusSuggestions(const TThesaurusFile& Thesaurus, std::string_view Word,
+                                              const std::vector<std::string>& Suggestions,
+                                              const definitions::TWordMorpher* Morpher, std::size_t Max) {
+    std::vector<std::string> out;
+    if (!Thesaurus.Loaded()) return out;
+    const CodePage cp = Thesaurus.TextCodePage();
+    std::vector<std::string> seen{cpLower(Word, cp)};
+    for (const auto& s : Suggestions) {
+        if (out.size() >= Max) break;
+        const std::string lower = cpLower(s, cp);
+        if (s.empty() || std::find(seen.begin(), seen.end(), lower) != seen.end()) continue;
+        seen.push_back(lower);
+        bool held = Holds(Thesaurus, s);
+        if (!held && Morpher && s.find(' ') == std::string::npos)
+            held = !FirstHeldBase(Thesaurus, BaseForms(*Morpher, lower, cp), lower).empty();
+        if (held) out.push_back(s);
+    }
+    return out;
+}
+
+}  // namespace scrivona
