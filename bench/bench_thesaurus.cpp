@@ -247,9 +247,12 @@ int main(int argc, char** argv) {
     if (common.empty()) {
         std::printf("\n%s: no word lists (Debian package scowl)\n", scowl.c_str());
     } else {
-        definitions::TSennicDatabase morphology;
+        definitions::TSennicDatabase morphology(definitionsFile);
         bool haveMorphology = FileSize(definitionsFile) > 0;
-        if (haveMorphology) morphology.SetDatabaseFile(definitionsFile);
+        if (haveMorphology) {
+            definitions::TSennicDatabase::TOpenScope open(morphology);
+            morphology.LoadIndex();
+        }
         std::size_t peerCount = 0, direct = 0, inflected = 0;
         std::vector<std::string> commonMissed;
         for (const auto& w : common) {
@@ -265,7 +268,7 @@ int main(int argc, char** argv) {
             const bool d = thes.Lookup(w) && offers(thes.Contexts(), w);
             bool i = d;
             if (!d && haveMorphology) {
-                const auto result = LookupThesaurusWord(thes, w, &morphology);
+                const auto result = LookupThesaurusWord(thes, w, &morphology.Morpher());
                 i = result.Found && offers(thes.Contexts(), Lower(result.LookedUp));
             }
             direct += d;

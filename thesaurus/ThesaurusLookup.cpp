@@ -62,31 +62,49 @@ TThesaurusLookup LookupThesaurusWord(TThesaurusFile& Thesaurus, std::string_view
                                      const definitions::TWordMorpher* Morpher) {
     TThesaurusLookup result;
     result.Word.assign(Word);
-    if (Thesaurus.Lookup(Word)) {
-        result.Found = true;
-        result.LookedUp = result.Word;
+    result.LookedUp = result.Word;
+    result.Found = Thesaurus.Lookup(Word);
+    std::vector<TThesaurusEntry> own;
+    if (result.Found) own = Thesaurus.Contexts();
+    result.OwnMeanings = own.size();
+    if (!Morpher || !Thesaurus.Loaded() || Word.find(' ') != std::string_view::npos || Word.size() < 3)
         return result;
-    }
-    if (!Morpher || !Thesaurus.Loaded() || Word.find(' ') != std::string_view::npos || Word.size() < 3) return result;
     const CodePage cp = Thesaurus.TextCodePage();
     const std::string lower = cpLower(Word, cp);
     const TBases bases = BaseForms(*Morpher, lower, cp);
     const std::string base = FirstHeldBase(Thesaurus, bases, lower);
     if (base.empty()) return result;
+    std::array<std::uint8_t, 5> inflections{};
     for (int family = 0; family < 3; ++family)
         if (std::find(bases.Candidates[family].begin(), bases.Candidates[family].end(), base) !=
             bases.Candidates[family].end())
-            result.Inflections[static_cast<std::size_t>(family + 1)] = bases.Codes[family];
-    result.LookedUp = InCaseOf(Word, base, cp);
-    result.Found = Thesaurus.Lookup(result.LookedUp);
-    if (!result.Found) result.LookedUp.clear();
+            inflections[static_cast<std::size_t>(family + 1)] = bases.Codes[family];
+    const std::string lookedUp = InCaseOf(Word, base, cp);
+    // The base form's meanings of the kinds the word is an inflection of
+    // ("news" is no form of the adjective "new").
+    std::vector<TThesaurusEntry> more;
+    if (Thesaurus.Lookup(lookedUp))
+        for (auto& entry : Thesaurus.Contexts())
+            if (entry.Category >= 1 && entry.Category <= 3 && inflections[static_cast<std::size_t>(entry.Category)])
+                more.push_back(std::move(entry));
+    auto& contexts = Thesaurus.Contexts();
+    contexts = std::move(own);
+    if (more.empty()) {
+        // Nothing to add: the thesaurus shows the word's own answer again.
+        if (result.Found) Thesaurus.Lookup(Word);
+        return result;
+    }
+    contexts.insert(contexts.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    result.Found = true;
+    result.LookedUp = lookedUp;
+    result.Inflections = inflections;
     return result;
 }
 
-std::string InflectReplacement(const TThesaurusLookup& Lookup, std::string_view Chosen, int Category,
-                               const definitions::TWordMorpher* Morpher) {
+std::string InflectReplacement(const TThesaurusLookup& Lookup, std::size_t Context, int Category,
+                               std::string_view Chosen, const definitions::TWordMorpher* Morpher) {
     std::string chosen(Chosen);
-    if (!Morpher || !Lookup.Inflected() || Category < 1 || Category > 3 || chosen.empty()) return chosen;
+    if (!Morpher || !Lookup.OfBaseForm(Context) || Category < 1 || Category > 3 || chosen.empty()) return chosen;
     const std::uint8_t code = Lookup.Inflections[static_cast<std::size_t>(Category)];
     if (code == definitions::infNone) return chosen;
     // The list words come in the case pattern of the word looked up; a word

@@ -23,34 +23,43 @@
 namespace scrivona {
 
 struct TThesaurusLookup {
-    // The thesaurus answered: its Contexts() hold the meanings of LookedUp.
+    // The thesaurus answered: its Contexts() hold the meanings.
     bool Found = false;
     std::string Word;      // as typed
-    std::string LookedUp;  // Word itself, or the base form that answered (in Word's case pattern)
+    std::string LookedUp;  // the base form whose meanings follow the word's own (in Word's case
+                           // pattern), or Word when there is none
+    // Contexts() holds first the meanings of Word as typed (OwnMeanings of
+    // them, none when the thesaurus lacks the word), then those of LookedUp.
+    std::size_t OwnMeanings = 0;
     // The inflection (definitions::TInflection) Word carries against LookedUp
     // in each category of the bundled thesaurus: index 1 noun, 2 verb,
     // 3 adjective; 0 where Word is no inflection of that kind.
     std::array<std::uint8_t, 5> Inflections{};
 
     bool Inflected() const { return Found && LookedUp != Word; }
+    // Meaning Index of Contexts() belongs to the base form.
+    bool OfBaseForm(std::size_t Index) const { return Inflected() && Index >= OwnMeanings; }
 };
 
-// Looks Word up in Thesaurus. When it is not there as typed (nor in small
-// letters) and Morpher is given, its base forms are tried, nouns, verbs and
-// adjectives in this order, and the first one the thesaurus holds answers.
-// A word with a blank is a phrase and is looked up only as it is. Replaces the
-// thesaurus' Contexts() as TThesaurusFile::Lookup does.
+// Looks Word up in Thesaurus and, when Morpher is given, through its base
+// forms: verbs, nouns and adjectives in this order, the first base form the
+// thesaurus holds ("changed" -> change, "eyes" -> eye, "ran" -> run,
+// "happier" -> happy). The base form's meanings of the kinds Word is an
+// inflection of follow the word's own meanings, if it has any ("changed" is
+// also an adjective). A word with a blank is a phrase and is looked up only
+// as it is. Replaces the thesaurus' Contexts() as TThesaurusFile::Lookup does.
 TThesaurusLookup LookupThesaurusWord(TThesaurusFile& Thesaurus, std::string_view Word,
                                      const definitions::TWordMorpher* Morpher);
 
-// The replacement for Lookup.Word when the user chose Chosen from a meaning of
-// category Category (1 noun, 2 verb, 3 adjective, 4 adverb): Chosen inflected
-// like the typed word where the morphology gives a form it can vouch for
-// ("changed" -> "altered", "eyes" -> "optics"), in the typed word's case
-// pattern; otherwise Chosen as it is. Without a Morpher, or when the word was
-// found as typed, Chosen as it is.
-std::string InflectReplacement(const TThesaurusLookup& Lookup, std::string_view Chosen, int Category,
-                               const definitions::TWordMorpher* Morpher);
+// The replacement for Lookup.Word when the user chose Chosen from meaning
+// Context of the thesaurus' Contexts(), in the list of category Category
+// (1 noun, 2 verb, 3 adjective, 4 adverb; the bundled thesaurus files its
+// lists by kind): for a meaning of the base form, Chosen inflected like the
+// typed word where the morphology gives a form it can vouch for ("changed" ->
+// "altered", "eyes" -> "optics"), in the typed word's case pattern; otherwise
+// Chosen as it is.
+std::string InflectReplacement(const TThesaurusLookup& Lookup, std::size_t Context, int Category,
+                               std::string_view Chosen, const definitions::TWordMorpher* Morpher);
 
 // "Did you mean": the first Max of Suggestions (spelling suggestions, best
 // first) that the thesaurus answers, itself or through a base form, without

@@ -31,6 +31,7 @@ protected:
             for (const auto& w : words) b.AddReference(w, m, category);
         };
         add("change", 2, {"change", "alter", "modify"});
+        add("changed", 3, {"changed", "altered"});
         add("eye", 1, {"eye", "optic", "oculus"});
         add("run", 2, {"run", "sprint", "bolt"});
         add("happy", 3, {"happy", "glad", "beautiful"});
@@ -86,13 +87,23 @@ TEST_F(SmallThesaurus, LooksInflectedFormsUpThroughTheirBaseForms) {
         if (!c.lookedUp) continue;
         EXPECT_EQ(result.LookedUp, c.lookedUp) << c.typed;
         ASSERT_FALSE(File.Contexts().empty()) << c.typed;
-        EXPECT_EQ(InflectReplacement(result, c.chosen, c.category, &Morpher), c.offered) << c.typed;
+        EXPECT_EQ(InflectReplacement(result, File.Contexts().size() - 1, c.category, c.chosen, &Morpher), c.offered)
+            << c.typed;
     }
+    // A word the thesaurus holds itself keeps its own meanings first, and
+    // their words as they are.
+    const auto changed = LookupThesaurusWord(File, "changed", &Morpher);
+    EXPECT_EQ(changed.OwnMeanings, 1u);
+    ASSERT_EQ(File.Contexts().size(), 2u);
+    EXPECT_EQ(File.Contexts()[0].ContextWord, "changed");
+    EXPECT_EQ(File.Contexts()[1].ContextWord, "change");
+    EXPECT_EQ(InflectReplacement(changed, 0, 3, "altered", &Morpher), "altered");
+    EXPECT_EQ(InflectReplacement(changed, 1, 2, "modify", &Morpher), "modified");
     // Without the morphology a word is looked up as typed only.
-    EXPECT_FALSE(LookupThesaurusWord(File, "changed", nullptr).Found);
+    EXPECT_FALSE(LookupThesaurusWord(File, "changing", nullptr).Found);
     // A name in a list keeps its form.
     const auto eyes = LookupThesaurusWord(File, "eyes", &Morpher);
-    EXPECT_EQ(InflectReplacement(eyes, "Paris", 1, &Morpher), "Paris");
+    EXPECT_EQ(InflectReplacement(eyes, 0, 1, "Paris", &Morpher), "Paris");
 }
 
 TEST_F(SmallThesaurus, DidYouMeanOffersTheSuggestionsItHolds) {

@@ -142,10 +142,10 @@ int Run(int argc, char** argv) {
     const bool found = lookup.Found;
     const auto& names = thesaurus.CategoryNames();
     // The words of a meaning as offered for the typed word: inflected like it.
-    auto replacements = [&](const scrivona::TThesaurusEntry& entry, std::size_t list) {
+    auto replacements = [&](std::size_t context, std::size_t list) {
         std::vector<std::string> out;
-        for (const auto& w : entry.Lists[list])
-            out.push_back(scrivona::InflectReplacement(lookup, w, static_cast<int>(list) + 1, morpher));
+        for (const auto& w : thesaurus.Contexts()[context].Lists[list])
+            out.push_back(scrivona::InflectReplacement(lookup, context, static_cast<int>(list) + 1, w, morpher));
         return out;
     };
     std::vector<std::string> suggestions;
@@ -158,7 +158,9 @@ int Run(int argc, char** argv) {
         if (found) out += ", \"looked_up\": " + JsonString(scrivona::toUtf8(lookup.LookedUp, cp));
         out += ", \"meanings\": [";
         bool firstMeaning = true;
-        for (const auto& entry : found ? thesaurus.Contexts() : std::vector<scrivona::TThesaurusEntry>{}) {
+        const std::size_t meanings = found ? thesaurus.Contexts().size() : 0;
+        for (std::size_t c = 0; c < meanings; ++c) {
+            const auto& entry = thesaurus.Contexts()[c];
             if (!firstMeaning) out += ", ";
             firstMeaning = false;
             out += "{\"context\": " + JsonString(scrivona::toUtf8(entry.ContextWord, cp)) +
@@ -172,11 +174,11 @@ int Run(int argc, char** argv) {
                 out += "]";
             }
             out += "]";
-            if (lookup.Inflected()) {
+            if (lookup.OfBaseForm(c)) {
                 out += ", \"replacements\": [";
                 for (std::size_t l = 0; l < 4; ++l) {
                     out += l ? ", [" : "[";
-                    const auto inflected = replacements(entry, l);
+                    const auto inflected = replacements(c, l);
                     for (std::size_t w = 0; w < inflected.size(); ++w)
                         out += (w ? ", " : "") + JsonString(scrivona::toUtf8(inflected[w], cp));
                     out += "]";
@@ -205,10 +207,12 @@ int Run(int argc, char** argv) {
         std::cout << word << ": no meanings\n";
     } else {
         if (lookup.Inflected())
-            std::cout << word << ": looked up as " << scrivona::toUtf8(lookup.LookedUp, cp) << "\n";
+            std::cout << word << ": " << (lookup.OwnMeanings ? "also " : "") << "looked up as "
+                      << scrivona::toUtf8(lookup.LookedUp, cp) << "\n";
         // A list is labelled by the category of the same number, as the
         // bundled thesaurus files its lists by kind.
-        for (const auto& entry : thesaurus.Contexts()) {
+        for (std::size_t c = 0; c < thesaurus.Contexts().size(); ++c) {
+            const auto& entry = thesaurus.Contexts()[c];
             std::cout << scrivona::toUtf8(entry.ContextWord, cp) << " (" << scrivona::toUtf8(entry.CategoryName, cp)
                       << ")\n";
             for (std::size_t l = 0; l < 4; ++l) {
@@ -217,7 +221,7 @@ int Run(int argc, char** argv) {
                                               ? scrivona::toUtf8(names[l + 1], cp)
                                               : "list " + std::to_string(l + 1);
                 std::cout << "  " << label << ": ";
-                const auto offered = replacements(entry, l);
+                const auto offered = replacements(c, l);
                 for (std::size_t w = 0; w < offered.size(); ++w)
                     std::cout << (w ? ", " : "") << scrivona::toUtf8(offered[w], cp);
                 std::cout << "\n";
