@@ -199,6 +199,9 @@ TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::u
     std::map<std::string, Forms> verbs;
     for (auto& [key, g] : groupByBase(source.Exceptions(famVerb))) {
         const std::string& b = g.base;
+        // A form equal to its base ("feed feed", "bed bed") only tells that the
+        // base is a verb of its own; it is no past ("feed" is "fed").
+        std::erase(g.forms, b);
         Forms irregular;
         for (const auto& f : g.forms)
             if (f != ruleForm(b, infPastTense) && f != ruleForm(b, infPresentParticiple) &&

@@ -570,6 +570,12 @@ ThesaurusBuilder TCompiler::Run(ThesaurusCompileReport* Report) {
     std::vector<std::size_t> meanings;
     for (int round = 0; round < std::max(1, FOptions.Rounds); ++round) {
         tree = SelectWords(banned, budget - phraseBudget);
+        // Phrases where a common word's meaning has nothing to offer without
+        // them ("bank": "depository financial institution", "banking concern").
+        if (phraseBudget > 0) {
+            const auto phrases = SelectPhrases(tree, phraseBudget);
+            tree.insert(phrases.begin(), phrases.end());
+        }
         meanings = ChooseMeanings(tree);
         std::unordered_set<std::string> covered;
         for (const std::size_t s : meanings) {
@@ -579,21 +585,11 @@ ThesaurusBuilder TCompiler::Run(ThesaurusCompileReport* Report) {
         }
         std::size_t dropped = 0;
         for (const auto& w : tree)
-            if (!covered.count(w)) {
+            if (!covered.count(w) && IsPlainWord(w)) {
                 banned.insert(w);
                 ++dropped;
             }
         if (dropped == 0) break;
-    }
-
-    // Phrases where a common word's meaning has nothing to offer without
-    // them ("bank": "depository financial institution", "banking concern").
-    if (phraseBudget > 0) {
-        const auto phrases = SelectPhrases(tree, phraseBudget);
-        if (!phrases.empty()) {
-            tree.insert(phrases.begin(), phrases.end());
-            meanings = ChooseMeanings(tree);
-        }
     }
 
     // Keep only words with a meaning, and only meanings that still offer a

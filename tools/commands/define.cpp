@@ -1,6 +1,7 @@
 // scrivona define: looks a word up in the definitions database and prints its
 // senses grouped by part of speech, its synonyms and, on request, the words
 // of one relation; a word not found prints the index words around its place.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -38,7 +39,8 @@ void printHelp() {
                  "  --exact           look up the word as written, not its base forms\n"
                  "  --json            print {\"word\", \"senses\": [{\"pos\", \"word\", \"words\",\n"
                  "                    \"gloss\"}], \"synonyms\"} (plus \"relation\", or \"suggestions\"\n"
-                 "                    and \"nearby\")\n"
+                 "                    and \"nearby\"; an inflected sense also gives its\n"
+                 "                    \"inflection\" code and its \"stored_words\")\n"
                  "  --database PATH   the database file (default: definitions.ydd in the\n"
                  "                    program folder or the user's data folder)\n"
                  "  --help            show this help\n\n"
@@ -161,8 +163,16 @@ int run(int argc, char** argv) {
             bool first = true;
             for (const auto& s : result.Senses()) {
                 std::cout << (first ? "" : ", ") << "{\"pos\": " << json(posName(s->PartOfSpeech))
-                          << ", \"word\": " << json(s->MatchedWord) << ", \"words\": " << jsonList(s->Words)
-                          << ", \"gloss\": " << json(s->Gloss) << "}";
+                          << ", \"word\": " << json(s->MatchedWord) << ", \"words\": " << jsonList(s->Words);
+                if (s->Inflection != 0) {
+                    // The words as stored, beside their inflected forms.
+                    std::vector<std::string> stored = s->OriginalWords;
+                    const auto matched = std::find(stored.begin(), stored.end(), s->MatchedWord);
+                    if (matched != stored.end()) stored.erase(matched);
+                    std::cout << ", \"inflection\": " << static_cast<int>(s->Inflection)
+                              << ", \"stored_words\": " << jsonList(stored);
+                }
+                std::cout << ", \"gloss\": " << json(s->Gloss) << "}";
                 first = false;
             }
             std::cout << "], \"synonyms\": " << jsonList(result.Synonyms());

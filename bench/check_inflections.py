@@ -1,0 +1,204 @@
+#!/usr/bin/env python3
+"""Checks the inflected synonyms `scrivona define` prints: no invented form.
+
+Every inflected form of WordNet's verb exception list (verb.exc: "went",
+"ran", "was", "gave", ...) is looked up with `scrivona define --json`. Each
+sense found through an inflection lists its words inflected like the typed
+word beside the words as stored; every such pair is checked:
+
+  - "word*" (shown uninflected) and an unchanged word pass;
+  - a single word passes when its form is listed for it in WordNet's exception
+    lists, or is a regular form of it (the English suffix rules) that the
+    exception lists do not replace by an irregular one and that the word list
+    (wamerican-large by default) holds;
+  - a phrase passes when only its first word is inflected, by the rule above,
+    and the phrase is a verb phrase: its next word is a particle, article or
+    pronoun, or its first word is an irregular verb ("gave up the ghost", "took
+    care"); the compounds' last part is inflected ("baby-sat", "double-checked").
+
+Anything else is an invented form and is printed; the exit status is 1 then.
+
+  bench/check_inflections.py [--scrivona build/bin/scrivona] [--database FILE]
+                             [--wordnet /usr/share/wordnet] [--word-list FILE] [--jobs 2]
+"""
+import argparse
+import concurrent.futures
+import json
+import os
+import subprocess
+import sys
+
+TAILS = set("""a about across after against ahead all along an apart around as aside at away back by down for forth
+from her him his in into it its me my no of off on one one's oneself onto our out over round someone somebody
+something that the their them this through to together under up upon us with your""".split())
+
+
+def read_exceptions(folder, name):
+    forms = {}  # base -> set of forms
+    with open(os.path.join(folder, name), encoding="latin-1") as f:
+        for line in f:
+            parts = line.split()
+            if len(parts) < 2:
+                continue
+            form = parts[0].replace("_", " ")
+            for base in parts[1:]:
+                base = base.replace("_", " ")
+                if form != base:
+                    forms.setdefault(base, set()).add(form)
+    return forms
+
+
+def regular_verb_forms(b, code):
+    out = set()
+    vowels = "aeiou"
+    if code == 3 or code == 4:
+        out |= {b + "ed", b + "d" if b.endswith("e") else b + "ed", b + b[-1] + "ed"}
+        if b.endswith("y") and len(b) > 1 and b[-2] not in vowels:
+            out.add(b[:-1] + "ied")
+        if b.endswith("c"):
+            out.add(b + "ked")
+    elif code == 5:
+        out |= {b + "ing", b + b[-1] + "ing"}
+        if b.endswith("e"):
+            out.add(b[:-1] + "ing")
+        if b.endswith("ie"):
+            out.add(b[:-2] + "ying")
+        if b.endswith("c"):
+            out.add(b + "king")
+    elif code == 2:
+        out |= {b + "s", b + "es", b + b[-1] + "es"}
+        if b.endswith("y") and len(b) > 1 and b[-2] not in vowels:
+            out.add(b[:-1] + "ies")
+    return out
+
+
+def regular_noun_forms(b):
+    out = {b + "s", b + "es"}
+    if b.endswith("y"):
+        out.add(b[:-1] + "ies")
+    return out
+
+
+def regular_adjective_forms(b, code):
+    suffix = "er" if code == 6 else "est"
+    out = {b + suffix, b + suffix[1:], b + b[-1] + suffix}
+    if b.endswith("y"):
+        out.add(b[:-1] + "i" + suffix)
+    out.add(("more " if code == 6 else "most ") + b)
+    if code == 6 and b.startswith("un"):
+        out.add("less " + b[2:])
+    return out
+
+
+class Checker:
+    def __init__(self, wordnet, word_list):
+        self.exc = {
+            1: read_exceptions(wordnet, "noun.exc"),
+            2: read_exceptions(wordnet, "verb.exc"),
+            6: read_exceptions(wordnet, "adj.exc"),
+        }
+        self.exc[3] = self.exc[4] = self.exc[5] = self.exc[2]
+        self.exc[7] = self.exc[6]
+        with open(word_list, encoding="utf-8", errors="replace") as f:
+            self.words = {w.strip() for w in f}
+
+    def irregular_of_kind(self, base, code):
+        """The exception forms of base that are of the kind of code."""
+        forms = self.exc.get(code, {}).get(base, set())
+        if code in (3, 4):
+            return {f for f in forms if not f.endswith("ing") and not (f.endswith("s") and not f.endswith("ss"))}
+        if code == 5:
+            return {f for f in forms if f.endswith("ing")}
+        if code == 2:
+            return {f for f in forms if f.endswith("s")}
+        if code == 6:
+            return {f for f in forms if f.endswith("er")}
+        if code == 7:
+            return {f for f in forms if f.endswith("est")}
+        return forms
+
+    def word_ok(self, printed, base, code):
+        if printed == base:
+            return code in (0, 4)
+        listed = self.exc.get(code, {}).get(base, set())
+        if printed in listed:
+            return True
+        if code in (2, 3, 4, 5):
+            regular = regular_verb_forms(base, code)
+        elif code == 1:
+            regular = regular_noun_forms(base)
+        else:
+            regular = regular_adjective_forms(base, code)
+        if printed not in regular or self.irregular_of_kind(base, code):
+            return False
+        return " " in printed or printed in self.words
+
+    def ok(self, printed, base, code):
+        if printed == base + "*":
+            return True
+        if " " not in base and "-" not in base:
+            return self.word_ok(printed, base, code)
+        if code not in (2, 3, 4, 5):
+            return code in (6, 7) and self.word_ok(printed, base, code)
+        cut = min(i for i in (base.find(" "), base.find("-")) if i >= 0)
+        head, rest = base[:cut], base[cut:]
+        nxt = rest.lstrip(" -").replace("-", " ").split(" ")[0]
+        if printed.endswith(rest) and (nxt in TAILS or self.exc[2].get(head)):
+            return self.word_ok(printed[: len(printed) - len(rest)], head, code)
+        if " " in base:
+            return False
+        prefix, last = base.rsplit("-", 1)
+        if self.exc[2].get(last) and printed.startswith(prefix + "-"):
+            return self.word_ok(printed[len(prefix) + 1:], last, code)
+        return self.word_ok(printed, base, code)
+
+
+def define(scrivona, database, word):
+    args = [scrivona, "define", "--json"]
+    if database:
+        args += ["--database", database]
+    result = subprocess.run(args + ["--", word], capture_output=True, text=True)
+    if result.returncode not in (0, 1):
+        raise RuntimeError(f"scrivona define {word}: {result.stderr.strip()}")
+    return json.loads(result.stdout)
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--scrivona", default=os.path.join(root, "build/bin/scrivona"))
+    parser.add_argument("--database", default="")
+    parser.add_argument("--wordnet", default="/usr/share/wordnet")
+    large = "/usr/share/dict/american-english-large"
+    parser.add_argument("--word-list", default=large if os.path.exists(large) else "/usr/share/dict/american-english")
+    parser.add_argument("--jobs", type=int, default=2)
+    o = parser.parse_args()
+
+    checker = Checker(o.wordnet, o.word_list)
+    typed = sorted({line.split()[0].replace("_", " ") for line in open(os.path.join(o.wordnet, "verb.exc"))
+                    if line.strip()})
+    pairs = inflected = uninflected = 0
+    invented = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=o.jobs) as pool:
+        for word, answer in zip(typed, pool.map(lambda w: define(o.scrivona, o.database, w), typed)):
+            for sense in answer["senses"]:
+                code = sense.get("inflection", 0)
+                if not code:
+                    continue
+                for printed, stored in zip(sense["words"], sense["stored_words"]):
+                    pairs += 1
+                    if printed == stored + "*":
+                        uninflected += 1
+                    elif printed != stored:
+                        inflected += 1
+                    if not checker.ok(printed, stored, code):
+                        invented.append(f"{word}: {stored} -> {printed} (code {code})")
+    print(f"{len(typed)} inflected verb forms of verb.exc looked up; {pairs} words of inflected senses: "
+          f"{inflected} inflected, {uninflected} shown uninflected (\"*\"), {len(invented)} invented")
+    for line in invented[:200]:
+        print("  " + line)
+    return 1 if invented else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
