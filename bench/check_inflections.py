@@ -9,8 +9,11 @@ word beside the words as stored; every such pair is checked:
   - "word*" (shown uninflected) and an unchanged word pass;
   - a single word passes when its form is listed for it in WordNet's exception
     lists, or is a regular form of it (the English suffix rules) that the
-    exception lists do not replace by an irregular one and that the word list
-    (wamerican-large by default) holds;
+    exception lists do not replace by an irregular one and that the word lists
+    (wamerican-huge and wbritish-huge) hold when they hold the word itself; its
+    base form as past tense or participle passes when WordNet lists a participle
+    "base + en" (beat, beaten), when a tagger's lexicon (liblingua-en-tagger-perl)
+    saw the base as a past, or for a compound of such a verb (beset);
   - a phrase passes when only its first word is inflected, by the rule above,
     and the phrase is a verb phrase: its next word is a particle, article or
     pronoun, or its first word is an irregular verb ("gave up the ghost", "took
@@ -19,7 +22,8 @@ word beside the words as stored; every such pair is checked:
 Anything else is an invented form and is printed; the exit status is 1 then.
 
   bench/check_inflections.py [--scrivona build/bin/scrivona] [--database FILE]
-                             [--wordnet /usr/share/wordnet] [--word-list FILE] [--jobs 2]
+                             [--wordnet /usr/share/wordnet] [--word-list FILE]...
+                             [--tagged words.yml] [--jobs 2]
 """
 import argparse
 import concurrent.futures
@@ -90,8 +94,23 @@ def regular_adjective_forms(b, code):
     return out
 
 
+def read_tagged_pasts(path):
+    pasts = set()
+    if not os.path.exists(path):
+        return pasts
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for line in f:
+            word, _, tags = line.partition(": {")
+            if "vbd:" in tags or "vbn:" in tags:
+                pasts.add(word)
+    return pasts
+
+
+PREFIXES = "be off up re out over under in fore mis with broad sub type proof co".split()
+
+
 class Checker:
-    def __init__(self, wordnet, word_list):
+    def __init__(self, wordnet, word_lists, tagged):
         self.exc = {
             1: read_exceptions(wordnet, "noun.exc"),
             2: read_exceptions(wordnet, "verb.exc"),
@@ -99,8 +118,18 @@ class Checker:
         }
         self.exc[3] = self.exc[4] = self.exc[5] = self.exc[2]
         self.exc[7] = self.exc[6]
-        with open(word_list, encoding="utf-8", errors="replace") as f:
-            self.words = {w.strip() for w in f}
+        self.words = set()
+        for path in word_lists:
+            with open(path, encoding="utf-8", errors="replace") as f:
+                self.words |= {w.strip() for w in f}
+        self.tagged_pasts = read_tagged_pasts(tagged)
+
+    def base_is_past(self, base):
+        forms = self.exc[2].get(base, set())
+        if base + "en" in forms or base + "n" in forms or base in self.tagged_pasts:
+            return True
+        return any(base.startswith(p) and len(base) >= len(p) + 3 and self.base_is_past(base[len(p):])
+                   for p in PREFIXES)
 
     def irregular_of_kind(self, base, code):
         """The exception forms of base that are of the kind of code."""
@@ -119,7 +148,7 @@ class Checker:
 
     def word_ok(self, printed, base, code):
         if printed == base:
-            return code in (0, 4)
+            return code in (0, 4) or (code == 3 and self.base_is_past(base))
         listed = self.exc.get(code, {}).get(base, set())
         if printed in listed:
             return True
@@ -131,7 +160,7 @@ class Checker:
             regular = regular_adjective_forms(base, code)
         if printed not in regular or self.irregular_of_kind(base, code):
             return False
-        return " " in printed or printed in self.words
+        return " " in printed or printed in self.words or base not in self.words
 
     def ok(self, printed, base, code):
         if printed == base + "*":
@@ -169,12 +198,14 @@ def main():
     parser.add_argument("--scrivona", default=os.path.join(root, "build/bin/scrivona"))
     parser.add_argument("--database", default="")
     parser.add_argument("--wordnet", default="/usr/share/wordnet")
-    large = "/usr/share/dict/american-english-large"
-    parser.add_argument("--word-list", default=large if os.path.exists(large) else "/usr/share/dict/american-english")
+    lists = [p for p in ("/usr/share/dict/american-english-huge", "/usr/share/dict/british-english-huge")
+             if os.path.exists(p)] or ["/usr/share/dict/american-english"]
+    parser.add_argument("--word-list", action="append", help="default: " + ", ".join(lists))
+    parser.add_argument("--tagged", default="/usr/share/perl5/Lingua/EN/Tagger/words.yml")
     parser.add_argument("--jobs", type=int, default=2)
     o = parser.parse_args()
 
-    checker = Checker(o.wordnet, o.word_list)
+    checker = Checker(o.wordnet, o.word_list or lists, o.tagged)
     typed = sorted({line.split()[0].replace("_", " ") for line in open(os.path.join(o.wordnet, "verb.exc"))
                     if line.strip()})
     pairs = inflected = uninflected = 0

@@ -168,6 +168,24 @@ TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::u
         const std::string d = b + b.back();
         if (f == d + "ED" || f == d + "ING") doubling.insert(SennicKey(b));
     }
+    // Verbs of one syllable ending in consonant, vowel, consonant double the
+    // consonant (bog, bogged) whether WordNet's exceptions list them or not;
+    // a word list tells for longer ones (unless it lists the plain forms).
+    for (const auto& lemma : source.Lemmas()) {
+        const std::string& b = lemma.Lemma;
+        if (lemma.PartOfSpeech != famVerb || b.size() < 3 ||
+            !std::all_of(b.begin(), b.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+            continue;
+        auto vowel = [](char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; };
+        const char last = b.back(), middle = b[b.size() - 2], before = b[b.size() - 3];
+        if (vowel(last) || last == 'w' || last == 'x' || last == 'y' || !vowel(middle) || vowel(before)) continue;
+        int groups = 0;
+        for (std::size_t i = 0; i < b.size(); ++i) groups += vowel(b[i]) && (i == 0 || !vowel(b[i - 1]));
+        const bool plainListed = wordList && (wordList->count(b + "ed") || wordList->count(b + "ing"));
+        const bool doubledListed =
+            wordList && (wordList->count(b + last + "ed") || wordList->count(b + last + "ing"));
+        if (doubledListed ? !plainListed : (groups == 1 && !plainListed)) doubling.insert(SennicKey(b));
+    }
     lists[ilDoublingVerbs] = entryText(doubling);
     // What the rules give without any exception line.
     TInflectionLists ruleLists;
@@ -259,7 +277,8 @@ TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::u
     // rules would invent "costed" and "setted".
     if (pasts) {
         std::unordered_set<std::string> irregularForms;
-        for (const auto& [form, base] : source.Exceptions(famVerb)) irregularForms.insert(form);
+        for (const auto& [form, base] : source.Exceptions(famVerb))
+            if (form != base) irregularForms.insert(form);
         auto tagged = [&](const std::string& w) {
             const auto it = pasts->find(w);
             return it == pasts->end() ? TPastTags{} : it->second;
@@ -278,6 +297,31 @@ TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::u
             const std::string B = cpUpper(b);
             verbs[key] = {B, B, presentParticiple(rules, B), ruleForm(b, infThirdPerson)};
         }
+    }
+    // Compounds of such a verb take its forms: beset, offset, upset, reset,
+    // broadcast, input, misread (but not "closet").
+    {
+        static const char* const kPrefixes[] = {"be",   "off",   "up",   "re",    "out", "over", "under", "in",
+                                                "fore", "mis",   "with", "broad", "sub", "type", "proof", "co"};
+        std::map<std::string, Forms> compounds;
+        for (const auto& lemma : source.Lemmas()) {
+            const std::string& b = lemma.Lemma;
+            if (lemma.PartOfSpeech != famVerb || verbs.count(SennicKey(b)) ||
+                !std::all_of(b.begin(), b.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+                continue;
+            for (const char* prefix : kPrefixes) {
+                const std::string p = prefix;
+                if (b.size() < p.size() + 3 || b.compare(0, p.size(), p) != 0) continue;
+                const auto line = verbs.find(SennicKey(b.substr(p.size())));
+                if (line == verbs.end() || line->second[0] != line->first) continue;  // past = base only
+                const std::string P = cpUpper(p);
+                Forms fields;
+                for (const auto& f : line->second) fields.push_back(f.empty() ? f : P + f);
+                compounds[SennicKey(b)] = fields;
+                break;
+            }
+        }
+        verbs.insert(compounds.begin(), compounds.end());
     }
     lists[ilVerbExceptions] = lineText(verbs);
 

@@ -325,8 +325,8 @@ std::optional<std::string> TWordMorpher::regularVerbFormOf(std::string_view word
         if (endsWith(k, "IE")) {
             out.resize(out.size() >= 2 ? out.size() - 2 : 0);
             out += "y";
-        } else if (endsWith(k, "E")) {
-            out.pop_back();
+        } else if (endsWith(k, "E") && !endsWith(k, "EE") && !endsWith(k, "OE") && !endsWith(k, "YE")) {
+            out.pop_back();  // but agreeing, hoeing, dyeing
         }
         return out + "ing";
     case infPastTense:

@@ -348,11 +348,6 @@ std::set<std::string> TCompiler::SelectPhrases(const std::set<std::string>& Tree
         for (std::size_t i = 1; i <= w.size(); ++i) prefixes.insert(w.substr(0, i));
     };
     for (const auto& w : Tree) addPrefixes(w);
-    auto newNodes = [&](const std::string& w) {
-        std::size_t known = 0;
-        while (known < w.size() && prefixes.count(w.substr(0, known + 1))) ++known;
-        return w.size() - known;
-    };
 
     std::vector<std::string> words;
     for (const auto& w : Tree)
@@ -384,18 +379,16 @@ std::set<std::string> TCompiler::SelectPhrases(const std::set<std::string>& Tree
                 if (first != broader.end() && !tree.count(*first)) add.push_back(*first);
             }
             if (add.empty()) continue;
-            std::size_t cost = 0;
-            for (const auto& a : add) {
-                cost += newNodes(a);
-                addPrefixes(a);  // later phrases of the same meaning share with earlier ones
-            }
-            if (used + cost > Budget) {
-                // Forget the prefixes of what did not fit.
-                prefixes.clear();
-                for (const auto& t : tree) addPrefixes(t);
-                continue;
-            }
-            used += cost;
+            // Later phrases of the meaning share prefixes with earlier ones.
+            std::unordered_set<std::string> fresh;
+            for (const auto& a : add)
+                for (std::size_t i = 1; i <= a.size(); ++i) {
+                    std::string prefix = a.substr(0, i);
+                    if (!prefixes.count(prefix)) fresh.insert(std::move(prefix));
+                }
+            if (used + fresh.size() > Budget) continue;
+            used += fresh.size();
+            prefixes.insert(fresh.begin(), fresh.end());
             for (const auto& a : add) {
                 tree.insert(a);
                 chosen.insert(a);
