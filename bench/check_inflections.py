@@ -9,11 +9,13 @@ word beside the words as stored; every such pair is checked:
   - "word*" (shown uninflected) and an unchanged word pass;
   - a single word passes when its form is listed for it in WordNet's exception
     lists, or is a regular form of it (the English suffix rules) that the
-    exception lists do not replace by an irregular one and that the word lists
-    (wamerican-huge and wbritish-huge) hold when they hold the word itself; its
-    base form as past tense or participle passes when WordNet lists a participle
-    "base + en" (beat, beaten), when a tagger's lexicon (liblingua-en-tagger-perl)
-    saw the base as a past, or for a compound of such a verb (beset);
+    exception lists do not replace by an irregular one; where the rules leave a
+    choice (doubling the last consonant or not: bogged, visited; whizzes) the
+    form must be the one the word lists (wamerican-huge, wbritish-huge) hold,
+    when they hold one; the base form as past tense passes, and a regular past
+    fails, when WordNet lists a participle "base + en" (beat, beaten), when a
+    tagger's lexicon (liblingua-en-tagger-perl) saw the base as a past, or for a
+    compound of such a verb (beset);
   - a phrase passes when only its first word is inflected, by the rule above,
     and the phrase is a verb phrase: its next word is a particle, article or
     pronoun, or its first word is an irregular verb ("gave up the ghost", "took
@@ -134,7 +136,10 @@ class Checker:
     def irregular_of_kind(self, base, code):
         """The exception forms of base that are of the kind of code."""
         forms = self.exc.get(code, {}).get(base, set())
-        if code in (3, 4):
+        if code == 3:  # a participle alone (proven, shown) leaves the regular past
+            return {f for f in forms if not f.endswith("ing") and not (f.endswith("s") and not f.endswith("ss"))
+                    and not f.endswith("en") and not f.endswith("wn")}
+        if code == 4:
             return {f for f in forms if not f.endswith("ing") and not (f.endswith("s") and not f.endswith("ss"))}
         if code == 5:
             return {f for f in forms if f.endswith("ing")}
@@ -160,15 +165,25 @@ class Checker:
             regular = regular_adjective_forms(base, code)
         if printed not in regular or self.irregular_of_kind(base, code):
             return False
-        return " " in printed or printed in self.words or base not in self.words
+        if code in (3, 4) and self.base_is_past(base):
+            return False  # "costed", "setted"
+        # Doubled or not: as the word lists have it, when they have either.
+        last = base[-1]
+        for plain, doubled in ((base + "ed", base + last + "ed"), (base + "ing", base + last + "ing"),
+                               (base[:-1] + "ing", base + last + "ing"), (base + "es", base + last + "es")):
+            if printed in (plain, doubled):
+                other = doubled if printed == plain else plain
+                if printed not in self.words and other in self.words:
+                    return False
+        return True
 
     def ok(self, printed, base, code):
-        if printed == base + "*":
+        if printed == base + "*" or (printed == base and code in (0, 4)):
             return True
         if " " not in base and "-" not in base:
             return self.word_ok(printed, base, code)
         if code not in (2, 3, 4, 5):
-            return code in (6, 7) and self.word_ok(printed, base, code)
+            return (code in (6, 7) or " " not in base) and self.word_ok(printed, base, code)
         cut = min(i for i in (base.find(" "), base.find("-")) if i >= 0)
         head, rest = base[:cut], base[cut:]
         nxt = rest.lstrip(" -").replace("-", " ").split(" ")[0]

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -186,6 +187,25 @@ TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::u
             wordList && (wordList->count(b + last + "ed") || wordList->count(b + last + "ing"));
         if (doubledListed ? !plainListed : (groups == 1 && !plainListed)) doubling.insert(SennicKey(b));
     }
+    // A verb ending in a doubling verb after a prefix or a hyphen doubles too
+    // (unknot, unknotted; bebop; hop-skip).
+    for (const auto& lemma : source.Lemmas()) {
+        const std::string& b = lemma.Lemma;
+        if (lemma.PartOfSpeech != famVerb || b.find(' ') != std::string::npos) continue;
+        const std::string key = SennicKey(b);
+        if (doubling.count(key)) continue;
+        const std::size_t hyphen = b.rfind('-');
+        std::vector<std::string> tails;
+        if (hyphen != std::string::npos) tails.push_back(b.substr(hyphen + 1));
+        for (const char* prefix : {"un", "re", "be", "out", "over", "under", "mis"})
+            if (b.size() > std::strlen(prefix) + 2 && b.compare(0, std::strlen(prefix), prefix) == 0)
+                tails.push_back(b.substr(std::strlen(prefix)));
+        for (const auto& t : tails)
+            if (t.size() >= 3 && doubling.count(SennicKey(t))) {
+                doubling.insert(key);
+                break;
+            }
+    }
     lists[ilDoublingVerbs] = entryText(doubling);
     // What the rules give without any exception line.
     TInflectionLists ruleLists;
@@ -211,6 +231,18 @@ TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::u
             if (irregularPlurals.count(f)) kept.push_back(f);
         if (!kept.empty()) nouns[key] = kept;
     }
+    // Nouns in a single z after a vowel that the word list doubles (whiz,
+    // whizzes; the rule would say "whizes").
+    if (wordList)
+        for (const auto& lemma : source.Lemmas()) {
+            const std::string& b = lemma.Lemma;
+            if (lemma.PartOfSpeech != famNoun || b.size() < 3 || b.back() != 'z' || b[b.size() - 2] == 'z' ||
+                !std::all_of(b.begin(), b.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+                continue;
+            const std::string key = SennicKey(b);
+            if (!nouns.count(key) && wordList->count(b + "zes") && !wordList->count(b + "es"))
+                nouns[key] = {cpUpper(b + "zes")};
+        }
     lists[ilNounExceptions] = lineText(nouns);
 
     // Verbs: KEY,PAST,PARTICIPLE,PRESENT PARTICIPLE,THIRD PERSON[,ALTERNATIVES].
@@ -299,10 +331,14 @@ TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::u
         }
     }
     // Compounds of such a verb take its forms: beset, offset, upset, reset,
-    // broadcast, input, misread (but not "closet").
+    // broadcast, input, misread (but not "closet"); so do the compounds of an
+    // irregular verb with a prefix that keeps it a form of the verb (overeat,
+    // overate; foreswear, foreswore; but not behave, behad).
     {
         static const char* const kPrefixes[] = {"be",   "off",   "up",   "re",    "out", "over", "under", "in",
                                                 "fore", "mis",   "with", "broad", "sub", "type", "proof", "co"};
+        static const std::set<std::string> kIrregularPrefixes = {"over", "under", "out", "mis", "fore", "with",
+                                                                 "up", "re"};
         std::map<std::string, Forms> compounds;
         for (const auto& lemma : source.Lemmas()) {
             const std::string& b = lemma.Lemma;
@@ -313,7 +349,8 @@ TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::u
                 const std::string p = prefix;
                 if (b.size() < p.size() + 3 || b.compare(0, p.size(), p) != 0) continue;
                 const auto line = verbs.find(SennicKey(b.substr(p.size())));
-                if (line == verbs.end() || line->second[0] != line->first) continue;  // past = base only
+                if (line == verbs.end() || line->first == "BE") continue;
+                if (line->second[0] != line->first && !kIrregularPrefixes.count(p)) continue;
                 const std::string P = cpUpper(p);
                 Forms fields;
                 for (const auto& f : line->second) fields.push_back(f.empty() ? f : P + f);

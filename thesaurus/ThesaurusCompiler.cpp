@@ -87,7 +87,7 @@ private:
     std::set<std::string> SelectWords(const std::unordered_set<std::string>& Banned, std::size_t Budget) const;
     // Phrases for the meanings of the tree's words that have no second word
     // to offer without them, most common words first, within Budget nodes.
-    std::set<std::string> SelectPhrases(const std::set<std::string>& Tree, std::size_t Budget) const;
+    std::vector<std::string> SelectPhrases(const std::set<std::string>& Tree, std::size_t Budget) const;
     // A synset laid out as a meaning over the words of the tree.
     struct TLayout {
         std::array<std::vector<std::string>, 4> Lists;
@@ -341,7 +341,7 @@ std::set<std::string> TCompiler::SelectWords(const std::unordered_set<std::strin
     return chosen;
 }
 
-std::set<std::string> TCompiler::SelectPhrases(const std::set<std::string>& Tree, std::size_t Budget) const {
+std::vector<std::string> TCompiler::SelectPhrases(const std::set<std::string>& Tree, std::size_t Budget) const {
     std::set<std::string> tree = Tree;
     std::unordered_set<std::string> prefixes;
     auto addPrefixes = [&](const std::string& w) {
@@ -355,7 +355,7 @@ std::set<std::string> TCompiler::SelectPhrases(const std::set<std::string>& Tree
     std::stable_sort(words.begin(), words.end(), [&](const std::string& a, const std::string& b) { return Ranks(a, b); });
 
     constexpr std::size_t kSensesPerWord = 3;
-    std::set<std::string> chosen;
+    std::vector<std::string> chosen;
     std::unordered_set<std::size_t> seen;
     std::size_t used = 0;
     for (const auto& w : words) {
@@ -389,10 +389,8 @@ std::set<std::string> TCompiler::SelectPhrases(const std::set<std::string>& Tree
             if (used + fresh.size() > Budget) continue;
             used += fresh.size();
             prefixes.insert(fresh.begin(), fresh.end());
-            for (const auto& a : add) {
-                tree.insert(a);
-                chosen.insert(a);
-            }
+            for (const auto& a : add)
+                if (tree.insert(a).second) chosen.push_back(a);
         }
     }
     return chosen;
@@ -561,13 +559,20 @@ ThesaurusBuilder TCompiler::Run(ThesaurusCompileReport* Report) {
     std::unordered_set<std::string> banned;
     std::set<std::string> tree;
     std::vector<std::size_t> meanings;
+    std::vector<std::string> phrases;
     for (int round = 0; round < std::max(1, FOptions.Rounds); ++round) {
         tree = SelectWords(banned, budget - phraseBudget);
         // Phrases where a common word's meaning has nothing to offer without
         // them ("bank": "depository financial institution", "banking concern").
+        // Chosen once: the common words they serve stay in the tree.
         if (phraseBudget > 0) {
-            const auto phrases = SelectPhrases(tree, phraseBudget);
+            if (round == 0) phrases = SelectPhrases(tree, phraseBudget);
             tree.insert(phrases.begin(), phrases.end());
+            // Words chosen in later rounds may share fewer prefixes with them.
+            while (!phrases.empty() && ThesaurusBuilder::NodeCount(tree) > FOptions.MaxNodes) {
+                tree.erase(phrases.back());
+                phrases.pop_back();
+            }
         }
         meanings = ChooseMeanings(tree);
         std::unordered_set<std::string> covered;
