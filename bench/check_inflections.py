@@ -97,14 +97,20 @@ def regular_adjective_forms(b, code):
 
 
 def read_tagged_pasts(path):
-    pasts = set()
+    """word -> (times seen as a past tense, as a past participle)."""
+    pasts = {}
     if not os.path.exists(path):
         return pasts
     with open(path, encoding="utf-8", errors="replace") as f:
         for line in f:
             word, _, tags = line.partition(": {")
-            if "vbd:" in tags or "vbn:" in tags:
-                pasts.add(word)
+            counts = {}
+            for item in tags.rstrip(" }\n").split(","):
+                tag, _, n = item.strip().partition(": ")
+                if n.isdigit():
+                    counts[tag] = int(n)
+            if counts.get("vbd") or counts.get("vbn"):
+                pasts[word] = (counts.get("vbd", 0), counts.get("vbn", 0))
     return pasts
 
 
@@ -125,11 +131,21 @@ class Checker:
             with open(path, encoding="utf-8", errors="replace") as f:
                 self.words |= {w.strip() for w in f}
         self.tagged_pasts = read_tagged_pasts(tagged)
+        self.irregular_forms = {f for forms in self.exc[2].values() for f in forms}
 
     def base_is_past(self, base):
+        """The verb's past is the verb itself (beat, cost, beset)."""
+        if base in self.irregular_forms:  # "fell", "found", "bound" are other verbs' pasts
+            return False
         forms = self.exc[2].get(base, set())
-        if base + "en" in forms or base + "n" in forms or base in self.tagged_pasts:
+        if base + "en" in forms:
             return True
+        if not any(not f.endswith("ing") and not f.endswith("s") for f in forms):
+            own = self.tagged_pasts.get(base, (0, 0))
+            regular = base + ("d" if base.endswith("e") else "ed")
+            rule = self.tagged_pasts.get(regular, (0, 0))
+            if base[-1] in "td" and own[0] >= 1 and sum(own) > sum(rule):
+                return True
         return any(base.startswith(p) and len(base) >= len(p) + 3 and self.base_is_past(base[len(p):])
                    for p in PREFIXES)
 
@@ -157,6 +173,10 @@ class Checker:
         listed = self.exc.get(code, {}).get(base, set())
         if printed in listed:
             return True
+        for p in ("over", "under", "out", "mis", "fore", "with", "up", "re"):  # overate, foreswore
+            if code in (2, 3, 4, 5) and base.startswith(p) and printed.startswith(p) and len(base) >= len(p) + 3:
+                if printed[len(p):] in self.exc[2].get(base[len(p):], set()):
+                    return True
         if code in (2, 3, 4, 5):
             regular = regular_verb_forms(base, code)
         elif code == 1:

@@ -298,6 +298,24 @@ TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::u
                     else alternatives.push_back(past[i]);
                 }
         }
+        // An irregular past that has gone out of use (work: wrought) gives way
+        // to the regular one where the tagger saw that more often.
+        if (pasts && b.find(' ') == std::string::npos) {
+            auto seen = [&](const std::string& form, bool participle) {
+                const auto it = pasts->find(cpLower(form));
+                return it == pasts->end() ? 0u : participle ? it->second.Participle : it->second.Past;
+            };
+            const std::string regular = ruleForm(b, infPastTense);
+            for (const int i : {0, 1})
+                if (!regular.empty() && fields[static_cast<std::size_t>(i)] != regular &&
+                    seen(regular, i == 1) > seen(fields[static_cast<std::size_t>(i)], i == 1)) {
+                    if (std::find(alternatives.begin(), alternatives.end(), fields[static_cast<std::size_t>(i)]) ==
+                            alternatives.end() &&
+                        fields[0] != fields[1])
+                        alternatives.push_back(fields[static_cast<std::size_t>(i)]);
+                    fields[static_cast<std::size_t>(i)] = regular;
+                }
+        }
         fields[2] = ing.empty() ? presentParticiple(rules, b) : ing[0];
         fields[3] = third.empty() ? ruleForm(b, infThirdPerson) : third[0];
         for (std::size_t i = 1; i < ing.size(); ++i) alternatives.push_back(ing[i]);
@@ -325,7 +343,11 @@ TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::u
             const TPastTags own = tagged(b);
             const std::string regular = cpLower(ruleForm(b, infPastTense));
             const TPastTags rule = tagged(regular);
-            if (own.Past < 2 || own.Past + own.Participle <= rule.Past + rule.Participle) continue;
+            // Such verbs end in "t" or "d" (cost, put, shed, read); a verb seen
+            // once as a past elsewhere is a tagging slip.
+            if ((b.back() != 't' && b.back() != 'd') || own.Past < 1 ||
+                own.Past + own.Participle <= rule.Past + rule.Participle)
+                continue;
             const std::string B = cpUpper(b);
             verbs[key] = {B, B, presentParticiple(rules, B), ruleForm(b, infThirdPerson)};
         }

@@ -31,8 +31,9 @@ using TTaggedPasts = std::unordered_map<std::string, TPastTags>;
 TTaggedPasts ReadTaggedPasts(const std::string& path);
 
 // `pasts` (may be null) finds the verbs whose past is the base itself ("cost",
-// "put", "read"), which WordNet's exceptions do not list: a verb seen as a
-// past tense in its base form more often than in its regular form gets a line
+// "put", "read"), which WordNet's exceptions do not list: a verb in "t" or "d"
+// seen as a past tense in its base form more often than in its regular form
+// gets a line
 // with the base as past and participle, unless it has a line already or is
 // itself an irregular form of another verb ("found", "lay").
 TInflectionLists BuildInflectionLists(const TWordNetSource& source,
