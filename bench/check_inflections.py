@@ -9,7 +9,8 @@ word beside the words as stored; every such pair is checked:
   - "word*" (shown uninflected) and an unchanged word pass;
   - a single word passes when its form is listed for it in WordNet's exception
     lists, or is a regular form of it (the English suffix rules) that the
-    exception lists do not replace by an irregular one; where the rules leave a
+    exception lists do not replace by an irregular one (or that the word lists
+    attest beside it: learned, learnt); where the rules leave a
     choice (doubling the last consonant or not: bogged, visited; whizzes) the
     form must be the one the word lists (wamerican-huge, wbritish-huge) hold,
     when they hold one; the base form as past tense passes, and a regular past
@@ -131,7 +132,7 @@ class Checker:
             with open(path, encoding="utf-8", errors="replace") as f:
                 self.words |= {w.strip() for w in f}
         self.tagged_pasts = read_tagged_pasts(tagged)
-        self.irregular_forms = {f for forms in self.exc[2].values() for f in forms}
+        self.irregular_forms = {f for base, forms in self.exc[2].items() for f in forms if f != base}
 
     def base_is_past(self, base):
         """The verb's past is the verb itself (beat, cost, beset)."""
@@ -140,7 +141,9 @@ class Checker:
         forms = self.exc[2].get(base, set())
         if base + "en" in forms:
             return True
-        if not any(not f.endswith("ing") and not f.endswith("s") for f in forms):
+        # No irregular past listed (a listed regular one, quitted, leaves the choice).
+        if not any(not f.endswith("ing") and not f.endswith("s") and f not in regular_verb_forms(base, 3)
+                   for f in forms):
             own = self.tagged_pasts.get(base, (0, 0))
             regular = base + ("d" if base.endswith("e") else "ed")
             rule = self.tagged_pasts.get(regular, (0, 0))
@@ -183,7 +186,11 @@ class Checker:
             regular = regular_noun_forms(base)
         else:
             regular = regular_adjective_forms(base, code)
-        if printed not in regular or self.irregular_of_kind(base, code):
+        if printed not in regular:
+            return False
+        # A regular form beside a listed irregular one (learned, learnt;
+        # worked, wrought) only where the word lists attest it.
+        if self.irregular_of_kind(base, code) and printed not in self.words:
             return False
         if code in (3, 4) and self.base_is_past(base):
             return False  # "costed", "setted"

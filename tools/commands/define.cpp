@@ -180,8 +180,8 @@ int run(int argc, char** argv) {
                 std::cout << ", \"relation\": {\"name\": " << json(RelationName(relation))
                           << ", \"words\": " << jsonList(relationWords) << "}";
             if (!found)
-                std::cout << ", \"suggestions\": " << jsonList(suggestions) << ", \"nearby\": " << jsonList(nearby)
-                          << ", \"place\": " << place;
+                std::cout << ", \"nearby\": " << jsonList(nearby) << ", \"place\": " << place
+                          << ", \"suggestions\": " << jsonList(suggestions);
             std::cout << "}\n";
             return found ? 0 : 1;
         }
