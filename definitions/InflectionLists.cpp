@@ -185,7 +185,10 @@ TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::u
         const bool plainListed = wordList && (wordList->count(b + "ed") || wordList->count(b + "ing"));
         const bool doubledListed =
             wordList && (wordList->count(b + last + "ed") || wordList->count(b + last + "ing"));
-        if (doubledListed ? !plainListed : (groups == 1 && !plainListed)) doubling.insert(SennicKey(b));
+        // Unknown to the list, a verb in "s" is left alone: both "bused" and
+        // "bussed" are written, and "buses" must still lead to "bus".
+        if (doubledListed ? !plainListed : (groups == 1 && !plainListed && last != 's'))
+            doubling.insert(SennicKey(b));
     }
     // A verb ending in a doubling verb after a prefix or a hyphen doubles too
     // (unknot, unknotted; bebop; hop-skip).

@@ -94,6 +94,7 @@ TThesaurusLookup LookupThesaurusWord(TThesaurusFile& Thesaurus, std::string_view
         if (result.Found) Thesaurus.Lookup(Word);
         return result;
     }
+    for (const auto& entry : more) result.BaseMeanings.emplace_back(entry.ContextWord, entry.Category);
     contexts.insert(contexts.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     result.Found = true;
     result.LookedUp = lookedUp;
@@ -101,10 +102,34 @@ TThesaurusLookup LookupThesaurusWord(TThesaurusFile& Thesaurus, std::string_view
     return result;
 }
 
+bool TThesaurusLookup::OfBaseForm(const TThesaurusEntry& Entry) const {
+    return Inflected() && std::find(BaseMeanings.begin(), BaseMeanings.end(),
+                                    std::make_pair(Entry.ContextWord, Entry.Category)) != BaseMeanings.end();
+}
+
+namespace {
+
+std::string Inflect(const TThesaurusLookup& Lookup, bool OfBase, int Category, std::string_view Chosen,
+                    const definitions::TWordMorpher* Morpher);
+
+}  // namespace
+
 std::string InflectReplacement(const TThesaurusLookup& Lookup, std::size_t Context, int Category,
                                std::string_view Chosen, const definitions::TWordMorpher* Morpher) {
+    return Inflect(Lookup, Lookup.OfBaseForm(Context), Category, Chosen, Morpher);
+}
+
+std::string InflectReplacement(const TThesaurusLookup& Lookup, const TThesaurusEntry& Context, int Category,
+                               std::string_view Chosen, const definitions::TWordMorpher* Morpher) {
+    return Inflect(Lookup, Lookup.OfBaseForm(Context), Category, Chosen, Morpher);
+}
+
+namespace {
+
+std::string Inflect(const TThesaurusLookup& Lookup, bool OfBase, int Category, std::string_view Chosen,
+                    const definitions::TWordMorpher* Morpher) {
     std::string chosen(Chosen);
-    if (!Morpher || !Lookup.OfBaseForm(Context) || Category < 1 || Category > 3 || chosen.empty()) return chosen;
+    if (!Morpher || !OfBase || Category < 1 || Category > 3 || chosen.empty()) return chosen;
     const std::uint8_t code = Lookup.Inflections[static_cast<std::size_t>(Category)];
     if (code == definitions::infNone) return chosen;
     // The list words come in the case pattern of the word looked up; a word
@@ -116,6 +141,8 @@ std::string InflectReplacement(const TThesaurusLookup& Lookup, std::size_t Conte
     if (!form || form->empty()) return chosen;
     return InCaseOf(Lookup.Word, *form, CodePage::Windows1252);
 }
+
+}  // namespace
 
 std::vector<std::string> ThesaurusSuggestions(const TThesaurusFile& Thesaurus, std::string_view Word,
                                               const std::vector<std::string>& Suggestions,

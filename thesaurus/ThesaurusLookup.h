@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "definitions/WordUtils.h"
@@ -36,9 +37,16 @@ struct TThesaurusLookup {
     // 3 adjective; 0 where Word is no inflection of that kind.
     std::array<std::uint8_t, 5> Inflections{};
 
+    // The base form's meanings by context word and category, to know them
+    // again after the contexts were sorted (SortedLists).
+    std::vector<std::pair<std::string, int>> BaseMeanings;
+
     bool Inflected() const { return Found && LookedUp != Word; }
-    // Meaning Index of Contexts() belongs to the base form.
+    // Meaning Index of Contexts(), in the order the look-up left them, belongs
+    // to the base form.
     bool OfBaseForm(std::size_t Index) const { return Inflected() && Index >= OwnMeanings; }
+    // Entry is one of the base form's meanings (in any order of the contexts).
+    bool OfBaseForm(const TThesaurusEntry& Entry) const;
 };
 
 // Looks Word up in Thesaurus and, when Morpher is given, through its base
@@ -59,6 +67,10 @@ TThesaurusLookup LookupThesaurusWord(TThesaurusFile& Thesaurus, std::string_view
 // "altered", "eyes" -> "optics"), in the typed word's case pattern; otherwise
 // Chosen as it is.
 std::string InflectReplacement(const TThesaurusLookup& Lookup, std::size_t Context, int Category,
+                               std::string_view Chosen, const definitions::TWordMorpher* Morpher);
+// The same for a meaning given as the entry itself (the dialog's selected
+// meaning, whatever the order of the contexts).
+std::string InflectReplacement(const TThesaurusLookup& Lookup, const TThesaurusEntry& Context, int Category,
                                std::string_view Chosen, const definitions::TWordMorpher* Morpher);
 
 // "Did you mean": the first Max of Suggestions (spelling suggestions, best

@@ -99,6 +99,10 @@ TEST_F(SmallThesaurus, LooksInflectedFormsUpThroughTheirBaseForms) {
     EXPECT_EQ(File.Contexts()[1].ContextWord, "change");
     EXPECT_EQ(InflectReplacement(changed, 0, 3, "altered", &Morpher), "altered");
     EXPECT_EQ(InflectReplacement(changed, 1, 2, "modify", &Morpher), "modified");
+    // Known by the entry too, after the contexts were sorted.
+    std::swap(File.Contexts()[0], File.Contexts()[1]);
+    EXPECT_EQ(InflectReplacement(changed, File.Contexts()[0], 2, "modify", &Morpher), "modified");
+    EXPECT_EQ(InflectReplacement(changed, File.Contexts()[1], 3, "altered", &Morpher), "altered");
     // Without the morphology a word is looked up as typed only.
     EXPECT_FALSE(LookupThesaurusWord(File, "changing", nullptr).Found);
     // A name in a list keeps its form.
