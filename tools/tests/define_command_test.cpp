@@ -146,11 +146,15 @@ TEST_F(DefineCommand, JsonAndNearbyWords) {
                         "  sad\n  take the air\n  travel\n  walk\n"),
               std::string::npos)
         << out_;
-    if (spelling) EXPECT_NE(out_.find("Did you mean: dog"), std::string::npos) << out_;
+    if (spelling) {
+        EXPECT_NE(out_.find("Did you mean: dog"), std::string::npos) << out_;
+    }
     EXPECT_EQ(define("doh --json"), 1);
     EXPECT_NE(out_.find("\"senses\": [], \"synonyms\": [], \"nearby\": [\"canine\", "), std::string::npos) << out_;
     EXPECT_NE(out_.find("\"place\": 2, \"suggestions\": ["), std::string::npos) << out_;
-    if (spelling) EXPECT_NE(out_.find("\"suggestions\": [\"dog\""), std::string::npos) << out_;
+    if (spelling) {
+        EXPECT_NE(out_.find("\"suggestions\": [\"dog\""), std::string::npos) << out_;
+    }
 }
 
 TEST_F(DefineCommand, Errors) {
