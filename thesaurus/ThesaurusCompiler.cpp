@@ -368,7 +368,15 @@ std::vector<std::string> TCompiler::SelectPhrases(const std::set<std::string>& T
             const std::size_t s = senses[rank];
             // Only senses people meet: the word's first, or one seen tagged.
             if (rank > 0 && FWordNet.TagCount(w, s) == 0) continue;
-            if (!seen.insert(s).second || Qualifies(Layout(s, tree))) continue;
+            if (!seen.insert(s).second) continue;
+            // A second word of the synset, or a related word, in the tree: the
+            // meaning offers something already (the quick form of Qualifies).
+            bool offers = false;
+            for (const auto& other : FSynsets[s].Words)
+                if (other != w && tree.count(other)) offers = true;
+            for (const auto& r : FRelated[s])
+                if (!offers && r.Word != w && tree.count(r.Word)) offers = true;
+            if (offers || Qualifies(Layout(s, tree))) continue;
             std::vector<std::string> add;
             for (const auto& other : FSynsets[s].Words)
                 if (IsPlainPhrase(other) && !tree.count(other)) add.push_back(other);
