@@ -20,7 +20,14 @@ namespace {
 class OwnedSpellDialog : public TSpellDialogForm {
 public:
     explicit OwnedSpellDialog(TSpellDialog* dialog) : dialog_(dialog) {}
-    ~OwnedSpellDialog() override { delete dialog_.data(); }
+    // The engine lets its dialog go from inside the dialog's own button
+    // handlers (the last action ends the check), so it is freed once control
+    // is back in the event loop.
+    ~OwnedSpellDialog() override {
+        if (!dialog_) return;
+        dialog_->hide();
+        dialog_->deleteLater();
+    }
     void Connect(TOrthexSpell3Base* Engine) override {
         if (dialog_) dialog_->Connect(Engine);
     }
