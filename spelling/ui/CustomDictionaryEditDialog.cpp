@@ -62,6 +62,7 @@ TCustomDictionaryEditDialog::TCustomDictionaryEditDialog(QWidget* parent) : QDia
 
     pgcEdit = new QTabWidget(this);
     pgcEdit->setObjectName(QStringLiteral("pgcEdit"));
+    pgcEdit->setUsesScrollButtons(false);  // the dialog is as wide as all three tabs
 
     // A tab of words: explanation, prompt and field with Add beside it, the
     // list with Delete beside it.

@@ -1,6 +1,7 @@
 // The options dialog, the dictionaries dialog with its new-dictionary dialog,
 // and the edit dialog, driven offscreen over dictionaries in a temporary
 // folder.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -468,6 +470,72 @@ TEST_F(ConfigDialogsTest, WordsAddedInTheEditDialogAreFoundByTheNextCheck) {
     file.AttachFile(tmp.file("user.qxu"));
     file.SetActive(true);
     EXPECT_TRUE(file.IsAdded("zorp"));
+}
+
+}  // namespace
+}  // namespace scrivona::testing
+
+namespace scrivona::testing {
+namespace {
+
+// Every caption fits its control in every language: no button, box or label
+// cuts its text. With SCRIVONA_SCREENSHOT_DIR set, the dialogs are also saved
+// as pictures there.
+TEST_F(ConfigDialogsTest, CaptionsFitInEveryLanguage) {
+    const char* dir = std::getenv("SCRIVONA_SCREENSHOT_DIR");
+    const auto fits = [](QWidget* root, const std::string& where) {
+        for (auto* b : root->findChildren<QAbstractButton*>()) {
+            if (!b->isVisibleTo(root) || b->text().isEmpty()) continue;
+            const QString text = QString(b->text()).remove(QLatin1Char('&'));
+            const int needed = b->fontMetrics().horizontalAdvance(text);
+            EXPECT_LE(needed, b->width()) << where << ": " << text.toStdString();
+        }
+        for (auto* t : root->findChildren<QTabWidget*>())
+            EXPECT_LE(t->tabBar()->sizeHint().width(), t->width()) << where << ": tabs";
+        for (auto* l : root->findChildren<QLabel*>()) {
+            if (!l->isVisibleTo(root) || l->wordWrap() || l->textFormat() == Qt::RichText) continue;
+            const QString text = QString(l->text()).remove(QLatin1Char('&'));
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(text), l->width()) << where << ": " << text.toStdString();
+        }
+    };
+    spell->ConfigAvailableOptions = TSpellOptions::FromBits(0x7FF);
+    for (int language = 0; language < kSpellLanguageCount; ++language) {
+        const auto lt = static_cast<TSpellLanguageType>(language);
+        const std::string name(SpellLanguageName(lt));
+        SCOPED_TRACE(name);
+        spell->SetUILanguage(lt);
+        start("We saw teh cat sat on the mat with a big dog.", QRect(0, 500, 600, 80), 520);
+        TSpellDialog* d = dialog();
+        ASSERT_NE(d, nullptr);
+        QApplication::processEvents();
+        fits(d, name + " spelling dialog");
+        if (dir) d->grab().save(QString::fromUtf8(dir) + QStringLiteral("/spelling-%1.png").arg(QString::fromStdString(name)));
+        spell->ActCancel();
+
+        TSpellCheckConfigDialog options(host.get());
+        spell->ConnectDialog(&options, false);
+        options.show();
+        QApplication::processEvents();
+        fits(&options, name + " options dialog");
+        if (dir)
+            options.grab().save(QString::fromUtf8(dir) + QStringLiteral("/options-%1.png").arg(QString::fromStdString(name)));
+
+        TCustomDictionariesDialog dictionaries(host.get());
+        spell->ConnectDialog(&dictionaries, false);
+        dictionaries.show();
+        QApplication::processEvents();
+        fits(&dictionaries, name + " dictionaries dialog");
+        auto dictionary = spell->OpenCustomDictionary("user.qxu");
+        TCustomDictionaryEditDialog edit(host.get());
+        spell->ConnectDialog(&edit, true, dictionary.get());
+        edit.show();
+        QApplication::processEvents();
+        fits(&edit, name + " edit dialog");
+        if (dir) {
+            dictionaries.grab().save(QString::fromUtf8(dir) + QStringLiteral("/dictionaries-%1.png").arg(QString::fromStdString(name)));
+            edit.grab().save(QString::fromUtf8(dir) + QStringLiteral("/edit-%1.png").arg(QString::fromStdString(name)));
+        }
+    }
 }
 
 }  // namespace
