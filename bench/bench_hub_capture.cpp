@@ -11,7 +11,7 @@
 // clipboard. The fixed waits the capture prescribes are left out of the
 // figures: the 100 ms for the application to have the keyboard back after the
 // hotkey, and the 500 ms after the paste before the clipboard is restored.
-#include "hub/uVerbloom.h"
+#include "hub/VerbloomWindow.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/X11Desktop.h"
 #include "platform/gui/tests/GuiTest.h"

@@ -21,7 +21,7 @@ Values readAll(const TIniFile& ini) {
     Values values;
     for (const std::string& section : ini.ReadSections())
         for (const std::string& key : ini.ReadSection(section))
-            values[{section, key}] = ini.ReadString(section, key, "\x01missing");
+            values[{section, key}] = ini.ReadString(section, key, "");
     return values;
 }
 
@@ -32,8 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TIniFile ini;
     ini.LoadFromBytes(bytes);
     const Values before = readAll(ini);
+    // Every listed key must be there: ask, rather than compare with a
+    // default text the input could hold itself.
     for (const auto& [name, value] : before)
-        if (value == "\x01missing") std::abort();
+        if (!ini.ValueExists(name.first, name.second)) std::abort();
 
     TIniFile again;
     again.LoadFromBytes(ini.ToBytes());
@@ -49,9 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const EIniFileError&) {
         return 0;
     }
-    if (ini.ReadString(section, key, "\x01") != value) std::abort();
+    if (!ini.ValueExists(section, key) || ini.ReadString(section, key, "") != value) std::abort();
     TIniFile written;
     written.LoadFromBytes(ini.ToBytes());
-    if (written.ReadString(section, key, "\x01") != value) std::abort();
+    if (!written.ValueExists(section, key) || written.ReadString(section, key, "") != value) std::abort();
     return 0;
 }

@@ -1,9 +1,10 @@
 // Verbloom, the suite's resident tray program.
-#include "hub/uVerbloom.h"
+#include "hub/VerbloomWindow.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/TerminationSignals.h"
 #include "shared/ManagedServices.h"
 #include "shared/ScrivonaApplication.h"
+#include "thesaurus/ui/ThesaurusComponent.h"
 
 #include <QMessageBox>
 #include <QSystemTrayIcon>
@@ -46,6 +47,9 @@ int main(int argc, char** argv) {
 
     TSuiteServices services(store);
     TfrmVerbloom frmVerbloom(store);
+    THubEngines engines;
+    engines.ThesaurusLookupWord = ThesaurusLookupWord;
+    frmVerbloom.SetEngines(engines);
 
     // The end of the session (or a signal) ends the hub in order.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmVerbloom, [] { SetHubClosing(true); });

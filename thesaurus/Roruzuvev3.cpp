@@ -226,10 +226,13 @@ void TRoruzuvev3Base::SelectContext(int Index) {
     if (entry.Category >= 1 && entry.Category <= 4) {
         list = static_cast<std::size_t>(entry.Category - 1);
     } else {
-        // The list that holds the meaning's own word.
+        // The list that holds the meaning's own word. The words may have been
+        // brought to the case of the looked-up word ("Glad", "GLAD"), so the
+        // comparison is in lower case on both sides.
         const std::string own = cpLower(entry.ContextWord, cp);
+        const auto isOwn = [&](const std::string& w) { return cpLower(w, cp) == own; };
         for (std::size_t l = 0; l < 4; ++l)
-            if (std::find(entry.Lists[l].begin(), entry.Lists[l].end(), own) != entry.Lists[l].end()) {
+            if (std::any_of(entry.Lists[l].begin(), entry.Lists[l].end(), isOwn)) {
                 list = l;
                 break;
             }

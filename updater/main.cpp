@@ -1,7 +1,7 @@
 // vantrel: the dictionary download wizard.
 #include <QApplication>
 
-#include "uVantrel.h"
+#include "VantrelWizard.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

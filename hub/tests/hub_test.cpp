@@ -1,5 +1,5 @@
 #include "hub/AutoRun.h"
-#include "hub/uVerbloom.h"
+#include "hub/VerbloomWindow.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/tests/GuiTest.h"
 #include "shared/AboutBox.h"

@@ -2,7 +2,7 @@
 // (scripts/with-desktop under xvfb-run): the tray icon, the system-wide
 // hotkeys, and the capture of text from other programs (zenity's GTK entry,
 // xterm) with the write-back.
-#include "hub/uVerbloom.h"
+#include "hub/VerbloomWindow.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/X11Desktop.h"
 #include "platform/gui/tests/GuiTest.h"

@@ -242,6 +242,11 @@ TEST_F(ThesaurusServiceTest, SelectContextPicksTheListAndSorts) {
     EXPECT_EQ(words, (std::vector<std::string>{"happy", "glad", "felicitous"}));
     Thes.SelectContext(1);  // category 0: the list that holds "glad"
     EXPECT_EQ(words, (std::vector<std::string>{"glad", "happy"}));
+    // Looked up with capitals, the lists come back in capitals too: still the list holding "GLAD".
+    ASSERT_TRUE(Thes.ThesaurusFile().Lookup("GLAD"));
+    Thes.SelectContext(0);
+    EXPECT_EQ(words, (std::vector<std::string>{"GLAD", "HAPPY"}));
+    ASSERT_TRUE(Thes.ThesaurusFile().Lookup("happy"));
     words = {"untouched"};
     Thes.SelectContext(2);
     Thes.SelectContext(-1);

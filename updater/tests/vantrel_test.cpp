@@ -28,7 +28,7 @@
 #include "TestHttpServer.h"
 #include "updater/list/DictionaryList.h"
 #include "updater/list/ZipArchive.h"
-#include "updater/uVantrel.h"
+#include "updater/VantrelWizard.h"
 
 // Readable failure messages.
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

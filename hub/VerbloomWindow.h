@@ -1,13 +1,24 @@
 // Verbloom's main window. It lives hidden for the whole run: the tray icon
 // and its menu are the program's face, and the window itself is the options
-// window, shown modally on demand. It owns the ten system-wide hotkeys and
-// the capture of text from other applications, starts the suite's other
-// programs, serialises all work through the busy state (animated icon, menu
-// detached) and ends the program on "Exit".
+// window, shown modally on demand. It owns the ten system-wide hotkeys,
+// starts the suite's other programs and ends the program on "Exit".
+//
+// The window is the published face of the hub: its components and the
+// operations the other programs and tests use are declared here. The work
+// behind them lives in classes of their own, each holding no more than its
+// job and reaching the window's components through it:
+//   THubTray              (TrayMenu.h)         the tray icon, its menu, the busy state
+//   TOptionsWindow        (OptionsWindow.h)    the options window's controls and navigation
+//   THubSettings          (HubSettings.h)      the hub's settings in the store
+//   TTextCapture          (TextCapture.h)      text captured from other applications
+//   THubClipboardActions  (ClipboardActions.h) the engine windows run on the clipboard
 #pragma once
 
 #include "hub/HotKeys.h"
 #include "hub/HubEngines.h"
+#include "hub/MouseActions.h"
+#include "hub/OptionsWindow.h"
+#include "hub/TextCapture.h"
 #include "platform/gui/CoolTrayIcon.h"
 #include "platform/gui/SysHotKey.h"
 #include "shared/AppLanguage.h"
@@ -16,6 +27,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -32,55 +44,11 @@ class QTreeWidgetItem;
 namespace scrivona {
 
 class SettingsStore;
-
-// Mouse-action codes of the tray clicks (the stored values of "OnSingleClick"
-// and "OnDblCLick").
-enum TmoTypes {
-    moNoAction = 0,
-    moSpellCheckClipBoard = 1,
-    moThesaurusClipBoard = 2,
-    moDefinitionsClipBoard = 3,
-    moOpenEditor = 4,
-    moOpenInstantSpell = 5,
-    moSpellCheckConfiguration = 6,
-    moOpenPreferences = 7,
-    moShowSmartBar = 8,
-    moShowPopupMenu = 9,
-};
-
-// The requests of a text capture (CaptureRequest).
-enum TCaptureRequest {
-    crNone = 0,
-    crSpellCheckSelected = 1,
-    crSpellCheckAll = 2,
-    crThesaurusSelected = 3,
-    crDefinitionsSelected = 4,
-};
-
-// The invisible labels from which the options window builds its navigation
-// tree and its two mouse-action lists; their captions are translated like
-// every other caption, so the tree and the lists follow the language.
-class TOptionLabel : public QObject {
-    Q_OBJECT
-public:
-    enum TOptionType { tsNavigation, tsMouseOptions };
-    TOptionLabel(QObject* parent, TOptionType type, int page, bool child, int mouseOption = moNoAction);
-
-    QString Caption;
-    TOptionType tsType;
-    int tsNotebookPage;
-    bool tsChild;
-    int tsMouseOption;
-};
-
-// The controls of one hotkey in the options window.
-struct THotKeyControls {
-    QCheckBox* Ctrl = nullptr;
-    QCheckBox* Alt = nullptr;
-    QCheckBox* Shift = nullptr;
-    QCheckBox* Win = nullptr;
-    QComboBox* Key = nullptr;
-};
+class THubClipboardActions;
+class THubSettings;
+class THubTray;
+class TOptionsWindow;
+class TTextCapture;
 
 // Set when the session ends or the main window goes; stays set to the end.
 bool HubClosing();
@@ -231,41 +199,16 @@ protected:
     void reject() override;
 
 private:
-    void createMenu();
-    void createOptionsWindow();
-    using Caption = std::function<QString()>;
-    QWidget* createHotKeyGroup(const char* name, Caption title, const std::vector<std::pair<int, Caption>>& rows);
-    // Sets a caption now and again after each change of language.
-    void caption(std::function<void(const QString&)> set, Caption text);
-    void retranslateUi();
     void bindLanguage();
     void updateEngineItems();
-    void hotKeyControlChanged(int action);
-    void selectClickCodes();
-
-    void capture(int request);
-    void captureByKeystrokes(int request);
-    void captureBySelection(int request);
-    // The action of a request on the clipboard's text; answers whether the
-    // result is to be pasted back.
-    bool runCaptureAction(int request);
-    // The "could not retrieve any text" message; the spelling requests then
-    // restart the hub.
-    void captureFailed(int request);
-    bool engineOf(int request) const;
-    void releaseHeldKeys();
-    void restoreClipboard(const QString& saved);
-    void finishRestart();
 
     SettingsStore& store_;
     THubEngines engines_;
-    int busyDepth_ = 0;
-    bool loading_ = false;
-    bool capturing_ = false;
-    bool restartPending_ = false;
-    QList<TOptionLabel*> optionLabels_;
-    // Captions of the options window, set again after a change of language.
-    std::vector<std::function<void()>> retranslators_;
+    std::unique_ptr<THubTray> tray_;
+    std::unique_ptr<TOptionsWindow> options_;
+    std::unique_ptr<THubSettings> settings_;
+    std::unique_ptr<THubClipboardActions> clipboardActions_;
+    std::unique_ptr<TTextCapture> capture_;
 };
 
 }  // namespace scrivona

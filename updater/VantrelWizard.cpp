@@ -1,4 +1,4 @@
-#include "uVantrel.h"
+#include "VantrelWizard.h"
 
 #include <QApplication>
 #include <QDir>

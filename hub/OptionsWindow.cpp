@@ -1,0 +1,348 @@
+#include "hub/OptionsWindow.h"
+
+#include "hub/VerbloomWindow.h"
+#include "shared/AppFiles.h"
+#include "shared/ErrorReport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace scrivona {
+
+TOptionLabel::TOptionLabel(QObject* parent, TOptionType type, int page, bool child, int mouseOption)
+    : QObject(parent), tsType(type), tsNotebookPage(page), tsChild(child), tsMouseOption(mouseOption) {}
+
+void TOptionsWindow::caption(std::function<void(const QString&)> set, Caption text) {
+    retranslators_.push_back([set = std::move(set), text = std::move(text)] { set(text()); });
+}
+
+QWidget* TOptionsWindow::createHotKeyGroup(const char* name, Caption title,
+                                         const std::vector<std::pair<int, Caption>>& rows) {
+    auto* group = new QGroupBox;
+    group->setObjectName(QString::fromLatin1(name));
+    caption([group](const QString& t) { group->setTitle(t); }, std::move(title));
+    auto* grid = new QGridLayout(group);
+    QFont listFont(QStringLiteral("Courier New"));
+    listFont.setStyleHint(QFont::Monospace);
+    int row = 0;
+    for (const auto& [action, text] : rows) {
+        const QString part = QString::fromLatin1(kHotKeys[static_cast<std::size_t>(action)].Controls);
+        auto* label = new QLabel;
+        label->setObjectName(QStringLiteral("lbl") + part);
+        caption([label](const QString& t) { label->setText(t); }, text);
+        grid->addWidget(label, row++, 0, 1, 5);
+        THotKeyControls& c = form_.HotKeyControls[static_cast<std::size_t>(action)];
+        const struct {
+            QCheckBox** box;
+            const char* suffix;
+        } boxes[] = {{&c.Ctrl, "Ctrl"}, {&c.Alt, "Alt"}, {&c.Shift, "Shift"}, {&c.Win, "Win"}};
+        int column = 0;
+        for (const auto& b : boxes) {
+            *b.box = new QCheckBox(QString::fromLatin1(b.suffix));
+            (*b.box)->setObjectName(QStringLiteral("chk") + part + QString::fromLatin1(b.suffix));
+            grid->addWidget(*b.box, row, column++);
+            connect(*b.box, &QCheckBox::toggled, this, [this, action] { hotKeyControlChanged(action); });
+        }
+        c.Key = new QComboBox;
+        c.Key->setObjectName(QStringLiteral("cbo") + part + QStringLiteral("Hotkey"));
+        c.Key->setFont(listFont);
+        for (const char* key : KeyNames()) c.Key->addItem(QString::fromLatin1(key));
+        c.Key->setMaxVisibleItems(16);
+        grid->addWidget(c.Key, row++, column);
+        grid->setColumnStretch(column, 1);
+        connect(c.Key, &QComboBox::currentIndexChanged, this, [this, action] { hotKeyControlChanged(action); });
+    }
+    return group;
+}
+
+TOptionsWindow::TOptionsWindow(TfrmVerbloom& form) : form_(form) {
+    form_.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    form_.setFixedSize(545, 384);
+    form_.setProperty("helpContext", 100);
+
+    // The labels the tree and the mouse-action lists are built from, in
+    // their order.
+    auto label = [this](TOptionLabel::TOptionType type, int page, bool child, int mouse, Caption text) {
+        auto* l = new TOptionLabel(&form_, type, page, child, mouse);
+        caption([l](const QString& t) { l->Caption = t; }, std::move(text));
+        optionLabels_ << l;
+    };
+    using T = TOptionLabel;
+    label(T::tsNavigation, 0, false, 0, [] { return tr("General"); });
+    label(T::tsNavigation, 1, false, 0, [] { return tr("Hotkeys"); });
+    label(T::tsNavigation, 2, true, 0, [] { return tr("Definitions Dictionary"); });
+    label(T::tsNavigation, 3, true, 0, [] { return tr("Spelling"); });
+    label(T::tsNavigation, 4, true, 0, [] { return tr("Thesaurus"); });
+    label(T::tsNavigation, 5, true, 0, [] { return tr("Editor"); });
+    label(T::tsNavigation, 6, true, 0, [] { return tr("Vaziver Irezo"); });
+    label(T::tsNavigation, 7, false, 0, [] { return tr("Mouse Options"); });
+    label(T::tsNavigation, 8, false, 0, [] { return tr("Character Preferences"); });
+    label(T::tsMouseOptions, 0, false, moNoAction, [] { return tr("None"); });
+    label(T::tsMouseOptions, 0, false, moSpellCheckClipBoard, [] { return tr("Spell Check ClipBoard"); });
+    label(T::tsMouseOptions, 0, false, moThesaurusClipBoard, [] { return tr("Thesaurus ClipBoard"); });
+    label(T::tsMouseOptions, 0, false, moDefinitionsClipBoard, [] { return tr("Definitions ClipBoard"); });
+    label(T::tsMouseOptions, 0, false, moOpenEditor, [] { return tr("Editor"); });
+    label(T::tsMouseOptions, 0, false, moOpenInstantSpell, [] { return tr("Vaziver Irezo"); });
+    label(T::tsMouseOptions, 0, false, moSpellCheckConfiguration, [] { return tr("Spelling Options"); });
+    label(T::tsMouseOptions, 0, false, moOpenPreferences, [] { return tr("Options"); });
+    label(T::tsMouseOptions, 0, false, moShowSmartBar, [] { return tr("Show SmartBar"); });
+    label(T::tsMouseOptions, 0, false, moShowPopupMenu, [] { return tr("Show Tray Menu"); });
+
+    form_.tvNav = new QTreeWidget;
+    form_.tvNav->setObjectName(QStringLiteral("tvNav"));
+    form_.tvNav->setHeaderHidden(true);
+    form_.tvNav->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    form_.tvNav->setFixedWidth(180);
+    connect(form_.tvNav, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) { ShowPage(node); });
+
+    form_.pnlCaption = new QLabel;
+    form_.pnlCaption->setObjectName(QStringLiteral("pnlCaption"));
+    QFont bold = form_.pnlCaption->font();
+    bold.setBold(true);
+    form_.pnlCaption->setFont(bold);
+    form_.pnlCaption->setAutoFillBackground(true);
+    form_.pnlCaption->setMargin(4);
+    QPalette pal = form_.pnlCaption->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Inactive, QPalette::Highlight).lighter(130));
+    pal.setColor(QPalette::WindowText, pal.color(QPalette::Inactive, QPalette::HighlightedText));
+    form_.pnlCaption->setPalette(pal);
+
+    form_.nbkPages = new QStackedWidget;
+    form_.nbkPages->setObjectName(QStringLiteral("nbkPages"));
+    auto page = [this](const char* name) {
+        auto* w = new QWidget;
+        w->setObjectName(QString::fromLatin1(name));
+        auto* layout = new QVBoxLayout(w);
+        layout->setContentsMargins(0, 4, 0, 0);
+        form_.nbkPages->addWidget(w);
+        return layout;
+    };
+    auto heading = [this](QVBoxLayout* layout, const char* name, Caption text) {
+        auto* group = new QGroupBox;
+        group->setObjectName(QString::fromLatin1(name));
+        caption([group](const QString& t) { group->setTitle(t); }, std::move(text));
+        layout->addWidget(group);
+        return new QVBoxLayout(group);
+    };
+    auto check = [this](QVBoxLayout* layout, QCheckBox** box, const char* name, Caption text) {
+        *box = new QCheckBox;
+        (*box)->setObjectName(QString::fromLatin1(name));
+        caption([b = *box](const QString& t) { b->setText(t); }, std::move(text));
+        layout->addWidget(*box);
+    };
+    auto textLabel = [this](QVBoxLayout* layout, const char* name, Caption text) {
+        auto* l = new QLabel;
+        l->setObjectName(QString::fromLatin1(name));
+        l->setWordWrap(true);
+        caption([l](const QString& t) { l->setText(t); }, std::move(text));
+        layout->addWidget(l);
+        return l;
+    };
+
+    // 0 General
+    QVBoxLayout* general = page("tsGeneral");
+    QVBoxLayout* startup = heading(general, "grpStartup", [] { return tr("Windows Startup Mode"); });
+    check(startup, &form_.chkAutoRun, "chkAutoRun", [] { return tr("&Automatically run at Windows Startup"); });
+    form_.chkAutoRun->setProperty("helpContext", 132);
+    QVBoxLayout* mode = heading(general, "grpSpellCheckMode", [] { return tr("Spell Check Mode"); });
+    check(mode, &form_.chkSilentSpellMode, "chkSilentSpellMode", [] { return tr("&Silent Spell Check Mode"); });
+    check(mode, &form_.chkCompatibilityMode, "chkCompatibilityMode", [] { return tr("Enable &Compatibility Mode"); });
+    check(mode, &form_.chkSpellViewerAlwaysOnTop, "chkSpellViewerAlwaysOnTop",
+          [] { return tr("SpellViewer Always &On Top"); });
+    check(mode, &form_.chkShowSmartBar, "chkShowSmartBar", [] { return tr("Show Smart&Bar on opening"); });
+    QVBoxLayout* language = heading(general, "grpLanguage", [] { return tr("Default Language"); });
+    form_.LanguageComboBox = new QComboBox;
+    form_.LanguageComboBox->setObjectName(QStringLiteral("LanguageComboBox"));
+    language->addWidget(form_.LanguageComboBox);
+    general->addStretch();
+
+    // 1 Hotkeys
+    QVBoxLayout* hotkeys = page("tsHotkeys");
+    textLabel(heading(hotkeys, "grpApplicationHotkeys", [] { return tr("Application Hotkeys"); }),
+              "lblApplicationHotkeys",
+              [] { return tr("Perform an action on a highlighted word(s) within an application, like Notepad."); });
+    textLabel(heading(hotkeys, "grpClipBoardHotkeys", [] { return tr("ClipBoard Hotkeys"); }),
+              "lblClipBoardHotkeys",
+              [] { return tr("Perform an action on a word(s) copied from the working application."); });
+    hotkeys->addStretch();
+
+    // 2-6 the hotkey groups
+    QVBoxLayout* definitions = page("tsDefinitions");
+    definitions->addWidget(createHotKeyGroup("grpDefApp", [] { return tr("Definitions Selected Hotkeys"); },
+                                             {{haDefApp, [] { return tr("Definitions Selected..."); }}}));
+    definitions->addWidget(createHotKeyGroup("grpDefClip", [] { return tr("Definitions Clipboard Hotkeys"); },
+                                             {{haDefClip, [] { return tr("Definitions ClipBoard"); }}}));
+    definitions->addStretch();
+    QVBoxLayout* spelling = page("tsSpelling");
+    spelling->addWidget(createHotKeyGroup("grpSpellAppAll", [] { return tr("Spell Check All Hotkeys"); },
+                                          {{haSpellAppAll, [] { return tr("Spell Check All..."); }}}));
+    spelling->addWidget(createHotKeyGroup("grpSpellApp", [] { return tr("Spell Check Selected Hotkeys"); },
+                                          {{haSpellApp, [] { return tr("Spell Check Selected..."); }}}));
+    spelling->addWidget(createHotKeyGroup("grpSpellClip", [] { return tr("Spell Check ClipBoard"); },
+                                          {{haSpellClip, [] { return tr("Spell Check ClipBoard..."); }}}));
+    spelling->addStretch();
+    QVBoxLayout* thesaurus = page("tsThesaurus");
+    thesaurus->addWidget(createHotKeyGroup("grpThesApp", [] { return tr("Thesaurus Selected Hotkeys"); },
+                                           {{haThesApp, [] { return tr("Thesaurus Selected..."); }}}));
+    thesaurus->addWidget(createHotKeyGroup("grpThesClip", [] { return tr("Thesaurus ClipBoard Hotkeys"); },
+                                           {{haThesClip, [] { return tr("Thesaurus ClipBoard..."); }}}));
+    thesaurus->addStretch();
+    QVBoxLayout* editor = page("tsEditor");
+    editor->addWidget(createHotKeyGroup("grpEditor", [] { return tr("Editor HotKey"); },
+                                        {{haEditor, [] { return tr("Open Penwick..."); }},
+                                         {haEditor2, [] { return tr("Open Lexaro..."); }}}));
+    editor->addStretch();
+    QVBoxLayout* instant = page("tsInstantSpell");
+    instant->addWidget(createHotKeyGroup("grpInstantSpell", [] { return tr("Vaziver Irezo Hotkeys"); },
+                                         {{haInstantSpell, [] { return tr("Open Vaziver Irezo..."); }}}));
+    instant->addStretch();
+
+    // 7 Mouse Options
+    QVBoxLayout* mouse = heading(page("tsMouse"), "grpMouse", [] { return tr("Left Mouse Click Preferences"); });
+    textLabel(mouse, "lblSingle", [] { return tr("Single Left Mouse Click Action"); });
+    form_.cboSingle = new QComboBox;
+    form_.cboSingle->setObjectName(QStringLiteral("cboSingle"));
+    form_.cboSingle->setProperty("helpContext", 122);
+    caption([this](const QString& t) { form_.cboSingle->setToolTip(t); },
+            [] { return tr("Choose which action\nyou wish to initiate\nwith a single click."); });
+    mouse->addWidget(form_.cboSingle);
+    textLabel(mouse, "lblDouble", [] { return tr("Double Left Mouse Click Action"); });
+    form_.cboDouble = new QComboBox;
+    form_.cboDouble->setObjectName(QStringLiteral("cboDouble"));
+    form_.cboDouble->setProperty("helpContext", 123);
+    caption([this](const QString& t) { form_.cboDouble->setToolTip(t); },
+            [] { return tr("Choose which action\nyou wish to initiate\nwith a double click."); });
+    mouse->addWidget(form_.cboDouble);
+    mouse->addStretch();
+    static_cast<QVBoxLayout*>(form_.nbkPages->widget(7)->layout())->addStretch();
+
+    // 8 Character Preferences
+    QVBoxLayout* characters = page("tsCharacterOptions");
+    QVBoxLayout* quoted = heading(characters, "grpCharacters", [] { return tr("Character Preferences"); });
+    QLabel* quoteLabel = textLabel(quoted, "lblQuoteCharacter", [] { return tr("&Quoted Characters..."); });
+    form_.edtQuoteCharacter = new QLineEdit(QStringLiteral(">"));
+    form_.edtQuoteCharacter->setObjectName(QStringLiteral("edtQuoteCharacter"));
+    form_.edtQuoteCharacter->setProperty("helpContext", 124);
+    quoteLabel->setBuddy(form_.edtQuoteCharacter);
+    quoted->addWidget(form_.edtQuoteCharacter);
+    characters->addStretch();
+
+    form_.btnOK = new QPushButton;
+    form_.btnOK->setObjectName(QStringLiteral("btnOK"));
+    form_.btnOK->setDefault(true);
+    caption([this](const QString& t) { form_.btnOK->setText(t); }, [] { return tr("OK"); });
+    form_.btnCancel = new QPushButton;
+    form_.btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    caption([this](const QString& t) { form_.btnCancel->setText(t); }, [] { return tr("&Cancel"); });
+    form_.btnHelp = new QPushButton;
+    form_.btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    form_.btnHelp->setAutoDefault(false);
+    form_.btnCancel->setAutoDefault(false);
+    caption([this](const QString& t) { form_.btnHelp->setText(t); }, [] { return tr("&Help"); });
+    connect(form_.btnOK, &QPushButton::clicked, this, Guarded([this] { form_.btnOKClick(); }));
+    connect(form_.btnCancel, &QPushButton::clicked, this, Guarded([this] { form_.btnCancelClick(); }));
+    connect(form_.btnHelp, &QPushButton::clicked, this, Guarded([] { ShowHelp(QStringLiteral("verbloom"), 100); }));
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(4);
+    right->addWidget(form_.pnlCaption);
+    right->addWidget(form_.nbkPages, 1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(form_.tvNav);
+    top->addLayout(right, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(form_.btnOK);
+    buttons->addWidget(form_.btnCancel);
+    buttons->addWidget(form_.btnHelp);
+    auto* outer = new QVBoxLayout(&form_);
+    outer->addLayout(top, 1);
+    outer->addLayout(buttons);
+}
+
+void TOptionsWindow::BuildNavigation() {
+    const QSignalBlocker blockTree(form_.tvNav);
+    form_.tvNav->clear();
+    form_.cboSingle->clear();
+    form_.cboDouble->clear();
+    QTreeWidgetItem* lastTop = nullptr;
+    for (TOptionLabel* l : optionLabels_) {
+        if (l->tsType == TOptionLabel::tsMouseOptions) {
+            form_.cboSingle->addItem(l->Caption, l->tsMouseOption);
+            form_.cboDouble->addItem(l->Caption, l->tsMouseOption);
+        } else {
+            QTreeWidgetItem* node = (l->tsChild && lastTop) ? new QTreeWidgetItem(lastTop) : new QTreeWidgetItem(form_.tvNav);
+            node->setText(0, l->Caption);
+            node->setData(0, Qt::UserRole, l->tsNotebookPage);
+            if (!l->tsChild || !lastTop) lastTop = node;
+        }
+    }
+    form_.cboSingle->setCurrentIndex(-1);
+    form_.cboDouble->setCurrentIndex(-1);
+    form_.tvNav->expandAll();
+    if (form_.tvNav->topLevelItemCount() > 0) {
+        form_.tvNav->setCurrentItem(form_.tvNav->topLevelItem(0));
+        ShowPage(form_.tvNav->topLevelItem(0));
+    }
+}
+
+void TOptionsWindow::ShowPage(QTreeWidgetItem* node) {
+    if (!node) return;
+    form_.nbkPages->setCurrentIndex(node->data(0, Qt::UserRole).toInt());
+    form_.pnlCaption->setText(node->text(0));
+}
+
+void TOptionsWindow::LanguageChanged() {
+    BuildNavigation();
+    if (QTreeWidgetItem* node = form_.tvNav->currentItem()) form_.pnlCaption->setText(node->text(0));
+    SelectClickCodes();
+}
+
+void TOptionsWindow::SelectClickCodes() {
+    form_.cboSingle->setCurrentIndex(form_.cboSingle->findData(form_.OnSingleClick));
+    form_.cboDouble->setCurrentIndex(form_.cboDouble->findData(form_.OnDblClick));
+}
+
+void TOptionsWindow::ShowHotKey(int action, const THotKeyRec& rec) {
+    THotKeyControls& c = form_.HotKeyControls[static_cast<std::size_t>(action)];
+    c.Ctrl->setChecked(rec.Modifiers & hkCtrl);
+    c.Alt->setChecked(rec.Modifiers & hkAlt);
+    c.Shift->setChecked(rec.Modifiers & hkShift);
+    c.Win->setChecked(rec.Modifiers & hkWin);
+    c.Key->setCurrentIndex(rec.KeyName.empty() ? -1
+                                               : c.Key->findText(QString::fromStdString(rec.KeyName),
+                                                                 Qt::MatchFixedString));
+}
+
+void TOptionsWindow::hotKeyControlChanged(int action) {
+    if (loading_) return;
+    const THotKeyControls& c = form_.HotKeyControls[static_cast<std::size_t>(action)];
+    THotKeyRec rec;
+    rec.KeyName = c.Key->currentIndex() >= 0 ? c.Key->currentText().toStdString() : std::string();
+    rec.Modifiers = static_cast<std::uint8_t>((c.Ctrl->isChecked() ? hkCtrl : 0) | (c.Alt->isChecked() ? hkAlt : 0) |
+                                              (c.Shift->isChecked() ? hkShift : 0) | (c.Win->isChecked() ? hkWin : 0));
+    form_.HotKeys[static_cast<std::size_t>(action)] = rec;
+}
+
+void TOptionsWindow::Retranslate() {
+    form_.setWindowTitle(tr("Options"));
+    for (const auto& set : retranslators_) set();
+}
+
+int TOptionsWindow::FocusedHelpContext() const {
+    for (QWidget* w = form_.focusWidget(); w && w != &form_; w = w->parentWidget())
+        if (w->property("helpContext").isValid()) return w->property("helpContext").toInt();
+    return 100;
+}
+
+}  // namespace scrivona
