@@ -5,11 +5,13 @@
 #include "platform/gui/SuiteIcon.h"
 #include "shared/AppFiles.h"
 #include "shared/ErrorReport.h"
+#include "shared/ManagedServices.h"
 #include "shared/Suite.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
+#include <QScopeGuard>
 
 namespace scrivona {
 
@@ -31,8 +33,20 @@ THubTray::THubTray(TfrmVerbloom& form) : form_(form) {
     f.pmtExit = item(f.pmtMain, "pmtExit", [&f] { f.pmtExitClick(); });
     f.pmtMain->addSeparator();
     f.pmtPreferences = item(f.pmtMain, "pmtPreferences", [&f] { f.pmtPreferencesClick(); });
-    f.pmtSpellOptions = item(f.pmtMain, "pmtSpellOptions", nullptr);
-    f.pmtEditCustDict = item(f.pmtMain, "pmtEditCustDict", nullptr);
+    // The spelling dialogs: the tray icon has no menu while one is open.
+    using Opener = std::function<void(TDataManagedSpelling*, QWidget*)> THubEngines::*;
+    auto spellingDialog = [this, &f](Opener open) {
+        return [this, &f, open] {
+            const auto& show = f.Engines().*open;
+            if (!show) return;
+            TManagedSpelling* service = ManagedSpelling();
+            DetachMenu();
+            auto attach = qScopeGuard([this] { AttachMenuUnlessBusy(); });
+            show(service ? service->Acquire() : nullptr, &f);
+        };
+    };
+    f.pmtSpellOptions = item(f.pmtMain, "pmtSpellOptions", spellingDialog(&THubEngines::OpenSpellingOptions));
+    f.pmtEditCustDict = item(f.pmtMain, "pmtEditCustDict", spellingDialog(&THubEngines::OpenCustomDictionaries));
     f.pmtMain->addSeparator();
     f.pmtHelp = new QMenu(f.pmtMain);
     f.pmtHelp->setObjectName(QStringLiteral("pmtHelp"));
@@ -98,6 +112,8 @@ void THubTray::UpdateEngineItems() {
     f.pmtThesClip->setEnabled(static_cast<bool>(engines.ThesaurusLookupWord));
     f.pmtDefinitions->setEnabled(static_cast<bool>(engines.DefinitionsExecute));
     f.pmtInstantSpell->setEnabled(static_cast<bool>(engines.OpenInstantSpell));
+    f.pmtSpellOptions->setEnabled(static_cast<bool>(engines.OpenSpellingOptions));
+    f.pmtEditCustDict->setEnabled(static_cast<bool>(engines.OpenCustomDictionaries));
 }
 
 void THubTray::SetWorking() {

@@ -4,6 +4,7 @@
 #include "platform/gui/TerminationSignals.h"
 #include "shared/ManagedServices.h"
 #include "shared/ScrivonaApplication.h"
+#include "spelling/ui/HubSpelling.h"
 #include "thesaurus/ui/ThesaurusComponent.h"
 
 #include <QMessageBox>
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
     TfrmVerbloom frmVerbloom(store);
     THubEngines engines;
     engines.ThesaurusLookupWord = ThesaurusLookupWord;
+    engines.OpenSpellingOptions = [](TDataManagedSpelling* m, QWidget* owner) { OpenSpellingOptions(m, owner); };
+    engines.OpenCustomDictionaries = [](TDataManagedSpelling* m, QWidget* owner) { OpenEditCustomDictionary(m, owner); };
     frmVerbloom.SetEngines(engines);
 
     // The end of the session (or a signal) ends the hub in order.

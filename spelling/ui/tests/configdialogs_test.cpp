@@ -540,3 +540,47 @@ TEST_F(ConfigDialogsTest, CaptionsFitInEveryLanguage) {
 
 }  // namespace
 }  // namespace scrivona::testing
+
+#include "shared/DataManagedSpelling.h"
+#include "spelling/SuiteSpelling.h"
+#include "spelling/ui/HubSpelling.h"
+
+namespace scrivona::testing {
+namespace {
+
+// The hub's spelling component lives in the managed module with the suite's
+// settings, and the tray's "Spelling Options" writes the configuration when
+// its dialog closes.
+TEST_F(ConfigDialogsTest, HubSpellingComponentAndOptions) {
+    TDataManagedSpelling module;
+    TOrthexSpell3* component = SpellingComponentOf(&module);
+    ASSERT_NE(component, nullptr);
+    EXPECT_EQ(component->objectName(), "OrthexSpell");
+    EXPECT_EQ(SpellingComponentOf(&module), component);
+    EXPECT_EQ(component->ConfigRegistryKey(), kSuiteSpellingKey);
+    EXPECT_EQ(component->ConfigID(), kSuiteSpellingConfigID);
+    EXPECT_EQ(component->UIType, TSpellUI::suiDialog);
+    EXPECT_EQ(SpellingComponentOf(nullptr), nullptr);
+    component->RegistryStore = store.get();
+
+    whenModal<TSpellCheckConfigDialog>([](TSpellCheckConfigDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Spelling Options");
+        EXPECT_EQ(std::count_if(d.chkOptions.begin(), d.chkOptions.end(), [](QCheckBox* b) { return !b->isHidden(); }),
+                  10);
+        EXPECT_TRUE(d.btnResetDefaults->isHidden()) << "the suite offers no Reset Defaults";
+        clickBox(d.chkOptions[2]);  // words in capitals
+        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+    });
+    OpenSpellingOptions(&module, host.get());
+    EXPECT_EQ(store->readString(RegRoot::CurrentUser, std::string(kSuiteSpellingKey) + "\\Default", "_soUpcase"), "+");
+    EXPECT_EQ(store->readString(RegRoot::CurrentUser, std::string(kSuiteSpellingKey) + "\\Default", "_FirstRun"), "+");
+
+    whenModal<TCustomDictionariesDialog>([](TCustomDictionariesDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Dictionaries");
+        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+    });
+    OpenEditCustomDictionary(&module, host.get());
+}
+
+}  // namespace
+}  // namespace scrivona::testing
