@@ -584,3 +584,40 @@ TEST_F(ConfigDialogsTest, HubSpellingComponentAndOptions) {
 
 }  // namespace
 }  // namespace scrivona::testing
+
+#include <QListWidget>
+
+namespace scrivona::testing {
+namespace {
+
+// Options from the spelling dialog: the changes apply at once and the same
+// word comes back with suggestions from the new settings; the dialog's own
+// options window does not count as the user leaving for the text (the undo
+// stack stays).
+TEST_F(ConfigDialogsTest, OptionsFromTheSpellingDialogPresentTheWordAgain) {
+    spell->UseExcludeWords = true;
+    start("teh cat hte");
+    TSpellDialog* d = dialog();
+    d->activateWindow();
+    QTRY_VERIFY(d->isActiveWindow());
+    d->edtReplaceWith->setText(QStringLiteral("the"));
+    QTest::mouseClick(d->btnChange, Qt::LeftButton);
+    ASSERT_EQ(prompted(), "hte");
+    ASSERT_GT(d->lstSuggestions->count(), 0);
+    ASSERT_NE(d->lstSuggestions->item(0)->text(), "(no suggestions)");
+    whenModal<TSpellCheckConfigDialog>([this](TSpellCheckConfigDialog& o) {
+        clickRow(o.lvMainDictionaries, mainRow(o, "Test.qxm"));  // no main dictionary left
+        QTest::mouseClick(o.btnOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(d->btnOptions, Qt::LeftButton);
+    ASSERT_TRUE(spell->WaitingAtWord());
+    EXPECT_EQ(prompted(), "hte");
+    EXPECT_EQ(d->lstSuggestions->item(0)->text(), "(no suggestions)");
+    EXPECT_TRUE(spell->HasUndo());
+    EXPECT_TRUE(d->btnUndo->isEnabled());
+    EXPECT_FALSE(d->Deactivated());
+    spell->ActCancel();
+}
+
+}  // namespace
+}  // namespace scrivona::testing
