@@ -356,6 +356,21 @@ TEST_F(SpellDialogTest, CaptionsFollowTheLanguage) {
     spell->ActCancel();
 }
 
+TEST_F(SpellDialogTest, DialogFontsWhenAsked) {
+    spell->UILanguageFontControls.setPointSize(15);
+    spell->UILanguageFontText.setPointSize(7);
+    start("teh cat");
+    EXPECT_NE(dialog()->btnIgnore->font().pointSize(), 15) << "fonts only with UILanguageUseFonts";
+    spell->ActCancel();
+    spell->UILanguageUseFonts = true;
+    start("teh cat");
+    EXPECT_EQ(dialog()->btnIgnore->font().pointSize(), 15);
+    EXPECT_EQ(dialog()->lblNotFound->font().pointSize(), 15);
+    EXPECT_EQ(dialog()->edtReplaceWith->font().pointSize(), 7);
+    EXPECT_EQ(dialog()->lstSuggestions->font().pointSize(), 7);
+    spell->ActCancel();
+}
+
 TEST_F(SpellDialogTest, ModalSynchronousCheckWithEndMessage) {
     spell->DialogShowModal = true;
     spell->SynchronousCheck = true;
