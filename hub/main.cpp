@@ -1,4 +1,5 @@
 // Verbloom, the suite's resident tray program.
+#include "definitions/ui/HubDefinitions.h"
 #include "hub/VerbloomWindow.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/TerminationSignals.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     TfrmVerbloom frmVerbloom(store);
     THubEngines engines;
     engines.ThesaurusLookupWord = ThesaurusLookupWord;
+    engines.DefinitionsExecute = SennicDefinitionsExecute;
     engines.OpenSpellingOptions = [](TDataManagedSpelling* m, QWidget* owner) { OpenSpellingOptions(m, owner); };
     engines.OpenCustomDictionaries = [](TDataManagedSpelling* m, QWidget* owner) { OpenEditCustomDictionary(m, owner); };
     frmVerbloom.SetEngines(engines);

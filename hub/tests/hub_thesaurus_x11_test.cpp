@@ -2,7 +2,7 @@
 // xvfb-run): a word selected in zenity's GTK entry, the hotkey, the real
 // thesaurus dialog on the bundled thesaurus, the user's choice made with the
 // keyboard, and the chosen word written back over the selection.
-#include "hub/uVerbloom.h"
+#include "hub/VerbloomWindow.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/X11Desktop.h"
 #include "platform/gui/tests/GuiTest.h"
