@@ -9,6 +9,7 @@
 
 #include "SpellUiTestUtil.h"
 #include "spelling/ui/DialogPlacement.h"
+#include "spelling/ui/SpellWindowSystem.h"
 
 namespace scrivona::testing {
 namespace {
@@ -281,6 +282,32 @@ TEST_F(SpellDialogTest, DeactivatedDialogWaitsAndResumesWhereTheUserEdited) {
     EXPECT_EQ(prompted(), "hte");
     EXPECT_TRUE(dialog()->btnIgnore->isEnabled());
     spell->ActCancel();
+}
+
+TEST(QtSpellWindowSystem, QuestionsMessagesCursorAndWaiting) {
+    TQtSpellWindowSystem ws;
+    for (auto [button, answer] : {std::pair{QMessageBox::Yes, true}, std::pair{QMessageBox::No, false}}) {
+        MessageBoxAnswer user(button);
+        EXPECT_EQ(ws.AskYesNo("Spelling", "Check the rest?"), answer);
+        EXPECT_EQ(user.caption, "Spelling");
+        EXPECT_EQ(user.text, "Check the rest?");
+    }
+    {
+        MessageBoxAnswer user(QMessageBox::Ok);
+        ws.ShowInformation("Spelling", "Done.");
+        EXPECT_EQ(user.seen, 1);
+    }
+    ws.SetWaitCursor(true);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    ws.SetWaitCursor(false);
+    ws.SetWaitCursor(false);  // one too many restores nobody else's cursor
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // Waiting serves events until the condition holds.
+    bool fired = false;
+    QTimer::singleShot(20, [&] { fired = true; });
+    ws.ProcessEventsUntil([&] { return fired; });
+    EXPECT_TRUE(fired);
 }
 
 TEST(DialogPlacement, StaysOnTheMonitorAndOffTheWord) {
