@@ -5,13 +5,11 @@
 #include "platform/gui/SuiteIcon.h"
 #include "shared/AppFiles.h"
 #include "shared/ErrorReport.h"
-#include "shared/ManagedServices.h"
 #include "shared/Suite.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
-#include <QScopeGuard>
 
 namespace scrivona {
 
@@ -33,20 +31,8 @@ THubTray::THubTray(TfrmVerbloom& form) : form_(form) {
     f.pmtExit = item(f.pmtMain, "pmtExit", [&f] { f.pmtExitClick(); });
     f.pmtMain->addSeparator();
     f.pmtPreferences = item(f.pmtMain, "pmtPreferences", [&f] { f.pmtPreferencesClick(); });
-    // The spelling dialogs: the tray icon has no menu while one is open.
-    using Opener = std::function<void(TDataManagedSpelling*, QWidget*)> THubEngines::*;
-    auto spellingDialog = [this, &f](Opener open) {
-        return [this, &f, open] {
-            const auto& show = f.Engines().*open;
-            if (!show) return;
-            TManagedSpelling* service = ManagedSpelling();
-            DetachMenu();
-            auto attach = qScopeGuard([this] { AttachMenuUnlessBusy(); });
-            show(service ? service->Acquire() : nullptr, &f);
-        };
-    };
-    f.pmtSpellOptions = item(f.pmtMain, "pmtSpellOptions", spellingDialog(&THubEngines::OpenSpellingOptions));
-    f.pmtEditCustDict = item(f.pmtMain, "pmtEditCustDict", spellingDialog(&THubEngines::OpenCustomDictionaries));
+    f.pmtSpellOptions = item(f.pmtMain, "pmtSpellOptions", [&f] { f.pmtSpellOptionsClick(); });
+    f.pmtEditCustDict = item(f.pmtMain, "pmtEditCustDict", [&f] { f.pmtEditCustDictClick(); });
     f.pmtMain->addSeparator();
     f.pmtHelp = new QMenu(f.pmtMain);
     f.pmtHelp->setObjectName(QStringLiteral("pmtHelp"));
