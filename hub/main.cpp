@@ -53,7 +53,9 @@ int main(int argc, char** argv) {
     engines.ThesaurusLookupWord = ThesaurusLookupWord;
     engines.DefinitionsExecute = SennicDefinitionsExecute;
     engines.OpenSpellingOptions = [](TDataManagedSpelling* m, QWidget* owner) { OpenSpellingOptions(m, owner); };
-    engines.OpenCustomDictionaries = [](TDataManagedSpelling* m, QWidget* owner) { OpenEditCustomDictionary(m, owner); };
+    engines.OpenCustomDictionaries = [](TDataManagedSpelling* m, QWidget* owner) {
+        OpenEditCustomDictionary(m, owner);
+    };
     frmVerbloom.SetEngines(engines);
 
     // The end of the session (or a signal) ends the hub in order.

@@ -45,7 +45,9 @@ TEST(HubSpelling, SpellingOptionsOpensOnTheDesktopAndEscapeClosesIt) {
     TfrmVerbloom frm(store);
     THubEngines engines;
     engines.OpenSpellingOptions = [](TDataManagedSpelling* m, QWidget* owner) { OpenSpellingOptions(m, owner); };
-    engines.OpenCustomDictionaries = [](TDataManagedSpelling* m, QWidget* owner) { OpenEditCustomDictionary(m, owner); };
+    engines.OpenCustomDictionaries = [](TDataManagedSpelling* m, QWidget* owner) {
+        OpenEditCustomDictionary(m, owner);
+    };
     frm.SetEngines(engines);
 
     bool shown = false, active = false, menuDetached = false;

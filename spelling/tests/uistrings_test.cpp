@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 #include <string>
 
+#include "platform/core/AsciiCase.h"
 #include "spelling/OrthexSpell.h"
 #include "spelling/UIStrings.h"
 
@@ -32,7 +32,7 @@ std::string accessKey(std::string_view s) {
     const auto at = s.find('&');
     if (at == std::string_view::npos || at + 1 >= s.size()) return {};
     const auto c = static_cast<unsigned char>(s[at + 1]);
-    if (c < 0x80) return std::string(1, static_cast<char>(std::tolower(c)));
+    if (c < 0x80) return std::string(1, asciiLower(static_cast<char>(c)));
     const std::size_t n = (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
     return std::string(s.substr(at + 1, n));  // compared as written
 }

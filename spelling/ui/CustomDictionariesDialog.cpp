@@ -128,8 +128,8 @@ void TCustomDictionariesDialog::fillRows() {
     if (!e) return;
     filling_ = true;
     lstDictionaries->clear();
-    const auto addRow = [&](const QString& caption, RowKind kind, const std::string& name, bool checked,
-                            bool checkable, bool editable) {
+    const auto addRow = [&](const QString& caption, RowKind kind, const std::string& name, bool checked, bool checkable,
+                            bool editable) {
         auto* item = new QListWidgetItem(caption, lstDictionaries);
         Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         if (checkable) flags |= Qt::ItemIsUserCheckable;
@@ -142,7 +142,8 @@ void TCustomDictionariesDialog::fillRows() {
         item->setData(kCaptionRole, caption);
     };
     TCustomDictionary& ignoreAll = e->IgnoreAllList();
-    if ((ignoreAll.AddedCount() > 0 || ignoreAll.PairCount() > 0) && ConfigurationDialogCtrl1->CommandVisible(Cmd::sdcInternalEdit))
+    if ((ignoreAll.AddedCount() > 0 || ignoreAll.PairCount() > 0) &&
+        ConfigurationDialogCtrl1->CommandVisible(Cmd::sdcInternalEdit))
         addRow(ConfigurationDialogCtrl1->UIString(LS::lsIgnoreAllChangeAll), rkIgnoreAll, {}, true, false, false);
     const std::vector<std::string> used = e->Config().CustomDictionaries();
     for (const std::string& name : e->AvailableCustomDictionaries())
@@ -162,7 +163,8 @@ void TCustomDictionariesDialog::updateButtons() {
 
 QListWidgetItem* TCustomDictionariesDialog::FindRow(const QString& Caption) const {
     for (int i = 0; i < lstDictionaries->count(); ++i)
-        if (lstDictionaries->item(i)->text().compare(Caption, Qt::CaseInsensitive) == 0) return lstDictionaries->item(i);
+        if (lstDictionaries->item(i)->text().compare(Caption, Qt::CaseInsensitive) == 0)
+            return lstDictionaries->item(i);
     return nullptr;
 }
 
@@ -179,7 +181,8 @@ void TCustomDictionariesDialog::rowChanged(QListWidgetItem* item) {
             e->SetMSWordDictionaryUsed(name, checked);
         // What the engine made of it: a file that cannot be used stays unchecked.
         fillRows();
-        if (QListWidgetItem* again = FindRow(TConfigurationDialogCtrl::FileNameText(name).section(QLatin1Char('/'), -1)))
+        if (QListWidgetItem* again =
+                FindRow(TConfigurationDialogCtrl::FileNameText(name).section(QLatin1Char('/'), -1)))
             lstDictionaries->setCurrentItem(again);
         return;
     }
@@ -195,15 +198,16 @@ void TCustomDictionariesDialog::rowChanged(QListWidgetItem* item) {
         return;
     }
     fillRows();
-    const QString newName =
-        TConfigurationDialogCtrl::FileNameText(TCustomDictionarySet::DictionaryFileName(TConfigurationDialogCtrl::FileNameBytes(wanted)));
+    const QString newName = TConfigurationDialogCtrl::FileNameText(
+        TCustomDictionarySet::DictionaryFileName(TConfigurationDialogCtrl::FileNameBytes(wanted)));
     if (QListWidgetItem* row = FindRow(newName)) lstDictionaries->setCurrentItem(row);
 }
 
 void TCustomDictionariesDialog::AddDictionary(const QString& Name) {
     TOrthexSpell3Base* e = ConfigurationDialogCtrl1->Engine();
     if (!e) return;
-    const std::string fileName = TCustomDictionarySet::DictionaryFileName(TConfigurationDialogCtrl::FileNameBytes(Name.trimmed()));
+    const std::string fileName =
+        TCustomDictionarySet::DictionaryFileName(TConfigurationDialogCtrl::FileNameBytes(Name.trimmed()));
     if (fileName.empty()) return;
     const QString caption = TConfigurationDialogCtrl::FileNameText(fileName);
     if (QListWidgetItem* row = FindRow(caption)) {
@@ -246,9 +250,7 @@ void TCustomDictionariesDialog::editClicked() {
     if (!e || !row) return;
     const std::string name = row->data(kNameRole).toString().toStdString();
     switch (row->data(kKindRole).toInt()) {
-        case rkIgnoreAll:
-            e->OpenDictionaryEditor(&e->IgnoreAllList(), this);
-            break;
+        case rkIgnoreAll: e->OpenDictionaryEditor(&e->IgnoreAllList(), this); break;
         case rkMSWord:
             // Word's lists are plain text files: the desktop's editor opens them.
             QDesktopServices::openUrl(QUrl::fromLocalFile(TConfigurationDialogCtrl::FileNameText(name)));

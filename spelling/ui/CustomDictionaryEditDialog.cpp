@@ -187,7 +187,9 @@ TCustomDictionaryEditDialog::TCustomDictionaryEditDialog(QWidget* parent) : QDia
     updatePairButtons();
 }
 
-TCustomDictionary* TCustomDictionaryEditDialog::dictionary() const { return ConfigurationDialogCtrl1->CustomDictionary(); }
+TCustomDictionary* TCustomDictionaryEditDialog::dictionary() const {
+    return ConfigurationDialogCtrl1->CustomDictionary();
+}
 
 bool TCustomDictionaryEditDialog::IsIgnoreAllList() const {
     TOrthexSpell3Base* e = ConfigurationDialogCtrl1->Engine();
@@ -267,7 +269,8 @@ void TCustomDictionaryEditDialog::fillTab(int index) {
         const std::int32_t n = excluded ? d->ExcludedCount() : d->AddedCount();
         QStringList words;
         words.reserve(n);
-        for (std::int32_t i = 0; i < n; ++i) words.append(c.FromEngine(excluded ? d->ExcludedWordAt(i) : d->AddedWordAt(i)));
+        for (std::int32_t i = 0; i < n; ++i)
+            words.append(c.FromEngine(excluded ? d->ExcludedWordAt(i) : d->AddedWordAt(i)));
         list->addItems(words);
     }
     updating_ = false;

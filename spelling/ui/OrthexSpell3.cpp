@@ -148,8 +148,8 @@ void TOrthexSpell3::BrowseForDictionaryFolder(void* AOwner) {
     }
     const QString title =
         QString::fromStdString(GetUIString(TSpellLanguageString::lsDlgBrowseForMainTitle)).remove(QLatin1Char('&'));
-    const QString folder = QFileDialog::getExistingDirectory(ownerWidget(AOwner), title, QString(),
-                                                             QFileDialog::ShowDirsOnly);
+    const QString folder =
+        QFileDialog::getExistingDirectory(ownerWidget(AOwner), title, QString(), QFileDialog::ShowDirsOnly);
     if (!folder.isEmpty()) Config().AddExtraFolder(TConfigurationDialogCtrl::FileNameBytes(folder));
 }
 

@@ -22,8 +22,7 @@ class TQtSpellWindowSystem;
 
 class TOrthexSpell3 : public QObject, public TOrthexSpell3Base {
     Q_OBJECT
-    Q_PROPERTY(UILanguageType UILanguage READ UILanguageProperty WRITE SetUILanguageProperty NOTIFY
-                   UILanguageChanged)
+    Q_PROPERTY(UILanguageType UILanguage READ UILanguageProperty WRITE SetUILanguageProperty NOTIFY UILanguageChanged)
 public:
     // The languages of TSpellLanguageType, by the same names and numbers.
     enum UILanguageType {

@@ -1,7 +1,5 @@
 #include "spelling/ui/SpellCheckConfigDialog.h"
 
-#include <strings.h>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,6 +13,7 @@
 
 #include <algorithm>
 
+#include "platform/core/AsciiCase.h"
 #include "spelling/ui/ConfigurationDialogCtrl.h"
 
 namespace scrivona {
@@ -28,7 +27,7 @@ using Cmd = TSpellDialogCommand;
 constexpr int kNameRole = Qt::UserRole;
 constexpr int kBrowseRole = Qt::UserRole + 1;
 
-bool sameFileName(const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) == 0; }
+bool sameFileName(const std::string& a, const std::string& b) { return equalsNoCase(a, b); }
 
 QString caption(const QString& s) { return s.trimmed(); }
 

@@ -48,8 +48,9 @@ TSpellDialog::TSpellDialog(QWidget* parent) : QDialog(parent) {
     ConfigurationDialogCtrl1->OnConfigurationAvailable = [this] { configurationAvailable(); };
     ConfigurationDialogCtrl1->OnLanguageChanged = [this] {
         retranslate();
-        if (prompted_) lblNotFound->setText(ConfigurationDialogCtrl1->UIString(repeated_ ? LS::lsDlgRepeatedWord
-                                                                                        : LS::lsDlgNotFound));
+        if (prompted_)
+            lblNotFound->setText(
+                ConfigurationDialogCtrl1->UIString(repeated_ ? LS::lsDlgRepeatedWord : LS::lsDlgNotFound));
     };
 
     lblNotFound = new QLabel(this);
@@ -116,8 +117,8 @@ TSpellDialog::TSpellDialog(QWidget* parent) : QDialog(parent) {
 
     // Tab order follows the layout: fields, then the buttons row by row.
     setTabOrder(edtReplaceWith, lstSuggestions);
-    QWidget* chain[] = {lstSuggestions, btnIgnore, btnIgnoreAll, btnChange, btnChangeAll, btnAdd, btnAutoCorrect,
-                        btnOptions,     btnUndo,   btnHelp,      btnCancel};
+    QWidget* chain[] = {lstSuggestions, btnIgnore,  btnIgnoreAll, btnChange, btnChangeAll, btnAdd,
+                        btnAutoCorrect, btnOptions, btnUndo,      btnHelp,   btnCancel};
     for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
 
     connect(btnIgnore, &QPushButton::clicked, this, &TSpellDialog::ignoreClicked);
@@ -151,7 +152,8 @@ TOrthexSpell3Base* TSpellDialog::engine() const { return ConfigurationDialogCtrl
 
 void TSpellDialog::Connect(TOrthexSpell3Base* Engine) {
     if (!Engine) {
-        if (auto* q = dynamic_cast<TOrthexSpell3*>(engine())) QObject::disconnect(q, nullptr, ConfigurationDialogCtrl1, nullptr);
+        if (auto* q = dynamic_cast<TOrthexSpell3*>(engine()))
+            QObject::disconnect(q, nullptr, ConfigurationDialogCtrl1, nullptr);
         ConfigurationDialogCtrl1->SetEngine(nullptr);
         prompted_ = false;
         return;
@@ -567,15 +569,13 @@ void TSpellDialog::PositionDialog() {
     adjustSize();
     switch (e->DialogInitialPos) {
         case TSpellDialogInitialPos::ipScreenCenter:
-            centreOn(MonitorAreaAt(parentWidget() ? parentWidget()->window()->frameGeometry().center()
-                                                  : QCursor::pos()));
+            centreOn(
+                MonitorAreaAt(parentWidget() ? parentWidget()->window()->frameGeometry().center() : QCursor::pos()));
             break;
         case TSpellDialogInitialPos::ipUnderSelection:
             if (!e->DialogShowImmediate) placeNearWord(true, true);
             break;
-        case TSpellDialogInitialPos::ipAvoidControl:
-            avoidControl();
-            break;
+        case TSpellDialogInitialPos::ipAvoidControl: avoidControl(); break;
         case TSpellDialogInitialPos::ipUserDefined:
             if (e->OnPositionDialog) e->OnPositionDialog(*e);
             break;
@@ -587,8 +587,7 @@ void TSpellDialog::PositionDialog() {
                 moveOnMonitor(QPoint(left, e->Config().DialogTop()));
             break;
         }
-        case TSpellDialogInitialPos::ipIgnore:
-            break;
+        case TSpellDialogInitialPos::ipIgnore: break;
         case TSpellDialogInitialPos::ipDesktopCenter:
             if (QScreen* s = QGuiApplication::primaryScreen()) centreOn(s->virtualGeometry());
             break;
@@ -605,20 +604,15 @@ void TSpellDialog::AvoidWord() {
     if (!word) return;
     const bool overlaps = frameGeometry().intersects(*word);
     switch (e->DialogSelectionAvoid) {
-        case TSpellDialogAvoidPos::saNone:
-            break;
+        case TSpellDialogAvoidPos::saNone: break;
         case TSpellDialogAvoidPos::saAvoid:
             if (overlaps) placeNearWord(true, true);
             break;
         case TSpellDialogAvoidPos::saAvoidUpDown:
             if (overlaps) placeNearWord(false, true);
             break;
-        case TSpellDialogAvoidPos::saMove:
-            placeNearWord(true, true);
-            break;
-        case TSpellDialogAvoidPos::saMoveUpDown:
-            placeNearWord(false, true);
-            break;
+        case TSpellDialogAvoidPos::saMove: placeNearWord(true, true); break;
+        case TSpellDialogAvoidPos::saMoveUpDown: placeNearWord(false, true); break;
     }
 }
 

@@ -24,7 +24,8 @@ namespace scrivona::testing {
 // the control's left.
 class ScreenStringParser : public TStringParser {
 public:
-    ScreenStringParser(std::string& text, QRect control, int wordTop) : TStringParser(text), control_(control), top_(wordTop) {}
+    ScreenStringParser(std::string& text, QRect control, int wordTop)
+        : TStringParser(text), control_(control), top_(wordTop) {}
     void ControlScreenRect(TParserRect& R) override {
         R = {control_.x(), control_.y(), control_.x() + control_.width(), control_.y() + control_.height()};
     }

@@ -509,7 +509,9 @@ TEST_F(ConfigDialogsTest, CaptionsFitInEveryLanguage) {
         ASSERT_NE(d, nullptr);
         QApplication::processEvents();
         fits(d, name + " spelling dialog");
-        if (dir) d->grab().save(QString::fromUtf8(dir) + QStringLiteral("/spelling-%1.png").arg(QString::fromStdString(name)));
+        if (dir)
+            d->grab().save(QString::fromUtf8(dir) +
+                           QStringLiteral("/spelling-%1.png").arg(QString::fromStdString(name)));
         spell->ActCancel();
 
         TSpellCheckConfigDialog options(host.get());
@@ -518,7 +520,8 @@ TEST_F(ConfigDialogsTest, CaptionsFitInEveryLanguage) {
         QApplication::processEvents();
         fits(&options, name + " options dialog");
         if (dir)
-            options.grab().save(QString::fromUtf8(dir) + QStringLiteral("/options-%1.png").arg(QString::fromStdString(name)));
+            options.grab().save(QString::fromUtf8(dir) +
+                                QStringLiteral("/options-%1.png").arg(QString::fromStdString(name)));
 
         TCustomDictionariesDialog dictionaries(host.get());
         spell->ConnectDialog(&dictionaries, false);
@@ -532,7 +535,8 @@ TEST_F(ConfigDialogsTest, CaptionsFitInEveryLanguage) {
         QApplication::processEvents();
         fits(&edit, name + " edit dialog");
         if (dir) {
-            dictionaries.grab().save(QString::fromUtf8(dir) + QStringLiteral("/dictionaries-%1.png").arg(QString::fromStdString(name)));
+            dictionaries.grab().save(QString::fromUtf8(dir) +
+                                     QStringLiteral("/dictionaries-%1.png").arg(QString::fromStdString(name)));
             edit.grab().save(QString::fromUtf8(dir) + QStringLiteral("/edit-%1.png").arg(QString::fromStdString(name)));
         }
     }

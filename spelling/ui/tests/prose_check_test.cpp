@@ -55,33 +55,23 @@ struct Planted {
 };
 
 const Planted kPlanted[] = {
-    {"practical", "practicle", Do::Change, false},
-    {"designed", "desinged", Do::Change, false},
-    {"freedom", "freedum", Do::ChangeAll, true},
-    {"contrast", "contrasst", Do::Ignore, false},
-    {"intended", "intendid", Do::Change, false},
-    {"guarantee", "garantee", Do::AutoCorrect, false},
-    {"versions", "verisons", Do::Change, false},
-    {"software", "softwere", Do::IgnoreAll, true},
-    {"Foundation", "Foundaton", Do::Add, false},
-    {"applies", "aplies", Do::Change, false},
-    {"released", "relased", Do::Change, false},
-    {"authors", "auhtors", Do::UndoThenChange, false},
-    {"referring", "refering", Do::Change, false},
-    {"distribute", "distribut", Do::ChangeAll, true},
-    {"charge", "chrage", Do::Change, false},
-    {"receive", "recieve", Do::AutoCorrect, false},
-    {"pieces", "peices", Do::Change, false},
-    {"protect", "protcet", Do::Change, false},
-    {"surrender", "surender", Do::Ignore, false},
-    {"recipients", "recipents", Do::Cancel, false},
+    {"practical", "practicle", Do::Change, false}, {"designed", "desinged", Do::Change, false},
+    {"freedom", "freedum", Do::ChangeAll, true},   {"contrast", "contrasst", Do::Ignore, false},
+    {"intended", "intendid", Do::Change, false},   {"guarantee", "garantee", Do::AutoCorrect, false},
+    {"versions", "verisons", Do::Change, false},   {"software", "softwere", Do::IgnoreAll, true},
+    {"Foundation", "Foundaton", Do::Add, false},   {"applies", "aplies", Do::Change, false},
+    {"released", "relased", Do::Change, false},    {"authors", "auhtors", Do::UndoThenChange, false},
+    {"referring", "refering", Do::Change, false},  {"distribute", "distribut", Do::ChangeAll, true},
+    {"charge", "chrage", Do::Change, false},       {"receive", "recieve", Do::AutoCorrect, false},
+    {"pieces", "peices", Do::Change, false},       {"protect", "protcet", Do::Change, false},
+    {"surrender", "surender", Do::Ignore, false},  {"recipients", "recipents", Do::Cancel, false},
 };
 
 std::string plant(std::string text, const Planted& p) {
     const std::regex word("\\b" + std::string(p.right) + "\\b");
-    return std::regex_replace(text, word, p.wrong,
-                              p.everyOccurrence ? std::regex_constants::format_default
-                                                : std::regex_constants::format_first_only);
+    return std::regex_replace(
+        text, word, p.wrong,
+        p.everyOccurrence ? std::regex_constants::format_default : std::regex_constants::format_first_only);
 }
 
 bool keepsWrong(Do d) { return d == Do::Ignore || d == Do::IgnoreAll || d == Do::Add || d == Do::Cancel; }

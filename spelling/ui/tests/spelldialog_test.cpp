@@ -319,11 +319,11 @@ TEST(DialogPlacement, StaysOnTheMonitorAndOffTheWord) {
         QPoint expected;
     };
     const Case cases[] = {
-        {QRect(100, 100, 40, 16), true, true, QPoint(100, 116)},     // below, left-aligned
-        {QRect(900, 100, 40, 16), true, true, QPoint(700, 116)},     // moved left at the right edge
-        {QRect(960, 780, 40, 16), true, true, QPoint(700, 580)},     // bottom right corner: above the word
-        {QRect(100, 700, 40, 16), false, true, QPoint(500, 500)},    // only up or down
-        {QRect(-50, 100, 40, 16), true, false, QPoint(0, 300)},      // kept on the monitor
+        {QRect(100, 100, 40, 16), true, true, QPoint(100, 116)},   // below, left-aligned
+        {QRect(900, 100, 40, 16), true, true, QPoint(700, 116)},   // moved left at the right edge
+        {QRect(960, 780, 40, 16), true, true, QPoint(700, 580)},   // bottom right corner: above the word
+        {QRect(100, 700, 40, 16), false, true, QPoint(500, 500)},  // only up or down
+        {QRect(-50, 100, 40, 16), true, false, QPoint(0, 300)},    // kept on the monitor
     };
     for (const Case& c : cases) {
         const QRect dialog(QPoint(500, 300), size);
