@@ -6,7 +6,6 @@
 #include "definitions/ui/DefinitionsWindow.h"
 #include "definitions/ui/HubDefinitions.h"
 #include "hub/VerbloomWindow.h"
-#include "hub/tests/X11TestDesktop.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/X11Desktop.h"
 #include "platform/gui/tests/GuiTest.h"
@@ -27,11 +26,9 @@
 
 #include <gtest/gtest.h>
 
-// After gtest, whose names Xlib's macros (None, Bool) would clash with.
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
+// After every other header: it brings Xlib, whose macros (None, Bool) clash
+// with names in Qt and gtest.
+#include "hub/tests/X11TestDesktop.h"
 
 #include <functional>
 #include <initializer_list>

@@ -3,7 +3,6 @@
 // hotkeys, and the capture of text from other programs (zenity's GTK entry,
 // xterm) with the write-back.
 #include "hub/VerbloomWindow.h"
-#include "hub/tests/X11TestDesktop.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/X11Desktop.h"
 #include "platform/gui/tests/GuiTest.h"
@@ -22,11 +21,9 @@
 
 #include <gtest/gtest.h>
 
-// After gtest, whose names Xlib's macros (None, Bool) would clash with.
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
+// After every other header: it brings Xlib, whose macros (None, Bool) clash
+// with names in Qt and gtest.
+#include "hub/tests/X11TestDesktop.h"
 
 #include <initializer_list>
 
