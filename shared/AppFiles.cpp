@@ -77,14 +77,22 @@ void EnsureMainDictionaryFiles(const std::string& key) {
     checked = true;
 }
 
+// The suite's programs lie beside the running one; installed, that is
+// PREFIX/bin, apart from the data of the program folder.
+static std::optional<std::string> FindProgramFile(const std::string& name) {
+    auto path = findFileNoCase(appDirOverride() ? *appDirOverride() : executableFolder(), name);
+    if (path && !fileExists(*path)) return std::nullopt;
+    return path;
+}
+
 bool ExecuteAppDirFile(const std::string& name) {
-    const auto path = FindAppDirFile(name);
+    const auto path = FindProgramFile(name);
     if (!path) return false;
     return QProcess::startDetached(QString::fromStdString(*path), {});
 }
 
 void StartEditorProgram(const std::string& name) {
-    CheckAppDirFile(name);
+    if (!FindProgramFile(name)) throw EFileNotFoundAppDir(name);
     if (!ExecuteAppDirFile(name)) throw EEditorError();
 }
 

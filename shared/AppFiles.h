@@ -35,7 +35,9 @@ void CheckMainDictionaryFiles(SettingsStore& store, const std::string& key);
 // repeated at the next call, so a missing dictionary is reported every time.
 void EnsureMainDictionaryFiles(const std::string& key);
 
-// Starts a program of the program folder detached, with no arguments.
+// Starts a program of the suite detached, with no arguments. The programs
+// lie beside the running one (executableFolder(), or the folder given to
+// OverrideAppDir), which installed is not the program folder.
 // Answers false when it is missing or cannot be started.
 bool ExecuteAppDirFile(const std::string& name);
 // Starts Penwick or Lexaro: EFileNotFoundAppDir when the file is missing,

@@ -104,7 +104,7 @@ std::string WritableLocation(const std::string& Path) {
     if (slash == std::string::npos) return Path;
     const std::string folder = slash == 0 ? "/" : Path.substr(0, slash);
     const std::string program = programFolder();
-    if (folder != program || ::access(program.c_str(), W_OK) == 0) return Path;
+    if (folder != program || writableDataFolder() == program) return Path;
     return joinPath(writableDataFolder(), Path.substr(slash + 1));
 }
 
