@@ -161,8 +161,18 @@ function(_scrivona_install_finish)
   set(CPACK_PACKAGE_CONTACT "${SCRIVONA_PACKAGE_MAINTAINER}")
   set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "writing aids: spelling, thesaurus and definitions in every application")
-  set(CPACK_PACKAGE_DESCRIPTION
-      "Scrivona helps with writing in any program of the desktop. Verbloom sits in the notification area: highlight a passage in any application, press a hotkey, and it checks the spelling, looks a word up in the thesaurus or shows its definitions, then writes the result back in place of the selection. Vantrel downloads further dictionaries. The scrivona command brings the same spelling checker, thesaurus and definitions to the shell and to editors (it speaks the ispell pipe protocol).\n.\nAmerican and British English dictionaries, an English thesaurus and English definitions are included, built from SCOWL and WordNet 3.0.")
+  # Lines under 80 columns, as Debian's tools show them unwrapped.
+  string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Scrivona helps with writing in any program of the desktop. Verbloom sits in\n"
+    "the notification area: highlight a passage in any application, press a\n"
+    "hotkey, and it checks the spelling, looks a word up in the thesaurus or\n"
+    "shows its definitions, then writes the result back in place of the\n"
+    "selection. Vantrel downloads further dictionaries. The scrivona command\n"
+    "brings the same spelling checker, thesaurus and definitions to the shell\n"
+    "and to text editors (it speaks the ispell pipe protocol).\n"
+    ".\n"
+    "American and British English dictionaries, an English thesaurus and\n"
+    "English definitions are included, built from SCOWL and WordNet 3.0.")
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION text)
