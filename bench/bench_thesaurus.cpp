@@ -21,6 +21,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/core/AsciiCase.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Paths.h"
 #include "thesaurus/ThesaurusFile.h"
@@ -29,12 +30,6 @@
 using namespace scrivona;
 
 namespace {
-
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 long long FileSize(const std::string& path) {
     struct stat st {};
@@ -64,7 +59,7 @@ std::unordered_map<std::string, std::vector<std::set<std::string>>> LoadMyThes(c
                 if (term.find("(antonym)") != std::string::npos) continue;
                 const auto note = term.find(" (");
                 if (note != std::string::npos) term.resize(note);
-                if (!term.empty()) terms.insert(Lower(term));
+                if (!term.empty()) terms.insert(toAsciiLower(term));
             }
             meanings.push_back(std::move(terms));
         }
@@ -106,7 +101,7 @@ int main(int argc, char** argv) {
         for (std::string w; std::getline(in, w);) {
             if (w.empty()) continue;
             ++listed;
-            if (Lower(w) != w) continue;
+            if (toAsciiLower(w) != w) continue;
             ++lowerCase;
             // A WordNet lemma (the index files hold them in lower case) with a
             // synset that holds another word.
@@ -116,7 +111,7 @@ int main(int argc, char** argv) {
                 if (!senses) continue;
                 for (const std::size_t s : *senses)
                     for (const auto& other : db.Synsets[s].Words)
-                        if (Lower(other) != w) shares = true;
+                        if (toAsciiLower(other) != w) shares = true;
             }
             if (shares) targets.push_back(w);
         }
@@ -146,7 +141,7 @@ int main(int argc, char** argv) {
             for (const auto& e : thes.Contexts())
                 for (const auto& list : e.Lists)
                     for (const auto& x : list)
-                        if (Lower(x) != w) words.insert(Lower(x));
+                        if (toAsciiLower(x) != w) words.insert(toAsciiLower(x));
         if (words.empty()) {
             missed.push_back(w);
             continue;

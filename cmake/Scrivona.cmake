@@ -1,7 +1,8 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
 # scrivona_add_test(NAME SOURCES src... LIBS lib... [LABELS label...])
-# One GoogleTest executable, built into build/tests and run by CTest.
+# One GoogleTest executable, built into build/tests and run by CTest, linked
+# with the shared test helpers (testing/TempFiles.h).
 # Labels: unit (engines, no Qt), gui (Qt offscreen), x11 (real X server).
 function(scrivona_add_test name)
   if(NOT SCRIVONA_TESTS)
@@ -9,7 +10,7 @@ function(scrivona_add_test name)
   endif()
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} scrivona_testing GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   if(NOT T_LABELS)
     set(T_LABELS unit)

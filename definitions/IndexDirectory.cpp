@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "definitions/SennicErrors.h"
+#include "platform/core/MappedFile.h"
 
 namespace scrivona::definitions {
 
@@ -22,8 +23,7 @@ void TIndexDirectory::Read(std::span<const std::uint8_t> bytes, std::size_t& pos
             if (count * 4 > bytes.size() - pos) throw ESennicError(kIndexError);
             bucket.reserve(count);
             for (std::size_t i = 0; i < count; ++i, pos += 4) {
-                TRecord r{bytes[pos], bytes[pos + 1] | (std::uint32_t(bytes[pos + 2]) << 8) |
-                                          (std::uint32_t(bytes[pos + 3]) << 16)};
+                TRecord r{bytes[pos], loadU24LE(bytes.data() + pos + 1)};
                 if ((!bucket.empty() && r.C0 <= bucket.back().C0) || r.Offset < previous || r.Offset > blockAreaSize)
                     throw ESennicError(kIndexError);
                 previous = r.Offset;

@@ -7,6 +7,7 @@
 #include "definitions/SennicErrors.h"
 #include "definitions/SennicKey.h"
 #include "definitions/SennicModels.h"
+#include "platform/core/MappedFile.h"
 
 namespace scrivona::definitions {
 
@@ -86,8 +87,7 @@ void DecodeIndexBlock(std::uint16_t blockId, std::span<const std::uint8_t> bytes
         entry.Key = std::move(*key);
         entry.Offsets.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i, pos += 3)
-            entry.Offsets.push_back(bytes[pos] | (std::uint32_t(bytes[pos + 1]) << 8) |
-                                    (std::uint32_t(bytes[pos + 2]) << 16));
+            entry.Offsets.push_back(loadU24LE(bytes.data() + pos));
         block.Entries.push_back(std::move(entry));
     }
     std::sort(block.Entries.begin(), block.Entries.end(),

@@ -18,7 +18,9 @@ std::vector<std::uint8_t> EncodeIndexBlock(std::vector<TIndexRec> entries) {
     std::vector<int> counts;
     for (const auto& e : entries) {
         if (e.Offsets.empty() || e.Offsets.size() > kMaxEntrySynsets || e.Key.size() > kMaxIndexKey)
-            throw ESennicError("Index entry cannot be stored");
+            throw ESennicError("Index entry \"" + e.Key + "\" cannot be stored: " + std::to_string(e.Offsets.size()) +
+                               " synsets (1 to " + std::to_string(kMaxEntrySynsets) + " fit), a key of " +
+                               std::to_string(e.Key.size()) + " bytes (at most " + std::to_string(kMaxIndexKey) + ")");
         counts.push_back(static_cast<int>(e.Offsets.size()));
     }
     counts.push_back(0);
@@ -27,7 +29,9 @@ std::vector<std::uint8_t> EncodeIndexBlock(std::vector<TIndexRec> entries) {
         const std::vector<std::uint8_t> code = SennicKeyCode(e.Key);
         if (code.size() > 2) out.insert(out.end(), code.begin() + 2, code.end());
         for (const std::uint32_t offset : e.Offsets) {
-            if (offset > 0xFFFFFFu) throw ESennicError("Index entry cannot be stored");
+            if (offset > 0xFFFFFFu)
+                throw ESennicError("Index entry \"" + e.Key + "\" cannot be stored: the synset offset " +
+                                   std::to_string(offset) + " does not fit in 24 bits");
             out.push_back(static_cast<std::uint8_t>(offset));
             out.push_back(static_cast<std::uint8_t>(offset >> 8));
             out.push_back(static_cast<std::uint8_t>(offset >> 16));

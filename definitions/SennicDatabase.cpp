@@ -3,6 +3,7 @@
 #include "definitions/IndexLookup.h"
 #include "definitions/SennicKey.h"
 #include "definitions/WordLookup.h"
+#include "platform/core/MappedFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,13 +14,6 @@
 #include <system_error>
 
 namespace scrivona::definitions {
-
-namespace {
-std::uint32_t readU32(const std::vector<std::uint8_t>& b, std::size_t pos) {
-    return b[pos] | (std::uint32_t(b[pos + 1]) << 8) | (std::uint32_t(b[pos + 2]) << 16) |
-           (std::uint32_t(b[pos + 3]) << 24);
-}
-}  // namespace
 
 TSennicDatabase::TSennicDatabase(std::string fileName)
     : fileName_(std::move(fileName)), lookup_(std::make_unique<TWordLookup>(*this)) {}
@@ -101,10 +95,10 @@ void TSennicDatabase::readTrailer() {
     if (fileSize_ < kSennicTrailerSize) throw ESennicError(kCorruptDatabase);
     std::vector<std::uint8_t> trailer;
     ReadBytes(fileSize_ - kSennicTrailerSize, kSennicTrailerSize, trailer);
-    const std::uint32_t b = readU32(trailer, 0);
-    const std::uint32_t d = readU32(trailer, 4);
+    const std::uint32_t b = loadU32LE(trailer.data() + 0);
+    const std::uint32_t d = loadU32LE(trailer.data() + 4);
     std::array<std::uint32_t, 8> limits{};
-    for (std::size_t i = 0; i < limits.size(); ++i) limits[i] = readU32(trailer, 8 + 4 * i);
+    for (std::size_t i = 0; i < limits.size(); ++i) limits[i] = loadU32LE(trailer.data() + 8 + 4 * i);
     // The areas follow each other in this order; the limits rise through the
     // synset area, which ends where the block area begins.
     if (b > d || d > fileSize_ - kSennicTrailerSize || !std::is_sorted(limits.begin(), limits.end()) ||

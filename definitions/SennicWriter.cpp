@@ -48,10 +48,11 @@ constexpr std::uint32_t kMaxSynsetOffset = 0xFFFFFFu;  // offsets are stored in 
 
 std::size_t TSynsetAreaWriter::Add(int partOfSpeech, std::vector<std::string> words, std::string gloss,
                                    std::vector<TLink> links) {
-    if (partOfSpeech < 0 || partOfSpeech >= kPartsOfSpeech) throw ESennicError("Invalid part of speech");
+    if (partOfSpeech < 0 || partOfSpeech >= kPartsOfSpeech) throw ESennicError("Invalid part of speech " + std::to_string(partOfSpeech));
     for (const auto& link : links)
         if (link.Type >= kStoredRelations || link.SourceWord > kMaxWordNumber || link.TargetWord > kMaxWordNumber)
-            throw ESennicError("Synset pointer cannot be stored");
+            throw ESennicError("Synset pointer cannot be stored: relation " + std::to_string(link.Type) + ", words " +
+                               std::to_string(link.SourceWord) + " to " + std::to_string(link.TargetWord));
     synsets_.push_back({partOfSpeech, std::move(words), std::move(gloss), std::move(links)});
     return synsets_.size() - 1;
 }
@@ -60,7 +61,9 @@ void TSynsetAreaWriter::Finish() {
     const std::size_t n = synsets_.size();
     for (const auto& s : synsets_)
         for (const auto& link : s.links)
-            if (link.Target >= n) throw ESennicError("Synset pointer to an unknown synset");
+            if (link.Target >= n)
+                throw ESennicError("Synset pointer to synset " + std::to_string(link.Target) + ", but only " +
+                                   std::to_string(n) + " were added");
 
     // Records are laid out grouped by part of speech, in the order added
     // within a group. Target offsets take 3 bytes whatever their value, so

@@ -4,6 +4,7 @@
 #include "definitions/SennicErrors.h"
 #include "definitions/SennicModels.h"
 #include "definitions/SynsetText.h"
+#include "platform/core/MappedFile.h"
 
 namespace scrivona::definitions {
 
@@ -107,7 +108,9 @@ std::vector<std::uint8_t> EncodeSynsetRecord(std::string_view packedText, std::s
     for (const auto& p : pointers)
         if (p.Type >= kStoredRelations || p.SourceWord > kMaxWordNumber || p.TargetWord > kMaxWordNumber ||
             p.Target > 0xFFFFFFu)
-            throw ESennicError("Synset pointer cannot be stored");
+            throw ESennicError("Synset pointer cannot be stored: relation " + std::to_string(p.Type) + ", words " +
+                               std::to_string(p.SourceWord) + " to " + std::to_string(p.TargetWord) + ", target offset " +
+                               std::to_string(p.Target));
     TArithmeticEncoder encoder;
     encodeHead(encoder, pointers);
     std::vector<std::uint8_t> record = encoder.Bytes();
@@ -147,7 +150,7 @@ TSynset DecodeSynsetRecord(std::span<const std::uint8_t> bytes) {
     const std::size_t n = synset.Pointers.size();
     if (pos > bytes.size() || n * 3 > bytes.size() - pos) throw ESennicError(kCorruptDatabase);
     for (auto& p : synset.Pointers) {
-        p.Target = bytes[pos] | (std::uint32_t(bytes[pos + 1]) << 8) | (std::uint32_t(bytes[pos + 2]) << 16);
+        p.Target = loadU24LE(bytes.data() + pos);
         pos += 3;
     }
     const std::string text = UnpackSynsetText(bytes.subspan(pos));

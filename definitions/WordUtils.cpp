@@ -3,6 +3,7 @@
 #include "definitions/SennicErrors.h"
 #include "definitions/SennicKey.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/MappedFile.h"
 
 namespace scrivona::definitions {
 
@@ -37,18 +38,13 @@ bool isSmallLetter(char ch) {
     return cpIsAlpha(b) && cpUpper(b) != b;
 }
 
-std::uint32_t readU32(std::span<const std::uint8_t> b, std::size_t pos) {
-    return b[pos] | (std::uint32_t(b[pos + 1]) << 8) | (std::uint32_t(b[pos + 2]) << 16) |
-           (std::uint32_t(b[pos + 3]) << 24);
-}
-
 }  // namespace
 
 TWordMorpher TWordMorpher::Read(std::span<const std::uint8_t> bytes, std::size_t& pos) {
     TInflectionLists lists;
     for (auto& list : lists) {
         if (pos > bytes.size() || bytes.size() - pos < 4) throw ESennicError(kCorruptDatabase);
-        const std::uint32_t n = readU32(bytes, pos);
+        const std::uint32_t n = loadU32LE(bytes.data() + pos);
         pos += 4;
         if (n > bytes.size() - pos) throw ESennicError(kCorruptDatabase);
         list.assign(reinterpret_cast<const char*>(bytes.data() + pos), n);

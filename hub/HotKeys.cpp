@@ -1,8 +1,7 @@
 #include "HotKeys.h"
 
+#include "platform/core/AsciiCase.h"
 #include "platform/gui/VirtualKeys.h"
-
-#include <cctype>
 
 namespace scrivona {
 
@@ -53,17 +52,9 @@ constexpr KeyName kKeys[] = {
 };
 static_assert(std::size(kKeys) == 108);
 
-bool equalNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 const KeyName* findKey(std::string_view name) {
     for (const KeyName& k : kKeys)
-        if (equalNoCase(k.name, name)) return &k;
+        if (equalsNoCase(k.name, name)) return &k;
     return nullptr;
 }
 
@@ -103,7 +94,7 @@ THotKeyRec TextToHotKey(std::string_view text) {
     for (bool found = true; found;) {
         found = false;
         for (const auto& p : kPrefixes) {
-            if (text.size() >= p.prefix.size() && equalNoCase(text.substr(0, p.prefix.size()), p.prefix)) {
+            if (text.size() >= p.prefix.size() && equalsNoCase(text.substr(0, p.prefix.size()), p.prefix)) {
                 rec.Modifiers |= p.flag;
                 text.remove_prefix(p.prefix.size());
                 found = true;

@@ -1,6 +1,7 @@
 #include "CustomDictionary.h"
 
 #include "CustomDictionaryFiles.h"
+#include "platform/core/MappedFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,10 +40,7 @@ std::int32_t wrapAdd(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
-std::int32_t readI32(const std::uint8_t* p) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-                                     static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
-}
+std::int32_t readI32(const std::uint8_t* p) { return static_cast<std::int32_t>(loadU32LE(p)); }
 
 bool readAll(int fd, std::vector<std::uint8_t>& out) {
     std::uint8_t buffer[65536];

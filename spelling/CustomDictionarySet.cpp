@@ -2,10 +2,10 @@
 
 #include "CustomDictionaryFiles.h"
 
+#include "platform/core/AsciiCase.h"
 #include "platform/core/Paths.h"
 
 #include <dirent.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,9 +20,6 @@ namespace {
 
 bool hasSlash(const std::string& s) { return s.find('/') != std::string::npos; }
 
-bool endsWithNoCase(const std::string& s, const std::string& suffix) {
-    return s.size() >= suffix.size() && ::strcasecmp(s.c_str() + s.size() - suffix.size(), suffix.c_str()) == 0;
-}
 
 std::string withoutTrailingSlash(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
@@ -57,7 +54,7 @@ TCustomDictionarySet::~TCustomDictionarySet() { Close(); }
 
 bool TCustomDictionarySet::SameName(const std::string& a, const std::string& b) {
     if (hasSlash(a) || hasSlash(b)) return a == b;
-    return a.size() == b.size() && ::strcasecmp(a.c_str(), b.c_str()) == 0;
+    return equalsNoCase(a, b);
 }
 
 std::string TCustomDictionarySet::DictionaryFileName(const std::string& name) {
@@ -310,7 +307,7 @@ const std::vector<std::string>& TCustomDictionarySet::AvailableCustomDictionarie
         }
         // Directory order means nothing here; the list is shown to the user.
         std::sort(here.begin(), here.end(), [](const std::string& a, const std::string& b) {
-            const int c = ::strcasecmp(a.c_str(), b.c_str());
+            const int c = compareNoCase(a, b);
             return c != 0 ? c < 0 : a < b;
         });
         for (auto& file : here)

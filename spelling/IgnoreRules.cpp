@@ -2,18 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/core/AsciiCase.h"
 #include "spelling/ParsingEngine.h"
 
 namespace scrivona {
 
 namespace {
-
-std::string asciiLower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 enum class TLiteral { Matched, Mismatch, Ended };
 
@@ -57,11 +51,11 @@ bool TURLIgnore::SkipWordAhead(const std::string& Word, TControlParser& Parser) 
     const char next = Parser.CharAtCursor();
     bool address = false;
     if (next == ':')
-        address = std::find(std::begin(kSchemes), std::end(kSchemes), asciiLower(Word)) != std::end(kSchemes);
+        address = std::find(std::begin(kSchemes), std::end(kSchemes), toAsciiLower(Word)) != std::end(kSchemes);
     else if (next == '@')
         address = true;
     else if (next == '\\' || next == '/')
-        address = asciiLower(Word.substr(0, 4)) == "www.";
+        address = toAsciiLower(Word.substr(0, 4)) == "www.";
     if (!address) return false;
     while (!endsAddress(Parser.CharAtCursor()))
         if (!Parser.StepForward()) break;
@@ -69,7 +63,7 @@ bool TURLIgnore::SkipWordAhead(const std::string& Word, TControlParser& Parser) 
 }
 
 bool TURLIgnore::AcceptsWord(const std::string& Word, TControlParser*) {
-    return asciiLower(Word.substr(0, 4)) == "www.";
+    return toAsciiLower(Word.substr(0, 4)) == "www.";
 }
 
 // --- TUppercaseWordIgnore, TNumbersIgnore ---

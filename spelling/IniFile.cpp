@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <span>
 
+#include "platform/core/AsciiCase.h"
 #include "spelling/CustomDictionaryFiles.h"
 
 namespace scrivona {
@@ -19,13 +20,6 @@ std::string_view trim(std::string_view s) {
     while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
     while (!s.empty() && (isBlank(s.back()) || s.back() == '\r')) s.remove_suffix(1);
     return s;
-}
-
-std::string fold(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
 }
 
 bool isQuote(char c) { return c == '"' || c == '\''; }
@@ -148,24 +142,24 @@ void TIniFile::Reindex() {
     for (std::size_t i = 0; i < FLines.size(); ++i) {
         const Line& line = FLines[i];
         if (line.Kind == LineKind::Section) {
-            auto [it, inserted] = FIndex.try_emplace(fold(line.Name));
+            auto [it, inserted] = FIndex.try_emplace(toAsciiLower(line.Name));
             current = inserted ? &it->second : nullptr;
             if (current) current->Header = i;
         } else if (line.Kind == LineKind::Key && current) {
-            current->Keys.try_emplace(fold(line.Name), i);
+            current->Keys.try_emplace(toAsciiLower(line.Name), i);
         }
         if (current) current->End = i + 1;
     }
 }
 
 const TIniFile::SectionIndex* TIniFile::FindSection(std::string_view Section) const {
-    const auto it = FIndex.find(fold(trim(Section)));
+    const auto it = FIndex.find(toAsciiLower(trim(Section)));
     return it == FIndex.end() ? nullptr : &it->second;
 }
 
 std::string TIniFile::ReadString(std::string_view Section, std::string_view Ident, std::string_view Default) const {
     if (const SectionIndex* s = FindSection(Section)) {
-        const auto k = s->Keys.find(fold(trim(Ident)));
+        const auto k = s->Keys.find(toAsciiLower(trim(Ident)));
         if (k != s->Keys.end()) return FLines[k->second].Value;
     }
     return std::string(Default);
@@ -175,7 +169,7 @@ bool TIniFile::SectionExists(std::string_view Section) const { return FindSectio
 
 bool TIniFile::ValueExists(std::string_view Section, std::string_view Ident) const {
     const SectionIndex* s = FindSection(Section);
-    return s && s->Keys.count(fold(trim(Ident))) != 0;
+    return s && s->Keys.count(toAsciiLower(trim(Ident))) != 0;
 }
 
 std::vector<std::string> TIniFile::ReadSections() const {
@@ -195,7 +189,7 @@ std::vector<std::string> TIniFile::ReadSection(std::string_view Section) const {
     for (std::size_t i = s->Header + 1; i < s->End; ++i) {
         const Line& line = FLines[i];
         if (line.Kind != LineKind::Key) continue;
-        const auto k = s->Keys.find(fold(line.Name));
+        const auto k = s->Keys.find(toAsciiLower(line.Name));
         if (k != s->Keys.end() && k->second == i) out.push_back(line.Name);
     }
     return out;
@@ -209,11 +203,14 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Ident, std
     CheckWritable();
     if (Section.empty() || trim(Section) != Section || Section.find(']') != std::string_view::npos ||
         hasLineBreakOrNul(Section))
-        throw EIniFileError("invalid section name");
+        throw EIniFileError("the section name \"" + std::string(Section) + "\" cannot stand in " + FFileName);
     if (Ident.empty() || trim(Ident) != Ident || Ident.find('=') != std::string_view::npos || Ident.front() == '[' ||
         Ident.front() == ';' || hasLineBreakOrNul(Ident))
-        throw EIniFileError("invalid key name");
-    if (hasLineBreakOrNul(Value)) throw EIniFileError("a value cannot hold a line break or NUL");
+        throw EIniFileError("the key name \"" + std::string(Ident) + "\" cannot stand in section [" +
+                            std::string(Section) + "] of " + FFileName);
+    if (hasLineBreakOrNul(Value))
+        throw EIniFileError("the value of " + std::string(Ident) + " in [" + std::string(Section) + "] of " + FFileName +
+                            " holds a line break or NUL");
 
     std::string text = std::string(Ident) + "=";
     const bool quote = !Value.empty() && (isBlank(Value.front()) || isBlank(Value.back()) ||
@@ -226,7 +223,7 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Ident, std
 
     const SectionIndex* s = FindSection(Section);
     if (s) {
-        const auto k = s->Keys.find(fold(Ident));
+        const auto k = s->Keys.find(toAsciiLower(Ident));
         if (k != s->Keys.end()) {
             Line& old = FLines[k->second];
             if (old.Value == Value) return;
@@ -262,7 +259,7 @@ void TIniFile::DeleteKey(std::string_view Section, std::string_view Ident) {
     CheckWritable();
     const SectionIndex* s = FindSection(Section);
     if (!s) return;
-    const auto k = s->Keys.find(fold(trim(Ident)));
+    const auto k = s->Keys.find(toAsciiLower(trim(Ident)));
     if (k == s->Keys.end()) return;
     FLines.erase(FLines.begin() + static_cast<std::ptrdiff_t>(k->second));
     FModified = true;

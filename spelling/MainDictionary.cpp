@@ -8,25 +8,22 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "platform/core/MappedFile.h"
 #include "spelling/PhoneticCoder.h"
 
 namespace scrivona {
 
 namespace {
 
-inline std::uint32_t le32(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
-}
-
 // UTF-16LE units up to the first zero -> code points (lone surrogates become
 // U+FFFD).
 std::u32string decodeUtf16(const std::uint8_t* p, std::size_t units) {
     std::u32string out;
     for (std::size_t i = 0; i < units; ++i) {
-        char32_t u = p[2 * i] | (p[2 * i + 1] << 8);
+        char32_t u = loadU16LE(p + 2 * i);
         if (u == 0) break;
         if (u >= 0xD800 && u < 0xDC00 && i + 1 < units) {
-            const char32_t low = p[2 * i + 2] | (p[2 * i + 3] << 8);
+            const char32_t low = loadU16LE(p + 2 * i + 2);
             if (low >= 0xDC00 && low < 0xE000) {
                 out += 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
                 ++i;
@@ -77,10 +74,10 @@ void TMainDictionary::Open(const std::string& fileName) {
     if (got < numbersAt + 12 + 4 * kTableCount) return;
 
     const std::u32string title = decodeUtf16(p + kHeaderBlockSize + 1, titleUnits + 1);
-    languageId_ = le32(p + numbersAt);
-    wordCount_ = le32(p + numbersAt + 4);
-    nodeCount_ = le32(p + numbersAt + 8);
-    for (unsigned k = 0; k < kTableCount; ++k) counts_[k] = le32(p + numbersAt + 12 + 4 * k);
+    languageId_ = loadU32LE(p + numbersAt);
+    wordCount_ = loadU32LE(p + numbersAt + 4);
+    nodeCount_ = loadU32LE(p + numbersAt + 8);
+    for (unsigned k = 0; k < kTableCount; ++k) counts_[k] = loadU32LE(p + numbersAt + 12 + 4 * k);
     starts_[0] = numbersAt + 12 + 4 * kTableCount;
     firsts_[0] = 0;
     for (unsigned k = 1; k <= kTableCount; ++k) {
@@ -117,7 +114,7 @@ bool TMainDictionary::activate() {
         deactivate();
         return false;
     }
-    childBlockSize_ = le32(file_.data() + end);
+    childBlockSize_ = loadU32LE(file_.data() + end);
     const std::uint64_t firstCharAt = end + 4 + childBlockSize_;
     if (size < firstCharAt + kFirstCharTableSize + kTrailingTableSize) {
         deactivate();
@@ -136,14 +133,14 @@ bool TMainDictionary::activate() {
         FirstChar& entry = firstChars_[c];
         entry.isWord = e[0] != 0;
         entry.children.count = e[1];
-        entry.children.link = le32(e + 4);
+        entry.children.link = loadU32LE(e + 4);
         if (!checkChildList(entry.children)) {
             markDamaged();
             return false;
         }
     }
     const std::uint8_t* tail = fc + kFirstCharTableSize;
-    for (unsigned c = 0; c < 256; ++c) trailing_[c] = le32(tail + 4 * c);
+    for (unsigned c = 0; c < 256; ++c) trailing_[c] = loadU32LE(tail + 4 * c);
     return true;
 }
 
@@ -175,7 +172,7 @@ void TMainDictionary::markDamaged() {
 
 [[gnu::always_inline]] inline TMainDictionary::Find TMainDictionary::found(const std::uint8_t* record, unsigned k,
                                                                            Node& out) {
-    out.word = le32(record);
+    out.word = loadU32LE(record);
     out.extras = record + 4;
     out.extraCount = k;
     return Find::Found;
@@ -207,7 +204,7 @@ inline bool TMainDictionary::childrenOf(const Node& node, ChildList& out) const 
 inline bool TMainDictionary::nextChildIndex(std::uint64_t& offset, std::uint32_t& index) const {
     if (!wideIndexes_) {
         if (offset + 2 > childBlockSize_) return false;
-        index = childBlock_[offset] | (childBlock_[offset + 1] << 8);
+        index = loadU16LE(childBlock_ + offset);
         offset += 2;
         return true;
     }
@@ -240,7 +237,7 @@ inline bool TMainDictionary::nextChildIndex(std::uint64_t& offset, std::uint32_t
         // Every index has two bytes: check the whole list once.
         if (offset + 2 * std::uint64_t(list.count) > size) return Find::Damaged;
         for (std::uint32_t i = 0; i < list.count; ++i, offset += 2) {
-            const std::uint8_t* record = recordOf(block[offset] | (block[offset + 1] << 8), k);
+            const std::uint8_t* record = recordOf(loadU16LE(block + offset), k);
             if (!record) return Find::Damaged;
             if (record[0] == ch) return found(record, k, out);
         }

@@ -4,10 +4,10 @@
 #include "spelling/OrthexSpell.h"
 
 #include <dirent.h>
-#include <strings.h>
 
 #include <algorithm>
 
+#include "platform/core/AsciiCase.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
 #include "spelling/PathMacros.h"
@@ -27,9 +27,6 @@ bool findCorrection(TCustomDictionary& d, const std::string& word, std::string& 
     return d.PairCount() > 0 && d.FindCorrection(word, replacement);
 }
 
-bool endsWithNoCase(const std::string& s, std::string_view suffix) {
-    return s.size() > suffix.size() && ::strcasecmp(s.c_str() + s.size() - suffix.size(), suffix.data()) == 0;
-}
 
 }  // namespace
 
@@ -231,17 +228,17 @@ const std::vector<std::string>& TOrthexSpell3Base::AvailableMainDictionaries() {
         std::vector<std::string> here;
         while (const dirent* e = ::readdir(d.get())) {
             const std::string name = e->d_name;
-            if (!endsWithNoCase(name, ".qxm")) continue;
+            if (name.size() <= 4 || !endsWithNoCase(name, ".qxm")) continue;
             if (!fileExists(joinPath(dir, name)) || isDirectory(joinPath(dir, name))) continue;
             const bool known = std::any_of(names.begin(), names.end(), [&](const std::string& n) {
-                return ::strcasecmp(n.c_str(), name.c_str()) == 0;
+                return equalsNoCase(n, name);
             });
             if (!known) here.push_back(name);
         }
         names.insert(names.end(), here.begin(), here.end());
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const int c = ::strcasecmp(a.c_str(), b.c_str());
+        const int c = compareNoCase(a, b);
         return c != 0 ? c < 0 : a < b;
     });
     FAvailableMainCache = std::move(names);

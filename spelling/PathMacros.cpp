@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <strings.h>
 
+#include "platform/core/AsciiCase.h"
 #include "platform/core/Paths.h"
 
 namespace scrivona {
@@ -22,13 +22,6 @@ std::string executableName() {
     const auto dot = name.rfind('.');
     if (dot != std::string::npos && dot > 0) name.resize(dot);
     return name;
-}
-
-std::size_t findNoCase(std::string_view text, std::string_view what) {
-    if (what.empty() || what.size() > text.size()) return std::string_view::npos;
-    for (std::size_t i = 0; i + what.size() <= text.size(); ++i)
-        if (::strncasecmp(text.data() + i, what.data(), what.size()) == 0) return i;
-    return std::string_view::npos;
 }
 
 // "%NAME%" of defined environment variables; everything else as written. A
@@ -81,7 +74,7 @@ const TPathMacroValues& TPathMacroValues::Current() {
 
 std::string ReplaceFirstMacro(std::string_view Text, std::string_view Macro, std::string_view Value) {
     std::string out(Text);
-    const std::size_t at = findNoCase(Text, Macro);
+    const std::size_t at = Macro.empty() ? std::string_view::npos : findNoCase(Text, Macro);
     if (at != std::string_view::npos) out.replace(at, Macro.size(), Value);
     return out;
 }

@@ -1,5 +1,7 @@
 #include "thesaurus/ThesaurusCompiler.h"
 
+#include "platform/core/AsciiCase.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -16,12 +18,6 @@ namespace {
 
 bool IsPlainWord(const std::string& Word) {
     return !Word.empty() && std::all_of(Word.begin(), Word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
-std::string LowerAscii(std::string Word) {
-    for (char& c : Word)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return Word;
 }
 
 // The groups of a meaning's related words, in the order a writer wants them.
@@ -127,7 +123,7 @@ void TCompiler::FindCandidates() {
             if (!senses) continue;
             for (const std::size_t s : *senses)
                 for (const auto& other : FWordNet.Synsets[s].Words)
-                    if (!hasSynonym && LowerAscii(other) != word) hasSynonym = true;
+                    if (!hasSynonym && toAsciiLower(other) != word) hasSynonym = true;
         }
         if (hasSynonym) FCandidates.push_back(word);
     }

@@ -1,7 +1,7 @@
 // The texts of the thesaurus dialog in its fifteen languages.
 #include <array>
-#include <cctype>
 
+#include "platform/core/AsciiCase.h"
 #include "thesaurus/Roruzuvev3.h"
 
 namespace scrivona {
@@ -65,14 +65,6 @@ const std::array<const char*, kThesaurusLanguageCount> kNames = {
     "StdPortuguese", "Spanish", "Swedish", "Afrikaans", "Czech", "Polish", "NorwegianBok",
 };
 
-bool SameNoCase(std::string_view A, std::string_view B) {
-    if (A.size() != B.size()) return false;
-    for (std::size_t i = 0; i < A.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(A[i])) != std::tolower(static_cast<unsigned char>(B[i])))
-            return false;
-    return true;
-}
-
 }  // namespace
 
 std::string ThesaurusLanguageText(TThesaurusLanguageType Language, TThesaurusLanguageString String) {
@@ -83,9 +75,9 @@ std::string ThesaurusLanguageText(TThesaurusLanguageType Language, TThesaurusLan
 }
 
 std::optional<TThesaurusLanguageType> ThesaurusLanguageFromName(std::string_view Name) {
-    if (Name.size() > 2 && SameNoCase(Name.substr(0, 2), "lt")) Name.remove_prefix(2);
+    if (Name.size() > 2 && equalsNoCase(Name.substr(0, 2), "lt")) Name.remove_prefix(2);
     for (std::size_t i = 0; i < kNames.size(); ++i)
-        if (SameNoCase(Name, kNames[i])) return static_cast<TThesaurusLanguageType>(i);
+        if (equalsNoCase(Name, kNames[i])) return static_cast<TThesaurusLanguageType>(i);
     return std::nullopt;
 }
 

@@ -31,6 +31,8 @@
 #include "platform/core/Paths.h"
 #include "updater/list/DownloadServer.h"
 
+namespace scrivona {
+
 namespace {
 
 // A dictionary list larger than this is not a dictionary list.
@@ -652,3 +654,5 @@ void TfrmVantrel::dictionaryDownloaded(const QString& downloadError) {
     pbDownload->setValue(installedCount_ * 100);
     downloadNextDictionary();
 }
+
+}  // namespace scrivona

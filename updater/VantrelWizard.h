@@ -26,6 +26,8 @@ class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace scrivona {
+
 class TVantrelPage;
 
 class TfrmVantrel : public QWizard {
@@ -132,3 +134,5 @@ private:
     int errorFrom_ = -1;
     bool jumpToFinished_ = false;
 };
+
+}  // namespace scrivona

@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("vantrel");
     QApplication::setApplicationDisplayName("Vantrel Wizard");
-    TfrmVantrel wizard;
+    scrivona::TfrmVantrel wizard;
     wizard.show();
     return app.exec();
 }

@@ -77,13 +77,12 @@ std::optional<std::uint32_t> MappedFile::readU32LE(std::uint64_t offset) const {
 
 std::optional<std::uint16_t> readU16LE(std::span<const std::uint8_t> s, std::size_t offset) {
     if (offset > s.size() || s.size() - offset < 2) return std::nullopt;
-    return static_cast<std::uint16_t>(s[offset] | (s[offset + 1] << 8));
+    return loadU16LE(s.data() + offset);
 }
 
 std::optional<std::uint32_t> readU32LE(std::span<const std::uint8_t> s, std::size_t offset) {
     if (offset > s.size() || s.size() - offset < 4) return std::nullopt;
-    return static_cast<std::uint32_t>(s[offset]) | (static_cast<std::uint32_t>(s[offset + 1]) << 8) |
-           (static_cast<std::uint32_t>(s[offset + 2]) << 16) | (static_cast<std::uint32_t>(s[offset + 3]) << 24);
+    return loadU32LE(s.data() + offset);
 }
 
 }  // namespace scrivona

@@ -49,6 +49,15 @@ private:
     bool mapped_ = false;  // an empty file is open without a mapping
 };
 
+// Little-endian numbers at `p`, for bytes whose range the caller has
+// checked. Every reader of the suite's file formats takes its numbers from
+// these or from the checked forms, instead of shifting bytes itself.
+constexpr std::uint16_t loadU16LE(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+constexpr std::uint32_t loadU24LE(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16);
+}
+constexpr std::uint32_t loadU32LE(const std::uint8_t* p) { return loadU24LE(p) | (std::uint32_t(p[3]) << 24); }
+
 // Little-endian reads from a span, bounds-checked the same way.
 std::optional<std::uint16_t> readU16LE(std::span<const std::uint8_t> s, std::size_t offset);
 std::optional<std::uint32_t> readU32LE(std::span<const std::uint8_t> s, std::size_t offset);

@@ -1,5 +1,7 @@
 #include "Paths.h"
 
+#include "platform/core/AsciiCase.h"
+
 #include <dirent.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -8,7 +10,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <strings.h>
 
 // Where an installed suite keeps its data, relative to the folder the
 // programs are installed to (the build sets it from the install folders).
@@ -153,7 +154,7 @@ std::optional<std::string> findFileNoCase(const std::string& folder, const std::
     if (!dir) return std::nullopt;
     std::optional<std::string> found;
     while (const dirent* e = ::readdir(dir.get())) {
-        if (::strcasecmp(e->d_name, name.c_str()) == 0) {
+        if (equalsNoCase(e->d_name, name)) {
             // Several names differing only by case: take the first in byte
             // order so the answer does not depend on the directory order.
             if (!found || std::string(e->d_name) < found->substr(found->rfind('/') + 1))

@@ -27,6 +27,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/core/AsciiCase.h"
 #include "platform/core/Paths.h"
 
 namespace scrivona {
@@ -39,13 +40,6 @@ constexpr int kBusyTimeoutMs = 10000;
 constexpr sqlite3_int64 kRootIds[] = {1, 2};
 
 sqlite3_int64 rootId(RegRoot root) { return root == RegRoot::CurrentUser ? kRootIds[0] : kRootIds[1]; }
-
-std::string fold(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 std::vector<std::string_view> splitKey(std::string_view key) {
     std::vector<std::string_view> parts;
@@ -301,7 +295,7 @@ struct SettingsStore::Impl {
         sqlite3_int64 id = rootId(root);
         for (std::string_view part : splitKey(key)) {
             Query q = query("SELECT id FROM reg_keys WHERE parent=?1 AND folded=?2");
-            q.bind(1, id).bind(2, fold(part));
+            q.bind(1, id).bind(2, toAsciiLower(part));
             if (q.step() != SQLITE_ROW) return std::nullopt;
             id = q.int64(0);
         }
@@ -312,7 +306,7 @@ struct SettingsStore::Impl {
     std::optional<sqlite3_int64> ensureKey(RegRoot root, std::string_view key) {
         sqlite3_int64 id = rootId(root);
         for (std::string_view part : splitKey(key)) {
-            const std::string folded = fold(part);
+            const std::string folded = toAsciiLower(part);
             {
                 Query q = query("SELECT id FROM reg_keys WHERE parent=?1 AND folded=?2");
                 q.bind(1, id).bind(2, folded);
@@ -363,7 +357,7 @@ struct SettingsStore::Impl {
         auto id = findKey(root, key);
         if (!id) return v;
         Query q = query("SELECT type, data FROM reg_values WHERE key=?1 AND folded=?2");
-        q.bind(1, *id).bind(2, fold(name));
+        q.bind(1, *id).bind(2, toAsciiLower(name));
         if (q.step() != SQLITE_ROW) return v;
         switch (q.int64(0)) {
         case static_cast<int>(RegType::String):
@@ -396,7 +390,7 @@ struct SettingsStore::Impl {
             Query q = query(
                 "INSERT INTO reg_values(key, name, folded, type, data) VALUES(?1, ?2, ?3, ?4, ?5)"
                 " ON CONFLICT(key, folded) DO UPDATE SET type=excluded.type, data=excluded.data");
-            q.bind(1, *id).bind(2, name).bind(3, fold(name)).bind(4, static_cast<sqlite3_int64>(type));
+            q.bind(1, *id).bind(2, name).bind(3, toAsciiLower(name)).bind(4, static_cast<sqlite3_int64>(type));
             if (kind == DataKind::Integer)
                 q.bind(5, number);
             else if (kind == DataKind::Text)
@@ -560,7 +554,7 @@ bool SettingsStore::deleteValue(RegRoot root, std::string_view key, std::string_
     if (!id) return false;
     {
         Query q = d->query("DELETE FROM reg_values WHERE key=?1 AND folded=?2");
-        q.bind(1, *id).bind(2, fold(name));
+        q.bind(1, *id).bind(2, toAsciiLower(name));
         if (!q.run() || sqlite3_changes(d->db) == 0) return false;
     }
     return t.commit();

@@ -1,5 +1,7 @@
 #include "spelling/CustomDictionary.h"
 
+#include "testing/TempFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -27,13 +29,12 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<std::uint8_t> readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes = scrivona::testing::readBytes(path);
+    return {bytes.begin(), bytes.end()};
 }
 
 void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    scrivona::testing::writeBytes(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 std::int32_t i32At(const std::vector<std::uint8_t>& b, std::size_t off) {
@@ -56,14 +57,9 @@ std::vector<std::string> wordsWithHome(std::int32_t home, std::int32_t size, std
 
 class TempDir : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/customdict-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string path(const std::string& name) const { return dir + "/" + name; }
-    std::string dir;
+    std::string path(const std::string& name) const { return folder.file(name); }
+    scrivona::testing::TempFolder folder{"customdict-test"};
+    const std::string& dir = folder.path();
 };
 
 }  // namespace

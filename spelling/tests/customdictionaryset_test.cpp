@@ -1,5 +1,7 @@
 #include "spelling/CustomDictionarySet.h"
 
+#include "testing/TempFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -34,23 +36,19 @@ void makeDictionary(const std::string& path, const Names& words) {
 class CustomDictionarySetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/customdictset-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        root = tmpl;
         d1 = root + "/first";
         d2 = root + "/second";
         fs::create_directories(d2);  // the first folder is made on demand
         config.OnChanged = [this] { set.Rebuild(); };
         set.SetDictionaryDirectories({d1, d2 + "/"});
     }
-    void TearDown() override { fs::remove_all(root); }
-
     void use(const Names& custom, const std::string& active) {
         config.SetCustomDictionaries(custom);
         config.SetActiveCustom(active);
     }
 
-    std::string root, d1, d2;
+    scrivona::testing::TempFolder folder{"customdictset-test"};
+    std::string root = folder.path(), d1, d2;
     TCustomDictionaryListConfig config;
     TCustomDictionarySet set{config};
 };

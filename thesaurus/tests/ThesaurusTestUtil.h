@@ -10,35 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "testing/TempFiles.h"
 #include "thesaurus/ThesaurusBuilder.h"
 
-namespace scrivona::test {
-
-// A folder that is removed with the object.
-class TTempFolder {
-public:
-    TTempFolder() {
-        Path = std::filesystem::temp_directory_path() /
-               ("scrivona-thes-" + std::to_string(::getpid()) + "-" + std::to_string(Counter()++));
-        std::filesystem::create_directories(Path);
-    }
-    ~TTempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(Path, ec);
-    }
-    std::string File(const std::string& Name) const { return (Path / Name).string(); }
-    std::filesystem::path Path;
-
-private:
-    static int& Counter() {
-        static int counter = 0;
-        return counter;
-    }
-};
+namespace scrivona::testing {
 
 inline void WriteBytes(const std::string& Path, const std::vector<std::uint8_t>& Bytes) {
-    std::ofstream out(Path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));
+    writeBytes(Path, {reinterpret_cast<const char*>(Bytes.data()), Bytes.size()});
 }
 
 // The fixture thesaurus:
@@ -68,4 +46,4 @@ inline ThesaurusBuilder FixtureBuilder() {
     return b;
 }
 
-}  // namespace scrivona::test
+}  // namespace scrivona::testing

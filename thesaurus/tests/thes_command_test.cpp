@@ -10,7 +10,7 @@
 #include "thesaurus/tests/ThesaurusTestUtil.h"
 
 using namespace scrivona;
-using namespace scrivona::test;
+using namespace scrivona::testing;
 
 namespace {
 
@@ -37,12 +37,12 @@ TEST(ThesCommand, PrintsMeaningsAndJson) {
     const std::string scrivona = bin ? joinPath(bin, "scrivona") : "";
     if (scrivona.empty() || !fileExists(scrivona)) GTEST_SKIP() << "the scrivona command is not built";
 
-    TTempFolder folder;
+    TempFolder folder;
     auto builder = FixtureBuilder();
     // A word of the code page beyond ASCII: the command speaks UTF-8.
     const auto m = builder.AddMeaning("caf\xE9", {{{"caf\xE9", "bistro"}, {}, {}, {}}});
     builder.AddReference("caf\xE9", m, 1);
-    const std::string file = folder.File("t.qxt");
+    const std::string file = folder.file("t.qxt");
     WriteBytes(file, builder.Build());
     const std::string cmd = scrivona + " thes --file '" + file + "' ";
 
@@ -67,6 +67,6 @@ TEST(ThesCommand, PrintsMeaningsAndJson) {
     EXPECT_EQ(empty.Status, 0);
     EXPECT_EQ(empty.Output, "empty: no meanings\n");
 
-    EXPECT_EQ(RunCommand(scrivona + " thes --file '" + folder.File("none.qxt") + "' happy").Status, 2);
+    EXPECT_EQ(RunCommand(scrivona + " thes --file '" + folder.file("none.qxt") + "' happy").Status, 2);
     EXPECT_EQ(RunCommand(scrivona + " thes").Status, 2);
 }

@@ -8,7 +8,7 @@
 #include "thesaurus/tests/ThesaurusTestUtil.h"
 
 using namespace scrivona;
-using namespace scrivona::test;
+using namespace scrivona::testing;
 
 namespace {
 
@@ -57,13 +57,13 @@ public:
         Write("adv.exc", "");
     }
 
-    std::string Path() const { return Folder.Path.string(); }
+    std::string Path() const { return Folder.path(); }
 
     void Write(const std::string& Name, const std::string& Text) {
-        std::ofstream(Folder.File(Name), std::ios::binary) << Text;
+        std::ofstream(Folder.file(Name), std::ios::binary) << Text;
     }
 
-    TTempFolder Folder;
+    TempFolder Folder;
 };
 
 TThesaurusFile& LoadInto(TThesaurusFile& File, const std::vector<std::uint8_t>& Bytes) {
@@ -96,7 +96,7 @@ TEST(WordNetReader, ReadsSynsetsSensesCountsAndNotice) {
 
     mini.Write("data.verb", "00000030 29 v zz run 0 | broken\n");
     EXPECT_THROW(db.Load(mini.Path()), WordNetError);
-    EXPECT_THROW(db.Load(mini.Folder.File("nowhere")), WordNetError);
+    EXPECT_THROW(db.Load(mini.Folder.file("nowhere")), WordNetError);
 }
 
 TEST(ThesaurusCompiler, MeaningsListSynonymsThenRelatedWordsByKind) {

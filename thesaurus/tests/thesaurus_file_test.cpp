@@ -7,7 +7,7 @@
 #include "thesaurus/tests/ThesaurusTestUtil.h"
 
 using namespace scrivona;
-using namespace scrivona::test;
+using namespace scrivona::testing;
 
 namespace {
 
@@ -17,12 +17,12 @@ class ThesaurusFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Bytes = FixtureBuilder().Build();
-        Path = Folder.File("Thesaurus.qxt");
+        Path = Folder.file("Thesaurus.qxt");
         WriteBytes(Path, Bytes);
         File.SetFileName(Path);
     }
 
-    TTempFolder Folder;
+    TempFolder Folder;
     std::vector<std::uint8_t> Bytes;
     std::string Path;
     TThesaurusFile File;
@@ -142,7 +142,7 @@ TEST_F(ThesaurusFileTest, ShortFileNeverLoads) {
 }
 
 TEST_F(ThesaurusFileTest, FileNameAndLoadedState) {
-    File.SetFileName(Folder.File("missing.qxt"));  // ignored
+    File.SetFileName(Folder.file("missing.qxt"));  // ignored
     EXPECT_EQ(File.FileName(), Path);
     File.SetLoaded(true);
     ASSERT_TRUE(File.Loaded());
@@ -150,7 +150,7 @@ TEST_F(ThesaurusFileTest, FileNameAndLoadedState) {
     // A new name takes effect at the next load; the data stays until then.
     auto other = FixtureBuilder();
     other.Name = "Other";
-    const std::string otherPath = Folder.File("other.qxt");
+    const std::string otherPath = Folder.file("other.qxt");
     WriteBytes(otherPath, other.Build());
     File.SetFileName(otherPath);
     EXPECT_EQ(File.FileName(), otherPath);

@@ -7,7 +7,7 @@
 #include "thesaurus/tests/ThesaurusTestUtil.h"
 
 using namespace scrivona;
-using namespace scrivona::test;
+using namespace scrivona::testing;
 
 namespace {
 
@@ -73,7 +73,7 @@ public:
 class ThesaurusServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Path = Folder.File("Thesaurus.qxt");
+        Path = Folder.file("Thesaurus.qxt");
         WriteBytes(Path, FixtureBuilder().Build());
         Thes.SetFilename(Path);
     }
@@ -100,7 +100,7 @@ protected:
         };
     }
 
-    TTempFolder Folder;
+    TempFolder Folder;
     std::string Path;
     TTestThesaurus Thes;
     TFakeDialog* Last = nullptr;
@@ -203,7 +203,7 @@ TEST_F(ThesaurusServiceTest, WithoutDialogTheProgramPresentsTheResult) {
 
     // An unreadable file: nothing is shown and the replacement stays.
     TTestThesaurus missing;
-    missing.SetFilename(Folder.File("none.qxt"));
+    missing.SetFilename(Folder.file("none.qxt"));
     bool prompted = false;
     missing.OnPromptLookup = [&](auto&, auto&, auto&) { prompted = true; };
     replacement = "kept";
@@ -369,7 +369,7 @@ TEST_F(ThesaurusServiceTest, DialogTexts) {
 }
 
 TEST_F(ThesaurusServiceTest, FileNameMacrosAndCase) {
-    ::setenv("SCRIVONA_THES_TEST_DIR", Folder.Path.c_str(), 1);
+    ::setenv("SCRIVONA_THES_TEST_DIR", Folder.path().c_str(), 1);
     TTestThesaurus other;
     other.SetFilename("%SCRIVONA_THES_TEST_DIR%/THESAURUS.QXT");
     EXPECT_EQ(other.Filename(), "%SCRIVONA_THES_TEST_DIR%/THESAURUS.QXT");

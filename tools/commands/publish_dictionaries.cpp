@@ -2,7 +2,6 @@
 // programs into zip archives and writes the dictionary list that names them,
 // ready to be served as /dl/dic/ by any static web server.
 #include <dirent.h>
-#include <strings.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/AsciiCase.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Paths.h"
 #include "tools/Command.h"
@@ -37,7 +37,7 @@ void printHelp() {
 }
 
 bool hasQxmExtension(const std::string& name) {
-    return name.size() > 4 && ::strcasecmp(name.c_str() + name.size() - 4, ".qxm") == 0;
+    return name.size() > 4 && scrivona::endsWithNoCase(name, ".qxm");
 }
 
 std::vector<std::string> mainDictionaries(const std::string& folder) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../Command.h"
+#include "platform/core/AsciiCase.h"
 #include "platform/core/SettingsStore.h"
 
 namespace {
@@ -51,15 +52,6 @@ int failure(const std::string& message) {
     return 1;
 }
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
 struct KeyPath {
     RegRoot root = RegRoot::CurrentUser;
     std::string path;  // below the root, "" for the root itself
@@ -75,9 +67,9 @@ std::optional<KeyPath> parseKey(std::string_view text) {
     const std::size_t slash = text.find('\\');
     const std::string_view head = text.substr(0, slash);
     KeyPath key;
-    if (equalsNoCase(head, "HKEY_CURRENT_USER") || equalsNoCase(head, "HKCU"))
+    if (scrivona::equalsNoCase(head, "HKEY_CURRENT_USER") || scrivona::equalsNoCase(head, "HKCU"))
         key.root = RegRoot::CurrentUser;
-    else if (equalsNoCase(head, "HKEY_LOCAL_MACHINE") || equalsNoCase(head, "HKLM"))
+    else if (scrivona::equalsNoCase(head, "HKEY_LOCAL_MACHINE") || scrivona::equalsNoCase(head, "HKLM"))
         key.root = RegRoot::LocalMachine;
     else
         return std::nullopt;
@@ -100,7 +92,7 @@ std::string storedCase(const SettingsStore& store, RegRoot root, const std::stri
         if (!part.empty()) {
             std::string name = part;
             for (const std::string& sub : store.subKeys(root, result))
-                if (equalsNoCase(sub, part)) name = sub;
+                if (scrivona::equalsNoCase(sub, part)) name = sub;
             result = joinKey(result, name);
         }
         start = end + 1;

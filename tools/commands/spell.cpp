@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/AsciiCase.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/SettingsStore.h"
 #include "spelling/IspellPipe.h"
@@ -236,9 +237,7 @@ int run(int argc, char** argv) {
         } else if (a.rfind("-i", 0) == 0) {
             std::string encoding;
             if (!value(encoding)) return cli::usageError("spell", "-i needs an encoding");
-            std::string lower = encoding;
-            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            if (lower != "utf-8" && lower != "utf8")
+            if (!equalsNoCase(encoding, "utf-8") && !equalsNoCase(encoding, "utf8"))
                 return cli::usageError("spell", "only UTF-8 input is read, not " + encoding);
         } else if (a == "--") {
             for (++i; i < argc; ++i) o.files.push_back(argv[i]);

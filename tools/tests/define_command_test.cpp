@@ -10,21 +10,14 @@
 #include <sstream>
 #include <string>
 
+#include "testing/TempFiles.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using scrivona::testing::readBytes;
+using scrivona::testing::writeBytes;
 
 const char* const kHeader = "  1 A header line of the licence, indented as WordNet's are.\n";
 
@@ -35,43 +28,40 @@ protected:
         ASSERT_NE(bin, nullptr);
         scrivona_ = fs::path(bin) / "scrivona";
         ASSERT_TRUE(fs::exists(scrivona_)) << scrivona_;
-        dir_ = fs::temp_directory_path() / ("scrivona_define_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
         const fs::path wn = dir_ / "wordnet";
-        writeFile(wn / "data.noun", std::string(kHeader) +
+        writeBytes(wn / "data.noun", std::string(kHeader) +
                                         "00001000 05 n 02 dog 0 domestic_dog 0 001 @ 00001100 n 0000 | a member of "
                                         "the genus Canis; \"the dog barked\"\n"
                                         "00001100 05 n 01 canine 0 001 ~ 00001000 n 0000 | a mammal with long jaws\n"
                                         "00001200 05 n 01 New_York 0 000 | the largest city\n"
                                         "00001300 05 n 01 Dog 0 000 | a faint constellation\n");
-        writeFile(wn / "data.verb", std::string(kHeader) +
+        writeBytes(wn / "data.verb", std::string(kHeader) +
                                         "00002000 38 v 02 walk 0 take_the_air 0 001 @ 00002100 v 0000 01 + 01 00 | "
                                         "use one's feet to advance\n"
                                         "00002100 38 v 02 travel 0 go 0 000 01 + 01 00 | change location\n");
-        writeFile(wn / "data.adj", std::string(kHeader) +
+        writeBytes(wn / "data.adj", std::string(kHeader) +
                                        "00003000 00 a 01 happy 0 001 ! 00003100 a 0101 | enjoying joy\n"
                                        "00003100 00 a 01 sad 0 001 ! 00003000 a 0101 | unhappy\n");
-        writeFile(wn / "data.adv", kHeader);
-        writeFile(wn / "index.noun", std::string(kHeader) +
+        writeBytes(wn / "data.adv", kHeader);
+        writeBytes(wn / "index.noun", std::string(kHeader) +
                                          "canine n 1 1 ~ 1 0 00001100\ndog n 2 1 @ 2 0 00001000 00001300\n"
                                          "domestic_dog n 1 1 @ 1 0 00001000\nnew_york n 1 0 1 0 00001200\n");
-        writeFile(wn / "index.verb", std::string(kHeader) +
+        writeBytes(wn / "index.verb", std::string(kHeader) +
                                          "go v 1 0 1 0 00002100\ntake_the_air v 1 1 @ 1 0 00002000\n"
                                          "travel v 1 0 1 0 00002100\nwalk v 1 1 @ 1 0 00002000\n");
-        writeFile(wn / "index.adj", std::string(kHeader) + "happy a 1 1 ! 1 0 00003000\nsad a 1 1 ! 1 0 00003100\n");
-        writeFile(wn / "index.adv", kHeader);
-        writeFile(wn / "noun.exc", "");
-        writeFile(wn / "verb.exc", "went go\ngone go\ntook take\ntaken take\n");
-        writeFile(wn / "adj.exc", "happier happy\nhappiest happy\n");
+        writeBytes(wn / "index.adj", std::string(kHeader) + "happy a 1 1 ! 1 0 00003000\nsad a 1 1 ! 1 0 00003100\n");
+        writeBytes(wn / "index.adv", kHeader);
+        writeBytes(wn / "noun.exc", "");
+        writeBytes(wn / "verb.exc", "went go\ngone go\ntook take\ntaken take\n");
+        writeBytes(wn / "adj.exc", "happier happy\nhappiest happy\n");
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     int run(const std::string& args) {
         const std::string cmd = "cd '" + dir_.string() + "' && '" + scrivona_.string() + "' " + args +
                                 " </dev/null >out.txt 2>err.txt";
         const int status = std::system(cmd.c_str());
-        out_ = readFile(dir_ / "out.txt");
-        err_ = readFile(dir_ / "err.txt");
+        out_ = readBytes(dir_ / "out.txt");
+        err_ = readBytes(dir_ / "err.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     int define(const std::string& args) {
@@ -81,7 +71,8 @@ protected:
         return run("define --database test.ydd " + args);
     }
 
-    fs::path scrivona_, dir_;
+    scrivona::testing::TempFolder folder_{"scrivona-define"};
+    fs::path scrivona_, dir_ = folder_.path();
     std::string out_, err_;
 };
 

@@ -9,21 +9,14 @@
 #include <sstream>
 #include <string>
 
+#include "testing/TempFiles.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using scrivona::testing::readBytes;
+using scrivona::testing::writeBytes;
 
 class GrepCommand : public ::testing::Test {
 protected:
@@ -32,28 +25,26 @@ protected:
         ASSERT_NE(bin, nullptr);
         scrivona_ = fs::path(bin) / "scrivona";
         ASSERT_TRUE(fs::exists(scrivona_)) << scrivona_;
-        dir_ = fs::temp_directory_path() / ("scrivona_grep_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        writeFile(dir_ / "tree/a.txt", "alpha\nBeta beta\r\ngamma");  // no line end at the end
-        writeFile(dir_ / "tree/sub/b.txt", "beta\rbeta2\n");
-        writeFile(dir_ / "tree/bin.dat", std::string("beta\0x\n", 7));
-        writeFile(dir_ / "tree/empty.txt", "");
-        writeFile(dir_ / "long.txt", std::string(100000, 'x') + "needle\nend\n");
+        writeBytes(dir_ / "tree/a.txt", "alpha\nBeta beta\r\ngamma");  // no line end at the end
+        writeBytes(dir_ / "tree/sub/b.txt", "beta\rbeta2\n");
+        writeBytes(dir_ / "tree/bin.dat", std::string("beta\0x\n", 7));
+        writeBytes(dir_ / "tree/empty.txt", "");
+        writeBytes(dir_ / "long.txt", std::string(100000, 'x') + "needle\nend\n");
         fs::create_directory_symlink("sub", dir_ / "tree/link");
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     // Runs `scrivona grep ARGS` in the temporary folder.
     int grep(const std::string& args, const std::string& input = "/dev/null") {
         const std::string cmd = "cd '" + dir_.string() + "' && '" + scrivona_.string() + "' grep " + args +
                                 " <" + input + " >out.txt 2>err.txt";
         const int status = std::system(cmd.c_str());
-        out_ = readFile(dir_ / "out.txt");
-        err_ = readFile(dir_ / "err.txt");
+        out_ = readBytes(dir_ / "out.txt");
+        err_ = readBytes(dir_ / "err.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    fs::path scrivona_, dir_;
+    scrivona::testing::TempFolder folder_{"scrivona-grep"};
+    fs::path scrivona_, dir_ = folder_.path();
     std::string out_, err_;
 };
 
@@ -95,7 +86,7 @@ TEST_F(GrepCommand, LongLinesAndStandardInput) {
     // Large files are mapped rather than read: same results.
     std::string big;
     for (int i = 0; i < 1 << 20; ++i) big += "line xx\n";  // 8 MiB
-    writeFile(dir_ / "big.txt", big + "last needle");
+    writeBytes(dir_ / "big.txt", big + "last needle");
     EXPECT_EQ(grep("-n needle big.txt"), 0);
     EXPECT_EQ(out_, "1048577:last needle\n");
     EXPECT_EQ(grep("-n beta2 -", "tree/sub/b.txt"), 0);

@@ -11,6 +11,8 @@
 #include <iterator>
 #include <string>
 
+#include "testing/TempFiles.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -20,10 +22,7 @@ struct Result {
     std::string out, err;
 };
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using scrivona::testing::readBytes;
 
 class RegCommand : public ::testing::Test {
 protected:
@@ -32,13 +31,9 @@ protected:
         ASSERT_NE(bin, nullptr) << "run through ctest";
         exe = fs::path(bin) / "scrivona";
         ASSERT_TRUE(fs::exists(exe));
-        char tmpl[] = "/tmp/scrivona-reg-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
         store = dir / "registry.db";
         ::setenv("SCRIVONA_REGISTRY", store.c_str(), 1);
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // Runs `scrivona reg ARGS...` without a shell, so arguments reach it as
     // they are (backslashes, quotes, empty strings).
@@ -59,12 +54,13 @@ protected:
         int status = 0;
         ::waitpid(pid, &status, 0);
         r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = slurp(out);
-        r.err = slurp(err);
+        r.out = readBytes(out);
+        r.err = readBytes(err);
         return r;
     }
 
-    fs::path exe, dir, store;
+    scrivona::testing::TempFolder folder{"scrivona-reg"};
+    fs::path exe, dir = folder.path(), store;
 };
 
 }  // namespace
@@ -198,7 +194,7 @@ TEST_F(RegCommand, DamagedStoreIsReportedOnce) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
     bool found = false;
     for (const auto& entry : fs::directory_iterator(dir))
-        if (entry.path().string().rfind(kept, 0) == 0) found = slurp(entry.path()) == std::string(4096, '\x7f');
+        if (entry.path().string().rfind(kept, 0) == 0) found = readBytes(entry.path()) == std::string(4096, '\x7f');
     EXPECT_TRUE(found);
     r = reg({"get", "HKCU\\K", "v"});
     EXPECT_EQ(r.out, "1\n");

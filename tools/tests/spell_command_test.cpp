@@ -9,31 +9,26 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
+
+#include "testing/TempFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using scrivona::testing::readBytes;
+using scrivona::testing::writeBytes;
 
 class SpellCommand : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         const char* bin = std::getenv("SCRIVONA_TEST_BIN_DIR");
         ASSERT_NE(bin, nullptr);
-        dir_ = fs::temp_directory_path() / ("scrivona_spell_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
+        folder_ = std::make_unique<scrivona::testing::TempFolder>("scrivona-spell");
+        dir_ = folder_->path();
         fs::create_directories(dir_ / "app");
         fs::create_directories(dir_ / "home");
         fs::copy_file(fs::path(bin) / "scrivona", dir_ / "app/scrivona");
@@ -41,23 +36,24 @@ protected:
         ::setenv("XDG_DATA_HOME", (dir_ / "home/data").c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (dir_ / "home/config").c_str(), 1);
         ::setenv("SCRIVONA_REGISTRY", (dir_ / "home/registry.db").c_str(), 1);
-        writeFile(dir_ / "words.txt", "a\napple\ncat\ndog\nhello\nis\nmat\non\nsat\nthe\nworld\n");
+        writeBytes(dir_ / "words.txt", "a\napple\ncat\ndog\nhello\nis\nmat\non\nsat\nthe\nworld\n");
         ASSERT_EQ(run("compile-main words.txt app/American.qxm --title Test --langid 1033 --quiet"), 0) << err_;
-        writeFile(dir_ / "other.txt", "chat\nle\n");
+        writeBytes(dir_ / "other.txt", "chat\nle\n");
         ASSERT_EQ(run("compile-main other.txt other.qxm --title Other --langid 1036 --quiet"), 0) << err_;
     }
-    static void TearDownTestSuite() { fs::remove_all(dir_); }
+    static void TearDownTestSuite() { folder_.reset(); }
 
     // Runs `scrivona ARGS` in the temporary folder with INPUT on standard input.
     static int run(const std::string& args, const std::string& input = "") {
-        writeFile(dir_ / "in.txt", input);
+        writeBytes(dir_ / "in.txt", input);
         const std::string cmd = "cd '" + dir_.string() + "' && app/scrivona " + args + " <in.txt >out.txt 2>err.txt";
         const int status = std::system(cmd.c_str());
-        out_ = readFile(dir_ / "out.txt");
-        err_ = readFile(dir_ / "err.txt");
+        out_ = readBytes(dir_ / "out.txt");
+        err_ = readBytes(dir_ / "err.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    static inline std::unique_ptr<scrivona::testing::TempFolder> folder_;
     static inline fs::path dir_;
     static inline std::string out_, err_;
 };
@@ -104,8 +100,8 @@ TEST_F(SpellCommand, IspellPipeExchange) {
 }
 
 TEST_F(SpellCommand, ListsMisspelledWords) {
-    writeFile(dir_ / "a.txt", "The cat sat on teh mat.\r\nHelo World!\nno line end: wrld");
-    writeFile(dir_ / "b.txt", "dgo\n");
+    writeBytes(dir_ / "a.txt", "The cat sat on teh mat.\r\nHelo World!\nno line end: wrld");
+    writeBytes(dir_ / "b.txt", "dgo\n");
     EXPECT_EQ(run("spell -l a.txt missing.txt b.txt"), 1);
     EXPECT_EQ(out_, "teh\nHelo\nno\nline\nend\nwrld\ndgo\n");
     EXPECT_EQ(err_, "scrivona spell: missing.txt: No such file or directory\n");
@@ -152,7 +148,7 @@ TEST_F(SpellCommand, HostileInputGivesAnAnswer) {
     for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 131) & 0xFF);
     static const char tail[] = "\xC3 dgo \xE2\x82 cat\0teh";
     binary.append(tail, sizeof tail - 1);
-    writeFile(dir_ / "binary.dat", binary);
+    writeBytes(dir_ / "binary.dat", binary);
     EXPECT_EQ(run("spell -l binary.dat"), 0);
     EXPECT_NE(out_.find("dgo\n"), std::string::npos);
     EXPECT_EQ(out_.substr(out_.size() - 4), "teh\n");
@@ -162,7 +158,7 @@ TEST_F(SpellCommand, HostileInputGivesAnAnswer) {
     std::string line;
     while (line.size() < 3 * 1024 * 1024) line += "the cat sat ";
     line += "dgo " + std::string(2 * 1024 * 1024, 'x') + " wrld " + std::string(100000, 'y') + "\n";
-    writeFile(dir_ / "long.txt", line);
+    writeBytes(dir_ / "long.txt", line);
     EXPECT_EQ(run("spell -l long.txt"), 0);
     EXPECT_EQ(out_, "dgo\nwrld\n" + std::string(100000, 'y') + "\n");
     EXPECT_EQ(err_, "scrivona spell: long.txt:1: a run of more than 1048576 bytes without a break is no word; left out\n");

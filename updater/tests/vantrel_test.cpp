@@ -35,7 +35,7 @@ void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString()
 
 namespace {
 
-using W = TfrmVantrel;
+using W = scrivona::TfrmVantrel;
 
 bool waitFor(const std::function<bool()>& done, int ms = 15000) {
     const QDeadlineTimer deadline(ms);

@@ -5,13 +5,14 @@
 #include <fstream>
 
 #include "platform/core/Paths.h"
+#include "testing/TempFiles.h"
 
 using namespace scrivona;
 namespace fs = std::filesystem;
 
 TEST(Paths, FindFileNoCase) {
-    const fs::path dir = fs::temp_directory_path() / ("scrivona-paths-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const scrivona::testing::TempFolder folder("scrivona-paths");
+    const fs::path dir = folder.path();
     std::ofstream(dir / "American.qxm") << "x";
     std::ofstream(dir / "exact.txt") << "x";
     std::ofstream(dir / "EXACT.txt") << "x";
@@ -25,7 +26,6 @@ TEST(Paths, FindFileNoCase) {
     EXPECT_FALSE(findFileNoCase(d, "../" + dir.filename().string() + "/American.qxm"));  // bare names only
     EXPECT_FALSE(findFileNoCase(d, ""));
     EXPECT_FALSE(findFileNoCase(d + "/missing", "x"));
-    fs::remove_all(dir);
 }
 
 TEST(Paths, UserFoldersFollowXdg) {

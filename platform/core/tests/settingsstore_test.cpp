@@ -10,6 +10,7 @@
 #include <random>
 
 #include "platform/core/SettingsStore.h"
+#include "testing/TempFiles.h"
 
 using namespace scrivona;
 namespace fs = std::filesystem;
@@ -21,22 +22,10 @@ constexpr RegRoot LM = RegRoot::LocalMachine;
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/scrivona-settings-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        path = (dir / "registry.db").string();
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path dir;
-    std::string path;
+    scrivona::testing::TempFolder folder{"scrivona-settings"};
+    fs::path dir = folder.path();
+    std::string path = folder.file("registry.db");
 };
-
-std::string readAll(const std::string& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void writeAll(const std::string& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
@@ -232,7 +221,7 @@ TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         SettingsStore s(path);
         for (int i = 0; i < 400; ++i) s.writeString(CU, "Big", "v" + std::to_string(i), std::string(200, 'x'));
     }
-    const std::string good = readAll(path);
+    const std::string good = scrivona::testing::readBytes(path);
     ASSERT_GT(good.size(), 40000u);
 
     std::string random(8192, '\0');
@@ -246,7 +235,7 @@ TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
         sqlite3_exec(db, "CREATE TABLE t(x); INSERT INTO t VALUES(1);", nullptr, nullptr, nullptr);
         sqlite3_close(db);
-        foreign = readAll(other);
+        foreign = scrivona::testing::readBytes(other);
     }
 
     std::string badPage = good;  // a b-tree page overwritten in the middle
@@ -270,7 +259,7 @@ TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
             ASSERT_TRUE(s.isOpen());
             ASSERT_TRUE(s.damagedCopy());
             EXPECT_EQ(s.damagedCopy()->rfind(path + ".damaged-", 0), 0u);
-            EXPECT_TRUE(readAll(*s.damagedCopy()) == c.bytes);  // kept byte for byte
+            EXPECT_TRUE(scrivona::testing::readBytes(*s.damagedCopy()) == c.bytes);  // kept byte for byte
             EXPECT_TRUE(s.subKeys(CU, "").empty());
             EXPECT_TRUE(s.writeString(CU, "Fresh", "v", "1"));
             fs::remove(*s.damagedCopy());
@@ -302,8 +291,8 @@ TEST_F(SettingsStoreTest, DamagedCopiesNeverOverwriteEachOther) {
         second = *s.damagedCopy();
     }
     EXPECT_NE(first, second);
-    EXPECT_EQ(readAll(first).rfind("first", 0), 0u);
-    EXPECT_EQ(readAll(second).rfind("second", 0), 0u);
+    EXPECT_EQ(scrivona::testing::readBytes(first).rfind("first", 0), 0u);
+    EXPECT_EQ(scrivona::testing::readBytes(second).rfind("second", 0), 0u);
 }
 
 TEST_F(SettingsStoreTest, PathsAndFolders) {

@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 
 using namespace scrivona;
-using namespace scrivona::test;
+using namespace scrivona::testing;
 using scrivona::testing::TempEnvironment;
 using scrivona::testing::waitFor;
 
@@ -77,7 +77,7 @@ void withDialog(TRoruzuvev3& thes, const Play& play, Run run) {
 class ThesDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        path = folder.File("Thesaurus.qxt");
+        path = folder.file("Thesaurus.qxt");
         WriteBytes(path, FixtureBuilder().Build());
         thes.SetFilename(path);
     }
@@ -87,7 +87,7 @@ protected:
         return result;
     }
 
-    TTempFolder folder;
+    TempFolder folder;
     std::string path;
     TRoruzuvev3 thes;
 };

@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/SettingsStore.h"
+#include "testing/TempFiles.h"
 
 namespace scrivona {
 namespace {
 
 TEST(DownloadServer, SettingWithDefaultAndEnvironmentOverride) {
-    char dir[] = "/tmp/dlserver-XXXXXX";
-    ASSERT_NE(::mkdtemp(dir), nullptr);
-    const std::string db = std::string(dir) + "/registry.db";
+    const testing::TempFolder folder("dlserver");
+    const std::string db = folder.file("registry.db");
     ::unsetenv(kDownloadServerEnv);
     {
         SettingsStore store(db);
@@ -44,7 +44,6 @@ TEST(DownloadServer, SettingWithDefaultAndEnvironmentOverride) {
         ::unsetenv(kDownloadServerEnv);
     }
     EXPECT_EQ(dictionaryListUrl("http://h:1"), "http://h:1/dl/dic/dictionaries.xml");
-    std::system((std::string("rm -rf '") + dir + "'").c_str());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "updater/list/ZipArchive.h"
 
+#include "testing/TempFiles.h"
+
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,25 +15,9 @@
 namespace scrivona {
 namespace {
 
-class TempDir {
-public:
-    TempDir() {
-        std::string t = "/tmp/ziptest-XXXXXX";
-        path = ::mkdtemp(t.data());
-    }
-    ~TempDir() { std::system(("rm -rf '" + path + "'").c_str()); }
-    std::string operator/(const std::string& name) const { return path + "/" + name; }
-    std::string path;
-};
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void spit(const std::string& path, std::string_view data) {
-    std::ofstream(path, std::ios::binary).write(data.data(), static_cast<std::streamsize>(data.size()));
-}
+using testing::readBytes;
+using testing::TempFolder;
+using testing::writeBytes;
 
 // The files of a folder with their contents, hidden ones and folders too.
 std::map<std::string, std::string> listing(const std::string& folder) {
@@ -40,7 +26,7 @@ std::map<std::string, std::string> listing(const std::string& folder) {
     while (const dirent* e = d ? ::readdir(d) : nullptr) {
         const std::string n = e->d_name;
         if (n == "." || n == "..") continue;
-        m[n] = e->d_type == DT_DIR ? "<folder>" : slurp(folder + "/" + n);
+        m[n] = e->d_type == DT_DIR ? "<folder>" : readBytes(folder + "/" + n);
     }
     if (d) ::closedir(d);
     return m;
@@ -58,7 +44,7 @@ std::string makeZip(const std::string& path, const std::vector<std::pair<std::st
     ZipWriter w(path);
     for (const auto& [name, data] : members) EXPECT_TRUE(w.add(name, data, kWhen)) << name;
     EXPECT_TRUE(w.close());
-    return slurp(path);
+    return readBytes(path);
 }
 
 TEST(ZipArchive, FlatMemberNames) {
@@ -84,20 +70,20 @@ TEST(ZipArchive, FlatMemberNames) {
 }
 
 TEST(ZipArchive, InstallsFlatReplacingFilesAndKeepingTimes) {
-    TempDir tmp;
-    const std::string target = tmp / "target";
+    TempFolder tmp;
+    const std::string target = tmp.file("target");
     ::mkdir(target.c_str(), 0755);
-    spit(target + "/Old.qxm", "old words");
-    spit(target + "/Kept.txt", "kept");
+    writeBytes(target + "/Old.qxm", "old words");
+    writeBytes(target + "/Kept.txt", "kept");
     const std::string a = std::string(200000, 'a') + "tail";
-    makeZip(tmp / "d.zip", {{"dic/", ""},
+    makeZip(tmp.file("d.zip"), {{"dic/", ""},
                             {"dic/en/Old.qxm", "new words"},
                             {"dic/en/Big.qxm", a},
                             {"../../escape.txt", "flat"},
                             {"dic/..", "dots"},
                             {"dic/en/", ""}});
 
-    const InstallReport r = installArchive(tmp / "d.zip", target);
+    const InstallReport r = installArchive(tmp.file("d.zip"), target);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.installed, (std::vector<std::string>{"Old.qxm", "Big.qxm", "escape.txt"}));
     EXPECT_EQ(r.skipped, (std::vector<std::string>{"dic/.."}));
@@ -108,17 +94,17 @@ TEST(ZipArchive, InstallsFlatReplacingFilesAndKeepingTimes) {
     struct stat st {};
     ::stat((target + "/Big.qxm").c_str(), &st);
     EXPECT_EQ(st.st_mode & 0111, 0u);
-    EXPECT_FALSE(listing(tmp.path).count("escape.txt"));
+    EXPECT_FALSE(listing(tmp.path()).count("escape.txt"));
 }
 
 TEST(ZipArchive, AFailedInstallChangesNothing) {
-    TempDir tmp;
-    const std::string good = makeZip(tmp / "good.zip", {{"One.qxm", "first file"}, {"Two.qxm", std::string(50000, 'z')}});
+    TempFolder tmp;
+    const std::string good = makeZip(tmp.file("good.zip"), {{"One.qxm", "first file"}, {"Two.qxm", std::string(50000, 'z')}});
     const std::size_t dataAt = good.find("Two.qxm") + 7 + 4;  // inside the second member's deflated data
 
     std::string flipped = good;
     flipped[dataAt] ^= 0x55;
-    const std::string empty = makeZip(tmp / "empty.zip", {{"folder/", ""}});
+    const std::string empty = makeZip(tmp.file("empty.zip"), {{"folder/", ""}});
 
     const struct {
         const char* what;
@@ -135,11 +121,11 @@ TEST(ZipArchive, AFailedInstallChangesNothing) {
         {"too many members", good, {1 << 20, 1 << 20, 1}, "more than 1 files"},
     };
     for (const auto& tc : cases) {
-        const std::string target = tmp / "target";
+        const std::string target = tmp.file("target");
         ::mkdir(target.c_str(), 0755);
-        spit(target + "/One.qxm", "installed before");
-        spit(tmp / "bad.zip", tc.bytes);
-        const InstallReport r = installArchive(tmp / "bad.zip", target, tc.limits);
+        writeBytes(target + "/One.qxm", "installed before");
+        writeBytes(tmp.file("bad.zip"), tc.bytes);
+        const InstallReport r = installArchive(tmp.file("bad.zip"), target, tc.limits);
         EXPECT_FALSE(r.ok) << tc.what;
         EXPECT_NE(r.error.find(tc.error), std::string::npos) << tc.what << ": " << r.error;
         EXPECT_EQ(listing(target), (std::map<std::string, std::string>{{"One.qxm", "installed before"}})) << tc.what;
@@ -147,8 +133,8 @@ TEST(ZipArchive, AFailedInstallChangesNothing) {
 }
 
 TEST(ZipArchive, MemoryAndFileReadersAgree) {
-    TempDir tmp;
-    const std::string bytes = makeZip(tmp / "m.zip", {{"a/b.txt", "bee"}, {"c.txt", std::string(70000, 'c')}});
+    TempFolder tmp;
+    const std::string bytes = makeZip(tmp.file("m.zip"), {{"a/b.txt", "bee"}, {"c.txt", std::string(70000, 'c')}});
     struct Collect : ZipSink {
         std::string seen;
         bool beginMember(const ZipMember& m, std::string&) override {
@@ -162,7 +148,7 @@ TEST(ZipArchive, MemoryAndFileReadersAgree) {
         bool endMember(std::string&) override { return true; }
     } fromFile, fromMemory;
     std::string e1, e2;
-    ASSERT_TRUE(readZipFile(tmp / "m.zip", {}, fromFile, e1)) << e1;
+    ASSERT_TRUE(readZipFile(tmp.file("m.zip"), {}, fromFile, e1)) << e1;
     ASSERT_TRUE(readZipMemory(bytes, {}, fromMemory, e2)) << e2;
     EXPECT_EQ(fromFile.seen, fromMemory.seen);
     EXPECT_NE(fromFile.seen.find("[b.txt]3b,"), std::string::npos) << fromFile.seen;
