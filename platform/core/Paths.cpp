@@ -42,9 +42,9 @@ bool holdsSuiteData(const std::string& folder) {
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
     if (!dir) return false;
     while (const dirent* e = ::readdir(dir.get())) {
-        const std::string name = e->d_name;
-        if (::strcasecmp(name.c_str(), "Thesaurus.qxt") == 0 || ::strcasecmp(name.c_str(), "definitions.ydd") == 0 ||
-            (name.size() > 4 && ::strcasecmp(name.c_str() + name.size() - 4, ".qxm") == 0))
+        const std::string_view name = e->d_name;
+        if (equalsNoCase(name, "Thesaurus.qxt") || equalsNoCase(name, "definitions.ydd") ||
+            (name.size() > 4 && endsWithNoCase(name, ".qxm")))
             return true;
     }
     return false;
