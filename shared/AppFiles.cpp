@@ -77,9 +77,7 @@ void EnsureMainDictionaryFiles(const std::string& key) {
     checked = true;
 }
 
-// The suite's programs lie beside the running one; installed, that is
-// PREFIX/bin, apart from the data of the program folder.
-static std::optional<std::string> FindProgramFile(const std::string& name) {
+std::optional<std::string> FindProgramFile(const std::string& name) {
     auto path = findFileNoCase(appDirOverride() ? *appDirOverride() : executableFolder(), name);
     if (path && !fileExists(*path)) return std::nullopt;
     return path;

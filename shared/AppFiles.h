@@ -35,6 +35,11 @@ void CheckMainDictionaryFiles(SettingsStore& store, const std::string& key);
 // repeated at the next call, so a missing dictionary is reported every time.
 void EnsureMainDictionaryFiles(const std::string& key);
 
+// The path of the suite's program `name` (a file beside the running
+// program, found whatever its case), or nothing. Installed, the programs lie
+// in PREFIX/bin, apart from the program folder; OverrideAppDir moves both.
+std::optional<std::string> FindProgramFile(const std::string& name);
+
 // Starts a program of the suite detached, with no arguments. The programs
 // lie beside the running one (executableFolder(), or the folder given to
 // OverrideAppDir), which installed is not the program folder.
