@@ -22,11 +22,16 @@ SCRIVONA=${SCRIVONA:-$ROOT/build/bin/scrivona}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# name | scrivona options | GNU grep options | pattern
+# name ; scrivona options ; GNU grep options ; pattern ; GNU grep's locale
+# (C unless given). The first three run on scrivona's search engine; the
+# last two on its line-by-line POSIX regular expressions in UTF-8, so GNU
+# grep runs in C.UTF-8 for them too.
 cases=(
-    "plain word|-rn|-rnF|memcpy"
-    "case-insensitive word|-rni|-rniF|unsigned"
-    "class pattern|-rnE|-rn|int[0-9][0-9]_t"
+    "plain word;-rn;-rnF;memcpy"
+    "case-insensitive word;-rni;-rniF;unsigned"
+    "class pattern;-rnE;-rn;int[0-9][0-9]_t"
+    "any character;-rn;-rn;mem.py;C.UTF-8"
+    "alternation;-rnE;-rnE;(memcpy|memmove);C.UTF-8"
 )
 
 # Appends "wall user+system" in milliseconds of one run to the file $1.
@@ -46,9 +51,10 @@ find "$TREE" -type f -exec cat {} + >/dev/null 2>&1 || true  # warm the cache
 printf '\n| pattern | scrivona | GNU grep | lines (both) | scrivona: wall, CPU | GNU grep: wall, CPU | wall ratio |\n'
 printf '|---|---|---|---|---|---|---|\n'
 for c in "${cases[@]}"; do
-    IFS='|' read -r name ours theirs pattern <<<"$c"
+    IFS=';' read -r name ours theirs pattern locale <<<"$c"
+    locale=${locale:-C}
     "$SCRIVONA" grep $ours "$pattern" "$TREE" | LC_ALL=C sort >"$work/ours" || true
-    LC_ALL=C grep $theirs "$pattern" "$TREE" | LC_ALL=C sort >"$work/theirs" || true
+    LC_ALL=$locale grep $theirs "$pattern" "$TREE" | LC_ALL=C sort >"$work/theirs" || true
     if cmp -s "$work/ours" "$work/theirs"; then
         lines=$(wc -l <"$work/ours")
     else
@@ -58,7 +64,7 @@ for c in "${cases[@]}"; do
     : >"$work/b"
     for ((r = -2; r < RUNS; ++r)); do  # two warm-up runs each
         timed "$work/a" "$SCRIVONA" grep $ours "$pattern" "$TREE"
-        timed "$work/b" env LC_ALL=C grep $theirs "$pattern" "$TREE"
+        timed "$work/b" env LC_ALL=$locale grep $theirs "$pattern" "$TREE"
     done
     sed -i 1,2d "$work/a" "$work/b"
     aw=$(median "$work/a" 1) ac=$(median "$work/a" 2) bw=$(median "$work/b" 1) bc=$(median "$work/b" 2)

@@ -478,6 +478,23 @@ int main(int argc, char** argv) {
     printTable("Each engine on the pairs it counts (knows the correct word, rejects the misspelling):", engines, own);
     printTable("Only the pairs every engine counts:", engines, common);
 
+    // Typo detection: of the distinct misspellings, the share each engine
+    // rejects (a misspelling that is a real word to a dictionary slips by).
+    {
+        std::vector<std::string> wrongs;
+        for (const Pair& p : pairs) wrongs.push_back(p.wrong);
+        std::sort(wrongs.begin(), wrongs.end());
+        wrongs.erase(std::unique(wrongs.begin(), wrongs.end()), wrongs.end());
+        std::printf("\nMisspellings flagged (of %zu distinct):", wrongs.size());
+        for (const Engine& e : engines) {
+            if (e.name == "scrivona, edits only") continue;
+            const auto flagged = std::count_if(wrongs.begin(), wrongs.end(), [&](const std::string& w) { return !e.check(w); });
+            std::printf(" %s %zd (%.2f %%);", e.name.c_str(), static_cast<std::ptrdiff_t>(flagged),
+                        100.0 * static_cast<double>(flagged) / static_cast<double>(wrongs.size()));
+        }
+        std::printf("\n");
+    }
+
     // Our misses against aspell, on the pairs both count.
     std::size_t peer = 0;
     for (std::size_t e = 0; e < engines.size(); ++e)

@@ -2,7 +2,8 @@
 # PREFIX`, and the Debian package built from the same rules (`cpack -G DEB`,
 # scripts/package).
 #
-#   PREFIX/bin/                      the programs          scrivona_install_program()
+#   PREFIX/bin/                      the programs          scrivona_install_program(),
+#                                    and links to them     scrivona_install_link()
 #   PREFIX/share/scrivona/           the program folder:   scrivona_install_data(),
 #                                    the data and help/    and build/bin/help/ whole
 #   PREFIX/share/applications/       org.scrivona.<Program>.desktop (packaging/applications/)
@@ -67,6 +68,18 @@ function(scrivona_install_program target)
     set_property(GLOBAL APPEND PROPERTY SCRIVONA_DESKTOP_ENTRIES ${desktop})
   endif()
   set_property(GLOBAL APPEND PROPERTY SCRIVONA_INSTALLED_PROGRAMS ${target})
+endfunction()
+
+# scrivona_install_link(NAME PROGRAM)
+# Installs PREFIX/bin/NAME as a symbolic link to the installed PROGRAM, and
+# NAME's manual page as a link to PROGRAM's.
+function(scrivona_install_link name program)
+  set(dir ${CMAKE_BINARY_DIR}/share/links)
+  file(MAKE_DIRECTORY ${dir})
+  file(CREATE_LINK ${program} ${dir}/${name} SYMBOLIC)
+  file(CREATE_LINK ${program}.1.gz ${dir}/${name}.1.gz SYMBOLIC)
+  install(FILES ${dir}/${name} DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${dir}/${name}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()
 
 # scrivona_install_data(PATH... [DESTINATION SUBFOLDER])

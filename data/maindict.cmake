@@ -1,26 +1,55 @@
-# The bundled main dictionaries: American.qxm from Debian's wamerican and
-# British.qxm from wbritish, compiled by `scrivona compile-main`. Possessive
+# The bundled main dictionaries: American.qxm from Debian's wamerican-large and
+# British.qxm from wbritish-large (SCOWL size 70), compiled by
+# `scrivona compile-main`. The compiler adds the accent-free spellings of
+# accented words ("cafe"), the regular verb forms ("-s", "-ing") the lists lack
+# where the list shows the verb's other forms (WordNet's verb index names the verbs),
+# and the abbreviations with inner periods of abbreviations-en.txt. Words of
+# the large lists that the list of common misspellings names as misspellings
+# ("diaster", "withing": rare words that would let typos pass) are left out,
+# unless the smaller list of common words (wamerican, wbritish) holds them. Possessive
 # "'s" forms of listed words are left out: the spell checker accepts them.
 set(SCRIVONA_WORDLIST_DIR /usr/share/dict CACHE PATH "Folder of the system word lists (wamerican, wbritish)")
+set(SCRIVONA_WORDNET_DIR /usr/share/wordnet CACHE PATH "Folder of WordNet's database files (wordnet-base)")
 
-foreach(spec "American|american-english|wamerican|1033|American English"
-             "British|british-english|wbritish|2057|British English")
+set(maindict_verbs ${SCRIVONA_WORDNET_DIR}/index.verb)
+foreach(f ${maindict_verbs})
+  if(NOT EXISTS ${f})
+    message(FATAL_ERROR "The main dictionaries use ${f}, which is missing: "
+                        "install the Debian package wordnet-base (apt-get install wordnet-base).")
+  endif()
+endforeach()
+set(maindict_abbreviations ${CMAKE_CURRENT_LIST_DIR}/abbreviations-en.txt)
+
+set(maindict_misspellings ${CMAKE_SOURCE_DIR}/bench/data/common-misspellings.tsv)
+
+foreach(spec "American|american-english-large|wamerican-large|1033|American English|american-english|wamerican"
+             "British|british-english-large|wbritish-large|2057|British English|british-english|wbritish")
   string(REPLACE "|" ";" spec "${spec}")
   list(GET spec 0 name)
   list(GET spec 1 list)
   list(GET spec 2 package)
   list(GET spec 3 langid)
   list(GET spec 4 title)
+  list(GET spec 5 commonlist)
+  list(GET spec 6 commonpackage)
   set(source ${SCRIVONA_WORDLIST_DIR}/${list})
-  if(NOT EXISTS ${source})
-    message(FATAL_ERROR "${name}.qxm is built from ${source}, which is missing: "
-                        "install the Debian package ${package} (apt-get install ${package}).")
-  endif()
+  set(common ${SCRIVONA_WORDLIST_DIR}/${commonlist})
+  foreach(need "${source}|${package}" "${common}|${commonpackage}")
+    string(REPLACE "|" ";" need "${need}")
+    list(GET need 0 file)
+    list(GET need 1 pkg)
+    if(NOT EXISTS ${file})
+      message(FATAL_ERROR "${name}.qxm is built from ${file}, which is missing: "
+                          "install the Debian package ${pkg} (apt-get install ${pkg}).")
+    endif()
+  endforeach()
   add_custom_command(
     OUTPUT ${SCRIVONA_BIN_DIR}/${name}.qxm
     COMMAND $<TARGET_FILE:scrivona> compile-main ${source} ${SCRIVONA_BIN_DIR}/${name}.qxm
             --title "${title}" --langid ${langid} --drop-possessives
-    DEPENDS scrivona ${source}
+            --misspellings ${maindict_misspellings} --common ${common}
+            --accent-free --verbs ${SCRIVONA_WORDNET_DIR} --add-words ${maindict_abbreviations}
+    DEPENDS scrivona ${source} ${common} ${maindict_misspellings} ${maindict_verbs} ${maindict_abbreviations}
     COMMENT "Compiling ${name}.qxm from ${package}"
     VERBATIM)
   add_custom_target(maindict_${name} ALL DEPENDS ${SCRIVONA_BIN_DIR}/${name}.qxm)

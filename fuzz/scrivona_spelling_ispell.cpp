@@ -1,7 +1,8 @@
 // Speaks the ispell pipe protocol with arbitrary input: commands, text,
 // broken UTF-8, long lines cut into pieces (the reader works with pieces of
 // at most 64 bytes here). Every input line must be answered by exactly one
-// empty line when it is text, and never when it is a command.
+// empty line when it is text, and never when it is a command ("$$cr" answers
+// one line that is not empty).
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -78,8 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (reader.Next(piece)) {
         if (piece.LineStart) {
             const char first = piece.Text.empty() ? '\0' : piece.Text.front();
-            lineIsText = piece.SkippedChars > 0 || std::string("*&@#!%+-~").find(first) == std::string::npos ||
-                         first == '\0';
+            const bool dollar = piece.Text.size() >= 2 && first == '$' && piece.Text[1] == '$';
+            lineIsText = piece.SkippedChars > 0 ||
+                         (std::string("*&@#!%+-~").find(first) == std::string::npos && !dollar) || first == '\0';
         }
         pipe.Feed(piece);
         if (piece.LineEnd && lineIsText) ++textLines;

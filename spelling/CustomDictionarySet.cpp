@@ -154,6 +154,7 @@ std::unique_ptr<TCustomDictionary> TCustomDictionarySet::OpenCustomDictionary(co
             if (dir.empty()) return nullptr;
             customdict::makeDirectories(dir);
             path = joinPath(dir, expanded);
+            SeedFromDefaults(expanded, path);
         }
     } else {
         path = expanded;
@@ -165,6 +166,20 @@ std::unique_ptr<TCustomDictionary> TCustomDictionarySet::OpenCustomDictionary(co
     dictionary->AttachFile(path);
     if (dictionary->FileName() != path) return nullptr;
     return dictionary;
+}
+
+void TCustomDictionarySet::SeedFromDefaults(const std::string& name, const std::string& path) const {
+    const std::string folder = DefaultsFolder ? *DefaultsFolder : joinPath(programFolder(), "defaults");
+    if (folder.empty()) return;
+    const auto seed = findFileNoCase(folder, name);
+    if (!seed) return;
+    std::ifstream in(*seed, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Only a whole user dictionary is copied; a damaged seed leaves the new
+    // dictionary empty, as it would be without one.
+    if (!in.bad() && bytes.size() >= TCustomDictionary::kEmptyFileSize &&
+        std::equal(TCustomDictionary::Banner().begin(), TCustomDictionary::Banner().end(), bytes.begin()))
+        customdict::replaceFile(path, bytes);
 }
 
 std::unique_ptr<TCustomDictionary> TCustomDictionarySet::OpenMSWordDictionary(const std::string& path) {

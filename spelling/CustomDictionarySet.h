@@ -92,6 +92,11 @@ public:
     TRegistryStringReader ReadRegistryString;
     // The code page Word word lists in UTF-8 or UTF-16 are converted to.
     CodePage MSWordCodePage = CodePage::Windows1252;
+    // Where the suite's starting contents of user dictionaries lie (the
+    // default auto-correct list): a dictionary created because it is found in
+    // no dictionary folder starts as a copy of the file of the same name here.
+    // The program's "defaults" folder unless set; empty for none.
+    std::optional<std::string> DefaultsFolder;
 
     // The dictionary folders in search order, macros allowed (the engine's
     // configured folders followed by the extra ones). Drops the caches.
@@ -111,7 +116,8 @@ public:
     // ---- Operations on dictionary files
     // An inactive dictionary attached to the file for `name`: a bare name is
     // looked for in the dictionary folders (whatever its case) and is new in
-    // NewDictionaryDirectory() when absent; a path is used as it is. Open
+    // NewDictionaryDirectory() when absent (a copy of the file of that name in
+    // DefaultsFolder, if there is one); a path is used as it is. Open
     // dictionaries of the set with that file are saved first, so the new
     // object reads their latest state. Nothing when the file is not a user
     // dictionary or can be neither read nor created.
@@ -169,6 +175,8 @@ public:
 
 private:
     std::string Expand(const std::string& name) const;
+    // Writes the starting contents of the new dictionary `name` at `path`.
+    void SeedFromDefaults(const std::string& name, const std::string& path) const;
     // The dictionaries of the set that are attached to `path`.
     std::vector<TCustomDictionary*> OpenWithFile(const std::string& path) const;
     // Drops the set's objects attached to `path` without saving them.

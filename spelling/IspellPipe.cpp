@@ -24,7 +24,7 @@ std::string_view trimmed(std::string_view s) {
 TIspellPipe::TIspellPipe(TOrthexSpell3Base& Engine, TWriter Write) : FEngine(Engine), FWrite(std::move(Write)) {}
 
 std::string TIspellPipe::Banner() {
-    return std::string("@(#) International Ispell Version 3.2.06 (but really Scrivona ") + SCRIVONA_VERSION + ")\n";
+    return std::string("@(#) International Ispell Version 3.1.20 (but really Scrivona ") + SCRIVONA_VERSION + ")\n";
 }
 
 void TIspellPipe::ProcessLine(std::string_view Line) {
@@ -51,6 +51,9 @@ void TIspellPipe::Feed(const TTextPiece& Piece) {
                 case '!': FKind = LineKind::TerseOn; break;
                 case '%': FKind = LineKind::TerseOff; break;
                 case '+': case '-': case '~': FKind = LineKind::Ignore; break;
+                case '$':
+                    if (text.size() >= 2 && text[1] == '$') FKind = LineKind::Dollar;
+                    break;
                 case '^':
                     text.remove_prefix(1);
                     FOffset = 1;
@@ -65,7 +68,8 @@ void TIspellPipe::Feed(const TTextPiece& Piece) {
         if (!text.empty()) CheckText(std::string(text));
         FOffset += Piece.SkippedChars;
         if (Piece.LineEnd) FOut += '\n';
-    } else if (FKind == LineKind::AddWord || FKind == LineKind::AddLower || FKind == LineKind::Accept) {
+    } else if (FKind == LineKind::AddWord || FKind == LineKind::AddLower || FKind == LineKind::Accept ||
+               FKind == LineKind::Dollar) {
         if (Piece.SkippedChars > 0 || FArgument.size() + text.size() > kMaxCommandWord)
             FArgumentTooLong = true;
         else
@@ -95,7 +99,13 @@ void TIspellPipe::RunCommand() {
             if (usable) FEngine.IgnoreAllList().AddWord(word);
             break;
         case LineKind::Save:
-            FEngine.CustomDictionarySet().SaveAll();
+            if (OnSave)
+                OnSave();
+            else
+                FEngine.CustomDictionarySet().SaveAll();
+            break;
+        case LineKind::Dollar:
+            RunDollarCommand();
             break;
         case LineKind::TerseOn:
             FTerse = true;
@@ -106,6 +116,35 @@ void TIspellPipe::RunCommand() {
         case LineKind::Ignore:
         case LineKind::Check:
             break;
+    }
+}
+
+// FArgument holds the line after its first "$": "$cr NAME", "$ra MISS,RIGHT".
+void TIspellPipe::RunDollarCommand() {
+    if (FArgumentTooLong || FArgument.size() < 3) return;
+    const std::string_view name = std::string_view(FArgument).substr(1, 2);
+    const std::string_view rest = trimmed(std::string_view(FArgument).substr(3));
+    if (name == "cr") {
+        std::string value;
+        const std::string key(rest);
+        if (OnReadSetting && OnReadSetting(key, value))
+            FOut += value + "\n";
+        else
+            FOut += "Error: there is no setting \"" + key + "\"\n";
+    } else if (name == "ra") {
+        const std::size_t comma = rest.find(',');
+        if (comma == std::string_view::npos) return;
+        const CodePage cp = FEngine.TextCodePage();
+        std::size_t unmapped = 0;
+        std::string miss = fromUtf8(trimmed(rest.substr(0, comma)), cp, &unmapped);
+        std::string right = fromUtf8(trimmed(rest.substr(comma + 1)), cp, &unmapped);
+        if (miss.empty() || right.empty() || unmapped != 0) return;
+        for (auto& pair : FSessionPairs)
+            if (pair.first == miss) {
+                pair.second = std::move(right);
+                return;
+            }
+        FSessionPairs.emplace_back(std::move(miss), std::move(right));
     }
 }
 
@@ -141,8 +180,11 @@ void TIspellPipe::Answer(const std::string& Word, int Verdict, std::size_t Offse
         return;
     }
     std::vector<std::string> suggestions;
+    for (const auto& pair : FSessionPairs)
+        if (pair.first == Word) suggestions.push_back(pair.second);
     std::string replacement;
-    if (FEngine.LookupAutoReplacement(Word, replacement) && !replacement.empty()) suggestions.push_back(replacement);
+    if (suggestions.empty() && FEngine.LookupAutoReplacement(Word, replacement) && !replacement.empty())
+        suggestions.push_back(replacement);
     if (MaxSuggestions > suggestions.size()) {
         std::vector<std::string> more;
         FEngine.GetSuggestions(Word, more);

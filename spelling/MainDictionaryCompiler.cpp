@@ -1,7 +1,7 @@
 #include "spelling/MainDictionaryCompiler.h"
 
 #include <algorithm>
-#include <deque>
+#include <unordered_map>
 
 namespace scrivona {
 
@@ -111,36 +111,51 @@ struct FileNode {
     std::vector<std::uint32_t> children;
 };
 
-// Compresses the trie breadth-first: below the first level, a node takes on
-// the characters of a following chain whose nodes have one child and end no
-// word, as long as the chain's last node still has children.
+// Compresses the trie: below the first level, a node takes on the characters
+// of a following chain whose nodes have one child and end no word, as long as
+// the chain's last node still has children.
+//
+// Node ids follow the order of a lookup: the children of a node get
+// consecutive ids (a lookup scans them side by side), and the children of its
+// first child follow right after, depth first. A walk down one word then
+// touches nearby records instead of one far-off record per level, which
+// matters once the tables outgrow the processor's caches.
 std::vector<FileNode> compress(const std::vector<TrieNode>& trie) {
-    std::vector<FileNode> nodes;
+    std::vector<FileNode> nodes(1);
+    nodes[0].ch = trie[0].ch;
+    nodes[0].endOfWord = trie[0].endOfWord;
     struct Pending {
-        std::uint32_t trieId;
+        std::uint32_t fileId;
+        std::uint32_t trieLast;  // the trie node whose children become the file node's
         std::uint32_t depth;
-        std::uint32_t parent;
     };
-    std::deque<Pending> queue{{0, 0, 0}};
-    while (!queue.empty()) {
-        const Pending p = queue.front();
-        queue.pop_front();
-        const auto id = static_cast<std::uint32_t>(nodes.size());
-        if (p.depth > 0) nodes[p.parent].children.push_back(id);
-        FileNode node;
-        node.ch = trie[p.trieId].ch;
-        node.endOfWord = trie[p.trieId].endOfWord;
-        std::uint32_t last = p.trieId;
-        if (p.depth >= 2) {
-            while (node.extras.size() < kMaxExtraChars && trie[last].children.size() == 1) {
-                const TrieNode& next = trie[trie[last].children[0]];
-                if (next.endOfWord || next.children.empty()) break;
-                node.extras += static_cast<char>(next.ch);
-                last = trie[last].children[0];
+    std::vector<Pending> stack{{0, 0, 0}};
+    std::vector<Pending> group;
+    while (!stack.empty()) {
+        const Pending p = stack.back();
+        stack.pop_back();
+        group.clear();
+        for (std::uint32_t child : trie[p.trieLast].children) {
+            const auto id = static_cast<std::uint32_t>(nodes.size());
+            FileNode node;
+            node.ch = trie[child].ch;
+            node.endOfWord = trie[child].endOfWord;
+            std::uint32_t last = child;
+            if (p.depth + 1 >= 2) {
+                while (node.extras.size() < kMaxExtraChars && trie[last].children.size() == 1) {
+                    const TrieNode& next = trie[trie[last].children[0]];
+                    if (next.endOfWord || next.children.empty()) break;
+                    node.extras += static_cast<char>(next.ch);
+                    last = trie[last].children[0];
+                }
             }
+            nodes.push_back(std::move(node));
+            nodes[p.fileId].children.push_back(id);
+            group.push_back({id, last, p.depth + 1});
         }
-        nodes.push_back(std::move(node));
-        for (std::uint32_t child : trie[last].children) queue.push_back({child, p.depth + 1, id});
+        // The first child is expanded first.
+        for (auto it = group.rbegin(); it != group.rend(); ++it)
+            if (!trie[it->trieLast].children.empty()) stack.push_back(*it);
     }
     return nodes;
 }
@@ -160,7 +175,124 @@ void putChildIndex(std::string& block, std::uint32_t index, bool wide) {
     }
 }
 
+// The base letter of an accented Latin letter, 0 for a letter without one
+// (ligatures, ß, ð, þ, ł), the character itself below 0x80.
+char32_t baseLetter(char32_t c) {
+    if (c < 0x80) return c;
+    static const std::unordered_map<char32_t, char32_t> table = [] {
+        std::unordered_map<char32_t, char32_t> t;
+        const std::u32string from = U"ÀÁÂÃÄÅàáâãäåÇçÈÉÊËèéêëÌÍÎÏìíîïÑñÒÓÔÕÖØòóôõöøÙÚÛÜùúûüÝýÿŸ"
+                                    U"ŠšŽžČčĆćĘęĄąŃńŚśŹźŻżŘřĚěŮůŤťĎďŇňŐőŰűĽľĹĺŔŕĂăŞşŢţ";
+        const std::u32string to = U"AAAAAAaaaaaaCcEEEEeeeeIIIIiiiiNnOOOOOOooooooUUUUuuuuYyyY"
+                                  U"SsZzCcCcEeAaNnSsZzZzRrEeUuTtDdNnOoUuLlLlRrAaSsTt";
+        for (std::size_t i = 0; i < from.size(); ++i) t[from[i]] = to[i];
+        return t;
+    }();
+    const auto it = table.find(c);
+    return it == table.end() ? 0 : it->second;
+}
+
+bool isLowerAscii(const std::string& w) {
+    if (w.empty()) return false;
+    for (char c : w)
+        if (c < 'a' || c > 'z') return false;
+    return true;
+}
+
+bool isVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
+
+bool endsWith(const std::string& s, std::string_view tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 }  // namespace
+
+std::vector<std::string> AccentFreeVariants(const std::vector<std::string>& words, CodePage cp) {
+    std::set<std::string> listed(words.begin(), words.end());
+    std::set<std::string> out;
+    for (const std::string& w : words) {
+        std::string plain;
+        bool accented = false, ok = true;
+        for (unsigned char b : w) {
+            if (b < 0x80) {
+                plain += static_cast<char>(b);
+                continue;
+            }
+            const char32_t base = baseLetter(decodeByte(b, cp));
+            if (base == 0 || base >= 0x80) {
+                ok = false;
+                break;
+            }
+            plain += static_cast<char>(base);
+            accented = true;
+        }
+        if (ok && accented && !listed.count(plain)) out.insert(plain);
+    }
+    return {out.begin(), out.end()};
+}
+
+TVerbTable ReadWordNetVerbs(std::istream& index) {
+    TVerbTable verbs;
+    std::string line;
+    while (std::getline(index, line)) {
+        if (line.empty() || line[0] == ' ') continue;
+        const std::string lemma = line.substr(0, line.find(' '));
+        if (isLowerAscii(lemma)) verbs.Bases.insert(lemma);
+    }
+    return verbs;
+}
+
+std::vector<std::string> RegularVerbInflections(const std::vector<std::string>& words, const TVerbTable& verbs) {
+    const std::set<std::string> listed(words.begin(), words.end());
+    const auto has = [&](const std::string& w) { return listed.count(w) != 0; };
+    std::set<std::string> out;
+    for (const std::string& b : verbs.Bases) {
+        if (b.size() < 3 || !has(b)) continue;
+        const char last = b.back();
+        const char beforeLast = b[b.size() - 2];
+        const bool consonantY = last == 'y' && !isVowel(beforeLast);
+        const std::string stemNoE = last == 'e' ? b.substr(0, b.size() - 1) : b;
+        const std::string doubled = b + last;
+        const std::string stemY = b.substr(0, b.size() - 1);
+
+        const bool sForm = has(b + "s") || has(b + "es") || (consonantY && has(stemY + "ies"));
+        // Which spelling the -ed and -ing forms in the list follow.
+        const bool edDoubled = !isVowel(last) && has(doubled + "ed");
+        const bool edY = consonantY && has(stemY + "ied");
+        const bool edE = last == 'e' && has(b + "d");
+        const bool edPlain = last != 'e' && !consonantY && has(b + "ed");
+        const bool ingDoubled = !isVowel(last) && has(doubled + "ing");
+        const bool ingE = last == 'e' && (has(stemNoE + "ing") || has(b + "ing"));
+        const bool ingPlain = last != 'e' && has(b + "ing");
+        const bool edForm = edDoubled || edY || edE || edPlain;
+        const bool ingForm = ingDoubled || ingE || ingPlain;
+
+        if (!sForm && edForm && ingForm && last != 'o' && last != 'z') {
+            if (consonantY)
+                out.insert(stemY + "ies");
+            else if (endsWith(b, "s") || endsWith(b, "x") || endsWith(b, "ch") || endsWith(b, "sh"))
+                out.insert(b + "es");
+            else
+                out.insert(b + "s");
+        }
+        if (!ingForm && edForm && sForm) {
+            if (edDoubled && !edPlain)
+                out.insert(doubled + "ing");
+            else if (edY)
+                out.insert(b + "ing");
+            else if (edE && (endsWith(b, "ee") || endsWith(b, "oe") || endsWith(b, "ye")))
+                out.insert(b + "ing");
+            else if (edE && !endsWith(b, "ie"))
+                out.insert(stemNoE + "ing");
+            else if (edPlain)
+                out.insert(b + "ing");
+        }
+    }
+    std::vector<std::string> result;
+    for (const std::string& w : out)
+        if (!has(w)) result.push_back(w);
+    return result;
+}
 
 std::vector<std::string> ReadWordList(std::istream& in, CodePage cp, TMainDictionaryCompileStats& stats) {
     std::vector<std::string> words;

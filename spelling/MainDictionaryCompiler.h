@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -54,6 +55,31 @@ public:
 };
 
 inline constexpr std::size_t kMaxWordLength = 255;
+
+// Words a list leaves out although the forms beside them imply them. Each
+// function returns only words not in `words` (sorted, without duplicates).
+//
+// Accent-free spellings of words with accented letters ("café" -> "cafe",
+// "Brontë" -> "Bronte"): only the accents go; ligatures and letters without a
+// base letter (æ, œ, ß, ð, þ) keep the word out.
+std::vector<std::string> AccentFreeVariants(const std::vector<std::string>& words, CodePage cp);
+
+// The verbs a word list may be completed for: lower-case base forms.
+struct TVerbTable {
+    std::set<std::string> Bases;
+};
+// Reads WordNet's "index.verb" (lemma first on each line; lines starting with a
+// blank are the licence). Multi-word lemmas (with "_") are skipped.
+TVerbTable ReadWordNetVerbs(std::istream& index);
+
+// The regular forms of listed verbs that the list lacks: the third person
+// "-s" and the "-ing" form. A form is added only when the base is a listed
+// verb and the two other forms (of "-s", "-ed", "-ing") are listed, so the list
+// itself shows the spelling (a doubled consonant, a dropped "e") the missing
+// form follows; "-s" is not derived for bases ending in "o" or "z", whose
+// spelling varies. Past forms are never derived: too many verbs have a past
+// that is not "-ed" and that no list marks ("read", "spread", "cast").
+std::vector<std::string> RegularVerbInflections(const std::vector<std::string>& words, const TVerbTable& verbs);
 
 // Reads one word per line (UTF-8; CR LF or LF; surrounding blanks ignored,
 // empty lines skipped) and converts each to the code page. Words with a

@@ -11,6 +11,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
 #include "spelling/PathMacros.h"
+#include "spelling/WordForms.h"
 
 namespace scrivona {
 
@@ -415,9 +416,22 @@ bool TOrthexSpell3Base::IsCorrectlySpelled(const std::string& Word) {
     if (IsInAnyDictionary(Word)) return true;
     const std::string folded = CaseFoldForLookup(Word);
     if (folded != Word && IsInAnyDictionary(folded)) return true;
+    // A word in capitals may also be a capitalized word in capitals: "PARIS".
+    if ((AllowedCases == TCaseModification::cmInitialCapsOrUpcase || AllowedCases == TCaseModification::cmAnyCase) &&
+        Word.size() > 1 && cpUpper(Word, FCodePage) == Word) {
+        std::string capitalized = cpLower(Word, FCodePage);
+        capitalized[0] = Word[0];
+        if (capitalized != folded && IsInAnyDictionary(capitalized)) return true;
+    }
     if (FMain.HasEnglish() && IsPossessiveOfWord(Word)) return true;
     if (IsNumber(Word)) return true;
+    if (FMain.HasEnglish() && IsEnglishOrdinal(Word)) return true;
     if (Word.size() == 1) return true;
+    // "don’t" is looked up as "don't"; the text keeps what was written.
+    if (HasTypographicApostrophe(Word)) {
+        const std::string plain = WithPlainApostrophes(Word);
+        if (!plain.empty() && IsCorrectlySpelled(plain)) return true;
+    }
     return FRules.AcceptsWord(Word, FParser);
 }
 

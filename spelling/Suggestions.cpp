@@ -2,9 +2,12 @@
 
 #include "spelling/MainDictionary.h"
 #include "spelling/SpellingDistance.h"
+#include "spelling/WordForms.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace scrivona {
 
@@ -12,6 +15,49 @@ namespace {
 
 constexpr std::int32_t kPrimaryEnglish = 0x09;
 constexpr std::int32_t kGenericRules = 0;
+
+// How plausible a slip turns the candidate into the misspelling, for
+// candidates the distance ranks alike: lower is likelier. A true edit distance
+// first (the distance counts an exchange wherever two letters look swapped,
+// aligned or not: "afair" is as close to "fair" as to "affair"), then a
+// doubled letter written once or a single one written twice ("acused" ->
+// "accused" before "caused"), and splits into two words and possessives last.
+// Measured on a list of common misspellings, other kinds of slip (keyboard
+// neighbours, vowels for vowels, a changed first letter) ranked closer did
+// not help, and are left to the order of generation.
+int tieRank(const std::string& wrong, const std::string& candidate) {
+    const std::size_t n = wrong.size(), m = candidate.size();
+    // Optimal string alignment distance.
+    std::vector<int> prev2(m + 1), prev(m + 1), row(m + 1);
+    for (std::size_t j = 0; j <= m; ++j) prev[j] = static_cast<int>(j);
+    for (std::size_t i = 1; i <= n; ++i) {
+        row[0] = static_cast<int>(i);
+        for (std::size_t j = 1; j <= m; ++j) {
+            int v = std::min({prev[j] + 1, row[j - 1] + 1, prev[j - 1] + (wrong[i - 1] == candidate[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && wrong[i - 1] == candidate[j - 2] && wrong[i - 2] == candidate[j - 1])
+                v = std::min(v, prev2[j - 2] + 1);
+            row[j] = v;
+        }
+        prev2.swap(prev);
+        prev.swap(row);
+    }
+    const int aligned = prev[m];
+
+    int kind = 1;
+    if (candidate.find(' ') != std::string::npos || (m > 2 && candidate[m - 2] == '\'')) {
+        kind = 2;
+    } else if (m == n + 1 || n == m + 1) {
+        // The letter one has and the other lacks: does it double a neighbour?
+        const std::string& longer = m > n ? candidate : wrong;
+        const std::string& shorter = m > n ? wrong : candidate;
+        std::size_t at = 0;
+        while (at < shorter.size() && shorter[at] == longer[at]) ++at;
+        const bool doubled =
+            (at > 0 && longer[at] == longer[at - 1]) || (at + 1 < longer.size() && longer[at] == longer[at + 1]);
+        if (doubled) kind = 0;
+    }
+    return aligned * 4 + kind;
+}
 
 }  // namespace
 
@@ -55,6 +101,16 @@ void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::
         }
     }
 
+    // "don’tt": suggestions come from the plain spelling and are written with
+    // the apostrophe the word was written with.
+    if (HasTypographicApostrophe(word)) {
+        std::string plain(word);
+        std::replace(plain.begin(), plain.end(), kTypographicApostrophe, '\'');
+        BuildSuggestions(plain, max, target);
+        for (std::string& s : target) s = WithTypographicApostrophes(s);
+        return;
+    }
+
     std::vector<std::string> words;
     FGenerator->GenerateForWord(
         word, max, [this](const std::string& candidate) { return AcceptsCandidate(candidate); }, &words);
@@ -70,6 +126,15 @@ void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::
             if ((FMap->Language() & 0xFF) == kPrimaryEnglish && words.size() < kGenericPassBelow) {
                 AdjustMap(kGenericRules);
                 primary->CollectPhoneticMatches(word, *FMap, words);
+            }
+            // A lower-case misspelling of a name ("austrailia"): the names under
+            // its capital sound alike too.
+            const unsigned char first = static_cast<unsigned char>(word[0]);
+            const unsigned char capital = cpUpper(first, FGenerator->Charset());
+            if (capital != first && cpLower(word, FGenerator->Charset()) == word) {
+                std::string capitalized = word;
+                capitalized[0] = static_cast<char>(capital);
+                primary->CollectPhoneticMatches(capitalized, *FMap, words);
             }
         }
     }
@@ -90,6 +155,20 @@ void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::
     for (std::size_t j = 0; j + 1 < entries.size(); ++j)
         for (std::size_t c = j + 1; c < entries.size(); ++c)
             if (entries[c].score < entries[j].score) std::swap(entries[j], entries[c]);
+    // Within each run of equal scores, the likelier slip first.
+    for (std::size_t j = 0; j < entries.size();) {
+        std::size_t end = j + 1;
+        while (end < entries.size() && entries[end].score == entries[j].score) ++end;
+        if (end - j > 1) {
+            std::vector<std::pair<int, std::size_t>> keys;
+            for (std::size_t k = j; k < end; ++k) keys.emplace_back(tieRank(word, entries[k].word), k);
+            std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            std::vector<Entry> run;
+            for (const auto& key : keys) run.push_back(std::move(entries[key.second]));
+            std::move(run.begin(), run.end(), entries.begin() + static_cast<std::ptrdiff_t>(j));
+        }
+        j = end;
+    }
 
     if (max >= 0 && entries.size() > static_cast<std::size_t>(max)) entries.resize(static_cast<std::size_t>(max));
     target.clear();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -128,11 +129,23 @@ std::string userName() {
     return u.empty() ? "user" : u;
 }
 
+bool isSharedInstallation(const std::string& folder) {
+    for (const char* prefix : {"/usr/", "/opt/", "/bin", "/sbin", "/lib", "/snap/"}) {
+        const std::size_t n = std::strlen(prefix);
+        if (folder.compare(0, n, prefix) == 0 &&
+            (prefix[n - 1] == '/' || folder.size() == n || folder[n] == '/'))
+            return true;
+    }
+    struct stat st;
+    if (::stat(folder.c_str(), &st) != 0 || st.st_uid != ::geteuid()) return true;
+    return ::access(folder.c_str(), W_OK) != 0;
+}
+
 std::string writableDataFolder() {
     // An installed suite is shared by every user and owned by the package
     // manager: nothing goes there, not even when root runs the program.
     const std::string app = programFolder();
-    if (!programFolderIsInstalled() && ::access(app.c_str(), W_OK) == 0) return app;
+    if (!programFolderIsInstalled() && !isSharedInstallation(app)) return app;
     std::string d = userDataFolder() + "/scrivona";
     makeDirs(d);
     return d;

@@ -39,10 +39,18 @@ std::string userName();
 // The user's home folder.
 std::string homeFolder();
 
+// Whether `folder` holds an installation shared by the machine's users: it
+// lies under a system prefix (/usr, /opt, /bin, /sbin, /lib, /snap), is not
+// owned by the current user, or cannot be written by them. A folder the user
+// owns and writes (a build tree, a copy in the home folder) is their own.
+bool isSharedInstallation(const std::string& folder);
+
 // Where the suite writes files that belong beside the programs (user
 // dictionaries, learning list, downloaded dictionaries): the program folder
-// when it is writable and not installed, else $XDG_DATA_HOME/scrivona
-// (created on demand).
+// when it is the user's own (isSharedInstallation) and not the installed
+// data folder, else $XDG_DATA_HOME/scrivona (created on demand), so that
+// nothing per user lands beside the programs of a shared installation,
+// even when run by an administrator who could write there.
 std::string writableDataFolder();
 
 // Folders searched for data files, in order: the program folder, then

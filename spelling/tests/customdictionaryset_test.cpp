@@ -41,6 +41,7 @@ protected:
         fs::create_directories(d2);  // the first folder is made on demand
         config.OnChanged = [this] { set.Rebuild(); };
         set.SetDictionaryDirectories({d1, d2 + "/"});
+        set.DefaultsFolder = root + "/defaults";
     }
     void use(const Names& custom, const std::string& active) {
         config.SetCustomDictionaries(custom);
@@ -75,6 +76,39 @@ TEST_F(CustomDictionarySetTest, OpenFindsFilesWhateverTheirCaseAndCreatesNewOnes
 
     writeText(d2 + "/foreign.qxu", "this is not a user dictionary");
     EXPECT_FALSE(set.OpenCustomDictionary("foreign.qxu"));
+}
+
+TEST_F(CustomDictionarySetTest, ANewDictionaryStartsFromItsDefaultContents) {
+    fs::create_directories(root + "/defaults");
+    {
+        TCustomDictionary seed;
+        seed.AttachFile(root + "/defaults/AutoCorrect.qxu");
+        seed.SetActive(true);
+        seed.AddCorrectionPair("teh", "the");
+        seed.Save();
+    }
+    writeText(root + "/defaults/broken.qxu", "not a user dictionary");
+
+    auto fresh = set.OpenCustomDictionary("autocorrect.qxu");
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->FileName(), d1 + "/autocorrect.qxu");
+    std::string replacement;
+    EXPECT_TRUE(fresh->FindCorrection("teh", replacement));
+    EXPECT_EQ(replacement, "the");
+    // The user's own copy is kept from then on; the defaults are not read again.
+    fresh->RemoveCorrectionPair("teh");
+    fresh->AddCorrectionPair("adn", "and");
+    fresh.reset();  // saves
+    auto again = set.OpenCustomDictionary("autocorrect.qxu");
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->FindCorrection("teh", replacement));
+    EXPECT_TRUE(again->FindCorrection("adn", replacement));
+
+    // A damaged default is not copied: the dictionary starts empty.
+    auto plain = set.OpenCustomDictionary("broken.qxu");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->FileName(), d1 + "/broken.qxu");
+    EXPECT_FALSE(plain->FindCorrection("teh", replacement));
 }
 
 TEST_F(CustomDictionarySetTest, OpenUsesTheExpanderAndTheCreationEvent) {

@@ -457,4 +457,39 @@ TEST(MainDictionaryCompiler, EmptyListAndTitleLimits) {
     EXPECT_THROW(CompileMainDictionary({"a"}, options), EMainDictionaryCompileError);
 }
 
+TEST(MainDictionaryCompiler, AccentFreeVariantsOnlyDropAccents) {
+    // café, cafés, Brontë, naïve, déjà; Æsop and Straße have letters without a base letter.
+    const Strings words = {"caf\xE9", "caf\xE9s", "Bront\xEB", "na\xEFve", "naive", "d\xE9j\xE0", "\xC6sop",
+                           "Stra\xDF" "e", "dog"};
+    EXPECT_EQ(AccentFreeVariants(words, CodePage::Windows1252), (Strings{"Bronte", "cafe", "cafes", "deja"}));
+    // Code page 1250: "č" is 0xE8, "ł" (no base letter) 0xB3.
+    EXPECT_EQ(AccentFreeVariants({"\xE8" "ekat", "\xB3" "an"}, CodePage::Windows1250), Strings{"cekat"});
+}
+
+TEST(MainDictionaryCompiler, RegularVerbInflectionsNeedTheBaseAndTwoListedForms) {
+    std::istringstream index("  1 licence line\nattach v 1 1 @ 1 0 00000001\nincrement v 1\ncommit v 1\n"
+                             "bake v 1\nagree v 1\ncarry v 1\nbring v 1\necho v 1\nlook_up v 1\ntalk v 1\n"
+                             "absent v 1\n");
+    const TVerbTable verbs = ReadWordNetVerbs(index);
+    EXPECT_TRUE(verbs.Bases.count("attach"));
+    EXPECT_FALSE(verbs.Bases.count("look_up"));
+    EXPECT_FALSE(verbs.Bases.count("1"));
+
+    const Strings words = {
+        "attach", "attached", "attaching",            // -> attaches
+        "increment", "incremented", "increments",     // -> incrementing
+        "commit", "committed", "commits",             // -> committing (the doubled consonant)
+        "bake", "baked", "bakes",                     // -> baking (the dropped e)
+        "agree", "agreed", "agrees",                  // -> agreeing (ee keeps its e)
+        "carry", "carried", "carries",                // -> carrying
+        "bring", "bringing", "brings",                // a past is never derived: no "bringed"
+        "echo", "echoed", "echoing",                  // -o: no third person derived
+        "talk", "talked",                             // one form listed only: nothing
+        "absented", "absenting",                      // the base itself is not listed
+        "walk", "walked", "walking",                  // not a verb of the table
+    };
+    EXPECT_EQ(RegularVerbInflections(words, verbs),
+              (Strings{"agreeing", "attaches", "baking", "carrying", "committing", "incrementing"}));
+}
+
 }  // namespace

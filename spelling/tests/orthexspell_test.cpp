@@ -166,6 +166,49 @@ TEST_F(OrthexSpellTest, PossessivesOfEnglishWords) {
     EXPECT_TRUE(engine->IsCorrectlySpelled("dog"));
 }
 
+TEST_F(OrthexSpellTest, OrdinalsAndTypographicApostrophes) {
+    Words words = testWords();
+    for (const char* w : {"don't", "O'Brien", "it's", "e.g.", "U.S.A."}) words.push_back(w);
+    compileTo(tmp.file("Test.qxm"), words, 1033, "Test English");
+    engine = makeEngine();
+    struct Case {
+        const char* word;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"1st", true},  {"2nd", true},   {"3rd", true},    {"4th", true},   {"11th", true}, {"12th", true},
+        {"13th", true}, {"21st", true},  {"22nd", true},   {"112th", true}, {"0th", true},  {"19TH", true},
+        {"2th", false}, {"1nd", false},  {"11st", false},  {"12nd", false}, {"113rd", false}, {"1sT", false},
+        {"st", false},  {"1stt", false}, {"e.g.", true},   {"U.S.A.", true},
+        {"don\x92t", true},        // looked up as "don't"
+        {"O\x92" "Brien\x92s", true}, // and as the possessive "O'Brien's"
+        {"Don\x92t", true},        // with the case rules
+        {"cat\x92", true},         // a closing quote, as the tokenizer trims a plain one
+        {"dno\x92t", false},
+        {"\x92\x92", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine->IsCorrectlySpelled(c.word), c.accepted) << c.word;
+
+    // A capitalized word written in capitals, where capitals are allowed.
+    engine->AllowedCases = TCaseModification::cmInitialCapsOrUpcase;
+    EXPECT_TRUE(engine->IsCorrectlySpelled("PARIS"));
+    EXPECT_FALSE(engine->IsCorrectlySpelled("PARSI"));
+    engine->AllowedCases = TCaseModification::cmInitialCaps;
+    EXPECT_FALSE(engine->IsCorrectlySpelled("PARIS"));
+
+    // Written back unchanged; suggestions keep the typographic apostrophe.
+    EXPECT_EQ(check("I don\x92t see 2nd dno\x92t", {ignore("dno\x92t")}), "I don\x92t see 2nd dno\x92t");
+    std::vector<std::string> suggestions;
+    engine->GetSuggestions("dno\x92t", suggestions);
+    ASSERT_FALSE(suggestions.empty());
+    EXPECT_EQ(suggestions[0], "don\x92t");
+
+    // Ordinal suffixes are English.
+    compileTo(tmp.file("Test.qxm"), testWords(), 1031, "Test German");
+    engine = makeEngine();
+    EXPECT_FALSE(engine->IsCorrectlySpelled("2nd"));
+}
+
 TEST_F(OrthexSpellTest, RepeatedWords) {
     setOptions({soRepeated});
     EXPECT_EQ(check("I saw the the cat", {deleteRepeat("the the")}), "I saw the cat");

@@ -118,6 +118,32 @@ TEST_F(SuggestionsTest, EditsAndSoundAlikesRankedByDistance) {
     EXPECT_THAT(suggest("xyzzy"), IsEmpty());
 }
 
+TEST_F(SuggestionsTest, TiesGoToTheLikelierSlip) {
+    load({"accused", "caused", "tea", "ten", "Australia", "austral"},
+         0x0409);
+    struct Case {
+        const char* misspelling;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        // A doubled letter written once goes before a dropped letter: "caused"
+        // was generated first.
+        {"acused", {"accused", "caused"}},
+        // Otherwise equal slips keep the order of generation.
+        {"tep", {"tea", "ten"}},
+        // A lower-case misspelling of a name: the names under its capital are
+        // searched for sound-alikes too.
+        {"austrailia", {"Australia"}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> got = suggest(c.misspelling);
+        ASSERT_GE(got.size(), c.expected.size()) << c.misspelling;
+        EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + static_cast<std::ptrdiff_t>(c.expected.size())),
+                  c.expected)
+            << c.misspelling;
+    }
+}
+
 TEST_F(SuggestionsTest, EnglishFallsBackToGenericRulesAndSwitchesBack) {
     std::vector<std::int32_t> switches;
     suggestions.OnAdjustPhoneticsMap = [&](TPhoneticsMap& map) { switches.push_back(map.Language()); };

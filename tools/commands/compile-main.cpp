@@ -5,7 +5,10 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <algorithm>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "tools/Command.h"
 #include "platform/core/CodePage.h"
@@ -30,6 +33,20 @@ void printHelp() {
                  "  --codepage N         1252, 1250 or 1251 instead of the language's code page\n"
                  "  --drop-possessives   leave out \"x's\" when \"x\" is listed (English: the\n"
                  "                       spell checker accepts such possessives by itself)\n"
+                 "  --add-words FILE     also store the words of FILE (one per line, UTF-8;\n"
+                 "                       lines starting with # are comments); may be given\n"
+                 "                       more than once\n"
+                 "  --accent-free        also store accent-free spellings of accented words\n"
+                 "                       (\"cafe\" beside \"caf\u00e9\")\n"
+                 "  --verbs DIR          complete the regular forms of verbs (-s, -ing) the list\n"
+                 "                       lacks, for the verbs of WordNet's index.verb in DIR,\n"
+                 "                       where the list holds the base and two other forms\n"
+                 "  --misspellings FILE  leave out the words FILE names as misspellings (lines\n"
+                 "                       \"misspelling<TAB>correction\"; # starts a comment),\n"
+                 "                       unless the list of --common holds them\n"
+                 "  --common FILE        the list of common words --misspellings keeps\n"
+                 "  --show-added         list the words --accent-free and --verbs add and those\n"
+                 "                       --misspellings leaves out (UTF-8)\n"
                  "  --quiet              print nothing on success\n"
                  "  --help               show this help\n";
 }
@@ -46,6 +63,10 @@ int run(int argc, char** argv) {
     unsigned long langId = 0, codePage = 0;
     bool haveTitle = false, haveLangId = false, quiet = false;
     TMainDictionaryCompileOptions options;
+    std::vector<std::string> extraLists;
+    std::string verbDir;
+    bool accentFree = false, showAdded = false;
+    std::string misspellingsFile, commonFile;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -68,6 +89,22 @@ int run(int argc, char** argv) {
                 return cli::usageError(kName, "--codepage must be 1252, 1250 or 1251");
         } else if (arg == "--drop-possessives") {
             options.DropPossessives = true;
+        } else if (arg == "--add-words") {
+            const char* v = value();
+            if (!v) return cli::usageError(kName, "--add-words needs a file");
+            extraLists.push_back(v);
+        } else if (arg == "--accent-free") {
+            accentFree = true;
+        } else if (arg == "--verbs") {
+            const char* v = value();
+            if (!v) return cli::usageError(kName, "--verbs needs a folder");
+            verbDir = v;
+        } else if (arg == "--misspellings" || arg == "--common") {
+            const char* v = value();
+            if (!v) return cli::usageError(kName, arg + " needs a file");
+            (arg == "--misspellings" ? misspellingsFile : commonFile) = v;
+        } else if (arg == "--show-added") {
+            showAdded = true;
         } else if (arg == "--quiet") {
             quiet = true;
         } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
@@ -83,6 +120,7 @@ int run(int argc, char** argv) {
     if (input.empty() || output.empty()) return cli::usageError(kName, "needs WORDLIST and OUT.qxm");
     if (!haveTitle) return cli::usageError(kName, "needs --title");
     if (!haveLangId) return cli::usageError(kName, "needs --langid");
+    if (input != "-" && cli::refuseOutputOverInput(kName, output, {input}) != cli::kExitOk) return cli::kExitError;
     options.TitleUtf8 = title;
     options.LanguageId = static_cast<std::uint32_t>(langId);
     const CodePage cp = codePage ? static_cast<CodePage>(codePage) : codePageOfLanguage(options.LanguageId);
@@ -95,13 +133,76 @@ int run(int argc, char** argv) {
         std::ifstream in(input, std::ios::binary);
         if (!in) {
             std::cerr << "scrivona compile-main: cannot read " << input << ": " << std::strerror(errno) << "\n";
-            return 1;
+            return scrivona::cli::kExitError;
         }
         words = ReadWordList(in, cp, stats);
         if (in.bad()) {
             std::cerr << "scrivona compile-main: error reading " << input << "\n";
+            return scrivona::cli::kExitError;
+        }
+    }
+
+    // Completions are derived from the list alone, before the extra words.
+    std::size_t variants = 0, inflections = 0, extras = 0;
+    if (!verbDir.empty()) {
+        std::ifstream index(verbDir + "/index.verb");
+        if (!index) {
+            std::cerr << "scrivona compile-main: cannot read index.verb in " << verbDir << "\n";
             return 1;
         }
+        const std::vector<std::string> forms = RegularVerbInflections(words, ReadWordNetVerbs(index));
+        inflections = forms.size();
+        if (showAdded)
+            for (const std::string& w : forms) std::cout << "verb form: " << toUtf8(w, cp) << "\n";
+        words.insert(words.end(), forms.begin(), forms.end());
+    }
+    if (accentFree) {
+        const std::vector<std::string> plain = AccentFreeVariants(words, cp);
+        variants = plain.size();
+        if (showAdded)
+            for (const std::string& w : plain) std::cout << "accent-free: " << toUtf8(w, cp) << "\n";
+        words.insert(words.end(), plain.begin(), plain.end());
+    }
+    for (const std::string& list : extraLists) {
+        std::ifstream in(list, std::ios::binary);
+        if (!in) {
+            std::cerr << "scrivona compile-main: cannot read " << list << ": " << std::strerror(errno) << "\n";
+            return 1;
+        }
+        TMainDictionaryCompileStats extraStats;
+        for (std::string& word : ReadWordList(in, cp, extraStats)) {
+            if (word[0] == '#') continue;  // a comment line
+            ++extras;
+            words.push_back(std::move(word));
+        }
+    }
+
+    // Rare words that are also common misspellings ("diaster", "withing")
+    // would let those typos pass: they go, unless common words hold them,
+    // whether listed or derived above.
+    std::size_t misspellings = 0;
+    if (!misspellingsFile.empty()) {
+        std::ifstream in(misspellingsFile, std::ios::binary), common(commonFile, std::ios::binary);
+        if (!in || (!commonFile.empty() && !common)) {
+            std::cerr << "scrivona compile-main: cannot read " << (!in ? misspellingsFile : commonFile) << "\n";
+            return 1;
+        }
+        std::set<std::string> named;
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#' || line.find('\t') == std::string::npos) continue;
+            named.insert(fromUtf8(line.substr(0, line.find('\t')), cp));
+        }
+        if (!commonFile.empty()) {
+            TMainDictionaryCompileStats ignored;
+            for (const std::string& w : ReadWordList(common, cp, ignored)) named.erase(w);
+        }
+        const auto dropped = [&](const std::string& w) {
+            if (!named.count(w)) return false;
+            ++misspellings;
+            if (showAdded) std::cout << "left out: " << toUtf8(w, cp) << "\n";
+            return true;
+        };
+        words.erase(std::remove_if(words.begin(), words.end(), dropped), words.end());
     }
 
     std::string bytes;
@@ -109,7 +210,7 @@ int run(int argc, char** argv) {
         bytes = CompileMainDictionary(std::move(words), options, &stats);
     } catch (const EMainDictionaryCompileError& e) {
         std::cerr << "scrivona compile-main: " << e.what() << "\n";
-        return 1;
+        return scrivona::cli::kExitError;
     }
 
     // Write beside the target and rename over it: a program that has the old
@@ -123,17 +224,21 @@ int run(int argc, char** argv) {
         if (!out) {
             std::cerr << "scrivona compile-main: cannot write " << temp << "\n";
             std::remove(temp.c_str());
-            return 1;
+            return scrivona::cli::kExitError;
         }
     }
     if (std::rename(temp.c_str(), output.c_str()) != 0) {
         std::cerr << "scrivona compile-main: cannot replace " << output << ": " << std::strerror(errno) << "\n";
         std::remove(temp.c_str());
-        return 1;
+        return scrivona::cli::kExitError;
     }
     if (!quiet) {
         std::cout << output << ": " << stats.Words << " words, " << stats.NodeCount << " nodes, " << stats.FileSize
                   << " bytes";
+        if (misspellings) std::cout << "; " << misspellings << " common misspellings left out";
+        if (inflections) std::cout << "; " << inflections << " verb forms added";
+        if (variants) std::cout << "; " << variants << " accent-free spellings added";
+        if (extras) std::cout << "; " << extras << " words from added lists";
         if (stats.DroppedPossessives) std::cout << "; " << stats.DroppedPossessives << " possessives left out";
         if (stats.SkippedUnmappable)
             std::cout << "; " << stats.SkippedUnmappable << " words skipped (characters outside code page "

@@ -56,6 +56,7 @@ int run(int argc, char** argv) {
         }
     }
     if (folder.empty() || output.empty()) return cli::usageError(kName, "needs WORDNET_DIR and OUT.ydd");
+    if (cli::refuseOutputOverInput(kName, output, {folder, wordListPath}) != cli::kExitOk) return cli::kExitError;
 
     try {
         TWordNetSource source;
@@ -78,7 +79,7 @@ int run(int argc, char** argv) {
         }
     } catch (const std::exception& e) {
         std::cerr << "scrivona " << kName << ": " << e.what() << "\n";
-        return 1;
+        return scrivona::cli::kExitError;
     }
     return 0;
 }

@@ -74,6 +74,8 @@ int Run(int argc, char** argv) {
         }
     }
     if (output.empty()) return scrivona::cli::usageError(kName, "no output file (-o FILE)");
+    if (scrivona::cli::refuseOutputOverInput(kName, output, {wordnet}) != scrivona::cli::kExitOk)
+        return scrivona::cli::kExitError;
 
     try {
         scrivona::WordNetDatabase database;
@@ -91,13 +93,13 @@ int Run(int argc, char** argv) {
             if (!out) {
                 std::remove(temporary.c_str());
                 std::cerr << "scrivona " << kName << ": cannot write " << output << "\n";
-                return 1;
+                return scrivona::cli::kExitError;
             }
         }
         if (std::rename(temporary.c_str(), output.c_str()) != 0) {
             std::remove(temporary.c_str());
             std::cerr << "scrivona " << kName << ": cannot write " << output << ": " << std::strerror(errno) << "\n";
-            return 1;
+            return scrivona::cli::kExitError;
         }
         if (!quiet)
             std::cout << output << ": " << report.Words << " words (of " << report.Candidates << " candidates), "
@@ -106,10 +108,10 @@ int Run(int argc, char** argv) {
     } catch (const scrivona::WordNetError& e) {
         std::cerr << "scrivona " << kName << ": " << e.what()
                   << "\n(the WordNet 3.0 database comes with the Debian package wordnet-base)\n";
-        return 1;
+        return scrivona::cli::kExitError;
     } catch (const std::exception& e) {
         std::cerr << "scrivona " << kName << ": " << e.what() << "\n";
-        return 1;
+        return scrivona::cli::kExitError;
     }
     return 0;
 }

@@ -105,12 +105,12 @@ int runPublishDictionaries(int argc, char** argv) {
     const std::vector<std::string> files = mainDictionaries(from);
     if (files.empty()) {
         std::cerr << "scrivona " << kName << ": no main dictionaries (*.qxm) in " << from << "\n";
-        return 1;
+        return scrivona::cli::kExitError;
     }
     ::mkdir(out.c_str(), 0755);
     if (!scrivona::isDirectory(out)) {
         std::cerr << "scrivona " << kName << ": cannot create the folder " << out << "\n";
-        return 1;
+        return scrivona::cli::kExitError;
     }
 
     scrivona::TDictionaryCollection list;
@@ -122,7 +122,7 @@ int runPublishDictionaries(int argc, char** argv) {
         struct stat st {};
         if (!in.good() && !in.eof()) {
             std::cerr << "scrivona " << kName << ": cannot read " << path << "\n";
-            return 1;
+            return scrivona::cli::kExitError;
         }
         ::stat(path.c_str(), &st);
 
@@ -141,7 +141,7 @@ int runPublishDictionaries(int argc, char** argv) {
         scrivona::ZipWriter zip(zipPath);
         if (!zip.isOpen() || !zip.add(file, data, st.st_mtime) || !zip.close()) {
             std::cerr << "scrivona " << kName << ": cannot write " << zipPath << "\n";
-            return 1;
+            return scrivona::cli::kExitError;
         }
         struct stat zst {};
         ::stat(zipPath.c_str(), &zst);
@@ -164,7 +164,7 @@ int runPublishDictionaries(int argc, char** argv) {
     xml.close();
     if (!xml) {
         std::cerr << "scrivona " << kName << ": cannot write " << listPath << "\n";
-        return 1;
+        return scrivona::cli::kExitError;
     }
     std::cout << listPath << "\n";
     return 0;

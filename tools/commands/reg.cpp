@@ -42,15 +42,23 @@ void printHelp() {
         "           as 01,02,ff or 0102ff. Use -- before a VALUE that starts with -\n"
         "  delete   delete the value NAME, or without NAME the key with its subkeys\n\n"
         "The store is $SCRIVONA_REGISTRY, else $XDG_CONFIG_HOME/scrivona/registry.db.\n"
-        "Exit status: 0 done, 1 not found or the store failed, 2 usage error.\n";
+        "Value names and key names cannot hold line breaks: an export file could\n"
+        "not hold them (names written by other means are left out of an export,\n"
+        "with a warning).\n"
+        "Exit status: 0 done, 1 no such key or value, 2 a usage error or a store\n"
+        "that could not be opened or written.\n";
 }
 
 int usage(const std::string& message) { return scrivona::cli::usageError(kName, message); }
 
-int failure(const std::string& message) {
+// A key or value that does not exist.
+int notFound(const std::string& message) {
     std::cerr << "scrivona " << kName << ": " << message << "\n";
-    return 1;
+    return scrivona::cli::kExitNotFound;
 }
+
+// The store could not be opened or written.
+int failure(const std::string& message) { return scrivona::cli::fileError(kName, message); }
 
 struct KeyPath {
     RegRoot root = RegRoot::CurrentUser;
@@ -205,11 +213,29 @@ std::string exportValue(const SettingsStore& store, RegRoot root, const std::str
     return {};
 }
 
+bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+// Set when an export left out a name it cannot hold.
+bool exportIncomplete = false;
+
+void leaveOut(const std::string& what) {
+    std::cerr << "scrivona " << kName << ": warning: " << what << " holds a line break; left out of the export\n";
+    exportIncomplete = true;
+}
+
 void exportKey(const SettingsStore& store, RegRoot root, const std::string& key, bool always) {
+    if (hasLineBreak(key)) {
+        leaveOut(std::string("the key ") + quoted(key));
+        return;
+    }
     const auto names = store.valueNames(root, key);
     if (always || !names.empty()) {
         std::cout << "[" << rootName(root) << (key.empty() ? "" : "\\") << key << "]\n";
         for (const std::string& name : names) {
+            if (hasLineBreak(name)) {
+                leaveOut("the value name " + quoted(name) + " in " + rootName(root) + "\\" + key);
+                continue;
+            }
             const std::string line = exportValue(store, root, key, name);
             if (!line.empty()) std::cout << line << "\n";
         }
@@ -306,6 +332,10 @@ int runReg(int argc, char** argv) {
         return usage("'" + args[2] + "' is not a number from 0 to 4294967295");
     if (action == "set" && binary && !(bytes = parseHexBytes(args[2])))
         return usage("'" + args[2] + "' is not hex bytes such as 01,02,ff or 0102ff");
+    // An export file holds one name per line: a name with a line break could
+    // not be exported and read back.
+    if (action == "set" && (hasLineBreak(args[0]) || hasLineBreak(args[1])))
+        return usage("key and value names cannot hold line breaks");
     if (action == "delete" && args.size() == 1 && key->path.find_first_not_of('\\') == std::string::npos)
         return usage("a root key cannot be deleted");
 
@@ -324,12 +354,12 @@ int runReg(int argc, char** argv) {
         if (!key) {
             exportKey(store, RegRoot::CurrentUser, "", false);
             exportKey(store, RegRoot::LocalMachine, "", false);
-            return 0;
+            return exportIncomplete ? scrivona::cli::kExitError : 0;
         }
-        if (!store.keyExists(key->root, key->path)) return failure("no such key: " + full);
+        if (!store.keyExists(key->root, key->path)) return notFound("no such key: " + full);
         const std::string path = storedCase(store, key->root, key->path);
         exportKey(store, key->root, path, !path.empty());
-        return 0;
+        return exportIncomplete ? scrivona::cli::kExitError : 0;
     }
 
     if (action == "get") {
@@ -349,7 +379,7 @@ int runReg(int argc, char** argv) {
         case RegType::None:
             break;
         }
-        return failure("no value '" + name + "' in " + full);
+        return notFound("no value '" + name + "' in " + full);
     }
 
     if (action == "set") {
@@ -362,12 +392,12 @@ int runReg(int argc, char** argv) {
 
     // delete
     if (args.size() == 2) {
-        if (!store.valueExists(key->root, key->path, args[1])) return failure("no value '" + args[1] + "' in " + full);
+        if (!store.valueExists(key->root, key->path, args[1])) return notFound("no value '" + args[1] + "' in " + full);
         return store.deleteValue(key->root, key->path, args[1])
                    ? 0
                    : failure("could not write to the settings store " + store.path());
     }
-    if (!store.keyExists(key->root, key->path)) return failure("no such key: " + full);
+    if (!store.keyExists(key->root, key->path)) return notFound("no such key: " + full);
     return store.deleteKey(key->root, key->path) ? 0 : failure("could not write to the settings store " + store.path());
 }
 

@@ -85,10 +85,18 @@ TEST_F(DefineCommand, CompilesWordNetAndReportsMissingFiles) {
     EXPECT_FALSE(fs::exists(dir_ / "test.ydd.part"));
 
     fs::remove(dir_ / "wordnet/index.adv");
-    EXPECT_EQ(run("compile-definitions wordnet other.ydd"), 1);
+    EXPECT_EQ(run("compile-definitions wordnet other.ydd"), 2);
     EXPECT_NE(err_.find("index.adv"), std::string::npos) << err_;
     EXPECT_FALSE(fs::exists(dir_ / "other.ydd"));
     EXPECT_EQ(run("compile-definitions wordnet"), 2);
+
+    // The output is never one of the inputs, also through a link.
+    const std::string noun = readBytes(dir_ / "wordnet/data.noun");
+    fs::create_symlink("wordnet/data.noun", dir_ / "link.noun");
+    EXPECT_EQ(run("compile-definitions wordnet link.noun"), 2);
+    EXPECT_EQ(err_,
+              "scrivona compile-definitions: the output link.noun is the input wordnet/data.noun; not overwritten\n");
+    EXPECT_EQ(readBytes(dir_ / "wordnet/data.noun"), noun);
 }
 
 TEST_F(DefineCommand, PrintsSensesGroupedWithSynonymsAndRelations) {

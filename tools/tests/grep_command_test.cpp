@@ -68,16 +68,32 @@ TEST_F(GrepCommand, OptionsAndSingleFiles) {
     const Case cases[] = {
         {"-n BETA tree/a.txt", 1, ""},                    // case sensitive without -i
         {"-n -E '^g.mma$' tree/a.txt", 0, "3:gamma\n"},  // last line without a line end
-        {"'g.mma' tree/a.txt", 1, ""},                   // plain without -E
+        {"-F 'g.mma' tree/a.txt", 1, ""},                // plain with -F
         {"-w bet tree/a.txt", 1, ""},
         {"-wi beta tree/a.txt", 0, "Beta beta\n"},
-        {"-E -- :d tree/sub/b.txt", 0, "beta2\n"},
+        {"-E -- 'a[0-9]$' tree/sub/b.txt", 0, "beta2\n"},
+        {"-v beta tree/sub/b.txt tree/a.txt", 0, "tree/a.txt:alpha\ntree/a.txt:gamma\n"},  // CR ends lines too
+        {"-c beta tree/sub/b.txt", 0, "2\n"},
+        {"-rl beta tree", 0, "tree/a.txt\ntree/bin.dat\ntree/sub/b.txt\n"},  // binary files are named too
         {"x tree/empty.txt", 1, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(grep(c.args), c.status) << c.args;
         EXPECT_EQ(out_, c.out) << c.args;
     }
+}
+
+TEST_F(GrepCommand, CurrentFolderAndOwnOutput) {
+    // -r without a folder searches the current one and names files without "./".
+    const std::string inTree = "cd '" + (dir_ / "tree").string() + "' && '" + scrivona_.string() + "' grep ";
+    EXPECT_EQ(std::system((inTree + "-rn alpha >../out.txt").c_str()), 0);
+    EXPECT_EQ(readBytes(dir_ / "out.txt"), "a.txt:1:alpha\n");
+    // The output file inside the searched tree is not read as it grows.
+    const int status = std::system((inTree + "-r beta >found.txt 2>../err.txt").c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(readBytes(dir_ / "tree/found.txt"), "a.txt:Beta beta\nsub/b.txt:beta\nsub/b.txt:beta2\n");
+    EXPECT_EQ(readBytes(dir_ / "err.txt"),
+              "scrivona grep: bin.dat: binary file matches\nscrivona grep: found.txt: input file is also the output\n");
 }
 
 TEST_F(GrepCommand, LongLinesAndStandardInput) {
@@ -95,7 +111,7 @@ TEST_F(GrepCommand, LongLinesAndStandardInput) {
 
 TEST_F(GrepCommand, ErrorsGiveStatusTwo) {
     EXPECT_EQ(grep("-E 'a[' tree/a.txt"), 2);
-    EXPECT_EQ(err_, "scrivona grep: Class at 2 did not terminate properly\n");
+    EXPECT_EQ(err_, "scrivona grep: the pattern 'a[': Invalid regular expression\n");
     EXPECT_EQ(grep("alpha missing.txt tree/a.txt"), 2);  // the other file is still searched
     EXPECT_EQ(out_, "tree/a.txt:alpha\n");
     EXPECT_NE(err_.find("missing.txt: No such file or directory"), std::string::npos) << err_;
@@ -103,6 +119,74 @@ TEST_F(GrepCommand, ErrorsGiveStatusTwo) {
     EXPECT_NE(err_.find("tree: Is a directory"), std::string::npos) << err_;
     EXPECT_EQ(grep("-q alpha tree"), 2);
     EXPECT_EQ(grep(""), 2);
+}
+
+// The same options over the same files give what GNU grep gives in a UTF-8
+// locale: lines, names, counts, parts and exit status.
+TEST_F(GrepCommand, AgreesWithGnuGrep) {
+    if (std::system("grep --version 2>/dev/null | grep -q GNU") != 0) GTEST_SKIP() << "GNU grep is not installed";
+    writeBytes(dir_ / "g/a.txt",
+              "foo_bar foo\nfoo1 x\n(foo) bar\nabc\naXc\na\xC3\xA9c\nstd::vector<int> v;\nhello world\n"
+              "HELLO there\nna\xC3\xAFve caf\xC3\xA9\n\nend\n");
+    writeBytes(dir_ / "g/b.txt", "one\ntwo foo\n");
+    writeBytes(dir_ / "g/d/c.c", "foo in c\n");
+    writeBytes(dir_ / "g/d/s/h.h", "foo in h\n");
+    const char* cases[] = {
+        "-w foo a.txt",             // "_" and digits are word characters
+        "-E 'a|b' a.txt",           // alternation, repetition and \b are operators
+        "-E 'fo+' a.txt",
+        "-E '\\bfoo\\b' a.txt",
+        "'a.c' a.txt",              // "." is one character of UTF-8 text
+        "-o 'a.c' a.txt",
+        "-x 'a.c' a.txt",
+        "-v foo a.txt",
+        "-l foo a.txt b.txt",
+        "-L foo a.txt b.txt",
+        "-c foo a.txt b.txt",
+        "-o 'fo*' a.txt",
+        "-ow foo a.txt",
+        "-q foo a.txt",
+        "-F 'std::' a.txt",
+        "'std::' a.txt",
+        "-E 'std::' a.txt",
+        "-e foo -e hello a.txt",
+        "-x abc a.txt",
+        "-xF abc a.txt",
+        "-h foo a.txt b.txt",
+        "-H foo a.txt",
+        "-in hello a.txt",
+        "-iw 'CAF\xC3\x89' a.txt",
+        "-wo 'na.ve' a.txt",
+        "-c -v foo a.txt",
+        "'' b.txt",
+        "-n -E '^(foo|abc)' a.txt",
+        "-E 'int>' a.txt",
+        "'\\(o\\)\\1' b.txt a.txt",
+        "-r foo d",
+        "-r --include='*.c' foo d",
+        "-r --exclude='*.c' foo d",
+        "-rl --exclude-dir=s foo d",
+        "nothing a.txt",
+        // Patterns the search engine runs: anchors, classes, escapes, case.
+        "'^foo' a.txt",
+        "'bar$' a.txt",
+        "-n 'o[0-9]' a.txt",
+        "-i 'HELLO' a.txt",
+        "-o 'o[_ ]' a.txt",
+        "-i '[a-c]Bc' a.txt",
+        "'\\(foo\\)' a.txt",
+        "-F '(foo)' a.txt",
+        "'::v' a.txt",
+        "-w 'fo[o]' a.txt",
+    };
+    for (const char* args : cases) {
+        const std::string ours = "cd '" + (dir_ / "g").string() + "' && '" + scrivona_.string() + "' grep " + args;
+        const std::string gnu = "cd '" + (dir_ / "g").string() + "' && LC_ALL=C.UTF-8 grep " + args;
+        const int ourStatus = std::system((ours + " >ours.txt 2>/dev/null").c_str());
+        const int gnuStatus = std::system((gnu + " >gnu.txt 2>/dev/null").c_str());
+        EXPECT_EQ(readBytes(dir_ / "g/ours.txt"), readBytes(dir_ / "g/gnu.txt")) << args;
+        EXPECT_EQ(WEXITSTATUS(ourStatus), WEXITSTATUS(gnuStatus)) << args;
+    }
 }
 
 }  // namespace

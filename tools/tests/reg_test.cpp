@@ -1,5 +1,7 @@
 // `scrivona reg` end to end: runs the built command against a temporary store.
 #include <gtest/gtest.h>
+
+#include "platform/core/SettingsStore.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -132,6 +134,22 @@ TEST_F(RegCommand, ExportWrapsLongDataAndKeepsStringsOnOneLine) {
     EXPECT_EQ(lines, 3u);  // 60 bytes wrap onto continuation lines ending in "\"
 }
 
+TEST_F(RegCommand, ExportLeavesOutNamesWithLineBreaks) {
+    // Written by other means than `reg set`: the export file could not hold
+    // the name on one line, so it is left out with a warning.
+    {
+        scrivona::SettingsStore direct(store.string());
+        ASSERT_TRUE(direct.writeString(scrivona::RegRoot::CurrentUser, "K", "Good", "1"));
+        ASSERT_TRUE(direct.writeString(scrivona::RegRoot::CurrentUser, "K", "Two\nlines", "2"));
+    }
+    const Result r = reg({"export", "HKCU\\K"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\K]\n\"Good\"=\"1\"\n\n");
+    EXPECT_EQ(r.err,
+              "scrivona reg: warning: the value name \"Two\nlines\" in HKEY_CURRENT_USER\\K holds a line break; left "
+              "out of the export\n");
+}
+
 TEST_F(RegCommand, DeleteAndMissingThings) {
     const std::string key = "HKCU\\Software\\Morvane";
     reg({"set", key + "\\A\\Deep", "v", "1"});
@@ -171,6 +189,8 @@ TEST_F(RegCommand, UsageErrorsExitWithTwoAndWriteNothing) {
         {"type on get", {"get", "HKCU\\x", "v", "--dword"}},
         {"unknown option", {"set", "HKCU\\x", "v", "--qword", "1"}},
         {"delete a root", {"delete", "HKCU"}},
+        {"value name with a line break", {"set", "HKCU\\x", "a\nb", "1"}},
+        {"key name with a line break", {"set", "HKCU\\x\r\\y", "v", "1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -82,4 +84,25 @@ TEST(Paths, BuildTreeIsProgramFolder) {
     EXPECT_FALSE(programFolderIsInstalled());
     EXPECT_EQ(writableDataFolder(), programFolder());
     EXPECT_EQ(dataFolders().front(), programFolder());
+}
+
+TEST(Paths, SharedInstallationsGetNoPerUserFiles) {
+    const fs::path own = fs::temp_directory_path() / ("scrivona-own-" + std::to_string(::getpid()));
+    fs::create_directories(own / "other");
+    EXPECT_FALSE(isSharedInstallation(own.string()));  // a build tree or a copy of the user's
+    struct Case {
+        std::string folder;
+        bool shared;
+    };
+    const Case cases[] = {
+        {"/usr/bin", true}, {"/usr/local/bin", true}, {"/opt/scrivona", true}, {"/bin", true},
+        {own.string() + "/missing", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(isSharedInstallation(c.folder), c.shared) << c.folder;
+    // A folder another user owns is shared even when it can be written.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown((own / "other").c_str(), 65534, 65534), 0);
+        EXPECT_TRUE(isSharedInstallation((own / "other").string()));
+    }
+    fs::remove_all(own);
 }
