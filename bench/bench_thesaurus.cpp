@@ -1,5 +1,13 @@
 // Thesaurus: coverage, answers and look-up time.
 //
+// Two word sets. The common words: the 5,000 commonest lower-case words of
+// the SCOWL size levels (Debian's scowl: english-words.N and
+// american-words.N for N = 10, 20, 35, 40, 50, in that order; within a level
+// the words WordNet's tagged corpus saw most first); of these, the words
+// MyThes (Debian's mythes-en-us) answers, and the share of those ours
+// answers, by the file alone and through the base forms (the look-up
+// `scrivona thes` and the dialog make).
+//
 // The word set: the lower-case words of a word list (Debian's wamerican-small
 // by default) that are WordNet lemmas and share a synset with another word
 // (one that differs in more than case). For each the
@@ -9,6 +17,7 @@
 //
 //   build/bench/bench_thesaurus [--file Thesaurus.qxt] [--words LIST]
 //                               [--wordnet DIR] [--mythes th_en_US_v2.dat]
+//                               [--scowl DIR] [--top N] [--definitions definitions.ydd]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -24,8 +33,10 @@
 #include "platform/core/AsciiCase.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Paths.h"
+#include "definitions/SennicDatabase.h"
 #include "thesaurus/ThesaurusFile.h"
-#include "thesaurus/WordNet.h"
+#include "thesaurus/ThesaurusLookup.h"
+#include "definitions/WordNetSource.h"
 
 using namespace scrivona;
 
@@ -80,15 +91,21 @@ int main(int argc, char** argv) {
     std::string wordsPath = "/usr/share/dict/american-english-small";
     std::string wordnet = "/usr/share/wordnet";
     std::string mythes = "/usr/share/mythes/th_en_US_v2.dat";
+    std::string scowl = "/usr/share/dict/scowl";
+    std::string definitionsFile = joinPath(programFolder() + "/../bin", "definitions.ydd");
+    std::size_t top = 5000;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string arg = argv[i];
         if (arg == "--file") file = argv[i + 1];
         else if (arg == "--words") wordsPath = argv[i + 1];
         else if (arg == "--wordnet") wordnet = argv[i + 1];
         else if (arg == "--mythes") mythes = argv[i + 1];
+        else if (arg == "--scowl") scowl = argv[i + 1];
+        else if (arg == "--top") top = std::strtoul(argv[i + 1], nullptr, 10);
+        else if (arg == "--definitions") definitionsFile = argv[i + 1];
     }
 
-    WordNetDatabase db;
+    definitions::TWordNetSource db;
     db.Load(wordnet);
     std::vector<std::string> targets;
     std::size_t listed = 0, lowerCase = 0;
@@ -106,11 +123,11 @@ int main(int argc, char** argv) {
             // A WordNet lemma (the index files hold them in lower case) with a
             // synset that holds another word.
             bool shares = false;
-            for (const auto kind : {WordNetKind::Noun, WordNetKind::Verb, WordNetKind::Adjective, WordNetKind::Adverb}) {
+            for (int kind = 0; kind < 4; ++kind) {
                 const auto* senses = db.Senses(w, kind);
                 if (!senses) continue;
                 for (const std::size_t s : *senses)
-                    for (const auto& other : db.Synsets[s].Words)
+                    for (const auto& other : db.Synsets()[s].Words)
                         if (toAsciiLower(other) != w) shares = true;
             }
             if (shares) targets.push_back(w);
@@ -187,6 +204,82 @@ int main(int argc, char** argv) {
         return 0;
     }
     const auto peer = LoadMyThes(mythes);
+    auto peerAnswers = [&](const std::string& w) {
+        const auto entry = peer.find(w);
+        if (entry == peer.end()) return false;
+        for (const auto& m : entry->second)
+            for (const auto& t : m)
+                if (t != w) return true;
+        return false;
+    };
+
+    // The common words.
+    std::vector<std::string> common;
+    {
+        std::set<std::string> seen;
+        for (const char* level : {"10", "20", "35", "40", "50"}) {
+            std::vector<std::pair<std::uint32_t, std::string>> words;
+            for (const char* list : {"english-words.", "american-words."}) {
+                std::ifstream in(joinPath(scowl, std::string(list) + level));
+                for (std::string w; std::getline(in, w);) {
+                    if (w.empty() || !std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+                        continue;
+                    if (!seen.insert(w).second) continue;
+                    std::uint32_t tags = 0;
+                    for (int kind = 0; kind < 4; ++kind)
+                        if (const auto* senses = db.Senses(w, kind))
+                            for (const std::size_t s : *senses) tags += db.TagCount(w, s);
+                    words.emplace_back(tags, w);
+                }
+            }
+            std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
+                return a.first != b.first ? a.first > b.first : a.second < b.second;
+            });
+            for (auto& [tags, w] : words) common.push_back(std::move(w));
+        }
+        if (common.size() > top) common.resize(top);
+    }
+    if (common.empty()) {
+        std::printf("\n%s: no word lists (Debian package scowl)\n", scowl.c_str());
+    } else {
+        definitions::TSennicDatabase morphology(definitionsFile);
+        bool haveMorphology = FileSize(definitionsFile) > 0;
+        if (haveMorphology) {
+            definitions::TSennicDatabase::TOpenScope open(morphology);
+            morphology.LoadIndex();
+        }
+        std::size_t peerCount = 0, direct = 0, inflected = 0;
+        std::vector<std::string> commonMissed;
+        for (const auto& w : common) {
+            if (!peerAnswers(w)) continue;
+            ++peerCount;
+            auto offers = [&](const std::vector<TThesaurusEntry>& contexts, const std::string& self) {
+                for (const auto& e : contexts)
+                    for (const auto& list : e.Lists)
+                        for (const auto& x : list)
+                            if (toAsciiLower(x) != self) return true;
+                return false;
+            };
+            const bool d = thes.Lookup(w) && offers(thes.Contexts(), w);
+            bool i = d;
+            if (!d && haveMorphology) {
+                const auto result = LookupThesaurusWord(thes, w, &morphology.Morpher());
+                i = result.Found && offers(thes.Contexts(), toAsciiLower(result.LookedUp));
+            }
+            direct += d;
+            inflected += i;
+            if (!i) commonMissed.push_back(w);
+        }
+        std::printf("\ncommon words: the %zu commonest lower-case words of %s; %zu of them answered by MyThes\n",
+                    common.size(), scowl.c_str(), peerCount);
+        std::printf("  ours answers %zu of those (%.1f %%) by the file alone, %zu (%.1f %%) through base forms%s\n",
+                    direct, 100.0 * static_cast<double>(direct) / static_cast<double>(std::max<std::size_t>(1, peerCount)),
+                    inflected, 100.0 * static_cast<double>(inflected) / static_cast<double>(std::max<std::size_t>(1, peerCount)),
+                    haveMorphology ? "" : " (no definitions.ydd: base forms not tried)");
+        std::printf("  not answered:");
+        for (std::size_t i = 0; i < commonMissed.size() && i < 40; ++i) std::printf(" %s", commonMissed[i].c_str());
+        std::printf("%s\n", commonMissed.size() > 40 ? " ..." : "");
+    }
     std::string idx = mythes;
     if (idx.size() > 4) idx.replace(idx.size() - 4, 4, ".idx");
     std::size_t peerAnswered = 0, peerMeanings = 0, peerOffered = 0, shared = 0, bothAnswered = 0, sharedOfOurs = 0,

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Builds the thesaurus and its benchmark and runs it: coverage of the
-# wamerican-small word list, the size of the answers, look-up time, and the
-# same word list against MyThes's English thesaurus. The two Debian packages
-# the comparison reads (wamerican-small, mythes-en-us) are for this bench
-# only; they are installed here when missing.
+# Builds the thesaurus, the definitions database (whose word lists give the
+# base forms) and the benchmark and runs it: coverage of the wamerican-small
+# word list and of the 5,000 commonest words of the SCOWL levels, the size of
+# the answers, look-up time, and both word lists against MyThes's English
+# thesaurus. The Debian packages the comparison reads (wamerican-small,
+# mythes-en-us) are for this bench only; they are installed here when missing.
 #   bench/bench_thesaurus.sh [bench_thesaurus options]
 source "$(dirname "$0")/../scripts/lib.sh"
 
 needed=()
-for p in wamerican-small mythes-en-us; do
+for p in wamerican-small mythes-en-us scowl; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || needed+=("$p")
 done
 if [ ${#needed[@]} -gt 0 ]; then
@@ -21,5 +22,6 @@ if [ ${#needed[@]} -gt 0 ]; then
 fi
 
 cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCRIVONA_DATA=ON -DSCRIVONA_BENCH=ON
-cmake --build "$BUILD_DIR" -j "$JOBS" --target thesaurus_data bench_thesaurus
-exec "$BUILD_DIR/bench/bench_thesaurus" --file "$BUILD_DIR/bin/Thesaurus.qxt" "$@"
+cmake --build "$BUILD_DIR" -j "$JOBS" --target thesaurus_data definitions_ydd bench_thesaurus
+exec "$BUILD_DIR/bench/bench_thesaurus" --file "$BUILD_DIR/bin/Thesaurus.qxt" \
+    --definitions "$BUILD_DIR/bin/definitions.ydd" "$@"

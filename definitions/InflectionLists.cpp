@@ -1,6 +1,8 @@
 #include "definitions/InflectionLists.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -98,13 +100,24 @@ bool participleIsBase(const std::string& past, const std::string& base) {
     return differences == 1;
 }
 
+// The form the rules give; a phrase of the exception lists ("get lost") is a
+// verb phrase, so its first word takes it.
+std::string RuleForm(const TWordMorpher& rules, const std::string& base, std::uint8_t code) {
+    const std::size_t blank = base.find(' ');
+    if (blank != std::string::npos && code >= infThirdPerson && code <= infPresentParticiple) {
+        const auto head = rules.InflectWord(base.substr(0, blank), code);
+        return head ? *head + base.substr(blank) : std::string();
+    }
+    return rules.InflectWord(base, code).value_or("");
+}
+
 // The present participle, also of verbs in "ee", "oe" and "ye" (seeing,
 // hoeing, dyeing), which the morpher's regular rule would cut.
 std::string presentParticiple(const TWordMorpher& rules, const std::string& base) {
     const std::string first = firstWord(base);
     if (endsWith(first, "EE") || endsWith(first, "OE") || endsWith(first, "YE") || first == "BE")
         return first + "ING" + restAfterFirstWord(base);
-    return cpUpper(rules.InflectWord(base, infPresentParticiple).value_or(""));
+    return cpUpper(RuleForm(rules, base, infPresentParticiple));
 }
 
 }  // namespace
@@ -121,7 +134,30 @@ std::unordered_set<std::string> ReadWordList(const std::string& path) {
     return words;
 }
 
-TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::unordered_set<std::string>* wordList) {
+TTaggedPasts ReadTaggedPasts(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw EWordNetError("Cannot open tagged word list \"" + path + "\"");
+    TTaggedPasts pasts;
+    std::string line;
+    auto count = [](const std::string& l, const char* tag) -> unsigned {
+        const std::string pattern = std::string(tag) + ": ";
+        for (std::size_t at = l.find(pattern); at != std::string::npos; at = l.find(pattern, at + 1)) {
+            if (at > 0 && l[at - 1] != ' ' && l[at - 1] != '{') continue;
+            return static_cast<unsigned>(std::strtoul(l.c_str() + at + pattern.size(), nullptr, 10));
+        }
+        return 0;
+    };
+    while (std::getline(in, line)) {
+        const std::size_t colon = line.find(": {");
+        if (colon == std::string::npos || colon == 0) continue;
+        TPastTags tags{count(line, "vbd"), count(line, "vbn")};
+        if (tags.Past || tags.Participle) pasts[line.substr(0, colon)] = tags;
+    }
+    return pasts;
+}
+
+TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::unordered_set<std::string>* wordList,
+                                      const TTaggedPasts* pasts) {
     TInflectionLists lists;
 
     // Doubling verbs: a base whose exceptions include it with its last letter
@@ -133,13 +169,53 @@ TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::u
         const std::string d = b + b.back();
         if (f == d + "ED" || f == d + "ING") doubling.insert(SennicKey(b));
     }
+    // Verbs of one syllable ending in consonant, vowel, consonant double the
+    // consonant (bog, bogged) whether WordNet's exceptions list them or not;
+    // a word list tells for longer ones (unless it lists the plain forms).
+    for (const auto& lemma : source.Lemmas()) {
+        const std::string& b = lemma.Lemma;
+        if (lemma.PartOfSpeech != famVerb || b.size() < 3 ||
+            !std::all_of(b.begin(), b.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+            continue;
+        auto vowel = [](char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; };
+        const char last = b.back(), middle = b[b.size() - 2], before = b[b.size() - 3];
+        if (vowel(last) || last == 'w' || last == 'x' || last == 'y' || !vowel(middle) || vowel(before)) continue;
+        int groups = 0;
+        for (std::size_t i = 0; i < b.size(); ++i) groups += vowel(b[i]) && (i == 0 || !vowel(b[i - 1]));
+        const bool plainListed = wordList && (wordList->count(b + "ed") || wordList->count(b + "ing"));
+        const bool doubledListed =
+            wordList && (wordList->count(b + last + "ed") || wordList->count(b + last + "ing"));
+        // Unknown to the list, a verb in "s" is left alone: both "bused" and
+        // "bussed" are written, and "buses" must still lead to "bus".
+        if (doubledListed ? !plainListed : (groups == 1 && !plainListed && last != 's'))
+            doubling.insert(SennicKey(b));
+    }
+    // A verb ending in a doubling verb after a prefix or a hyphen doubles too
+    // (unknot, unknotted; bebop; hop-skip).
+    for (const auto& lemma : source.Lemmas()) {
+        const std::string& b = lemma.Lemma;
+        if (lemma.PartOfSpeech != famVerb || b.find(' ') != std::string::npos) continue;
+        const std::string key = SennicKey(b);
+        if (doubling.count(key)) continue;
+        const std::size_t hyphen = b.rfind('-');
+        std::vector<std::string> tails;
+        if (hyphen != std::string::npos) tails.push_back(b.substr(hyphen + 1));
+        for (const char* prefix : {"un", "re", "be", "out", "over", "under", "mis"})
+            if (b.size() > std::strlen(prefix) + 2 && b.compare(0, std::strlen(prefix), prefix) == 0)
+                tails.push_back(b.substr(std::strlen(prefix)));
+        for (const auto& t : tails)
+            if (t.size() >= 3 && doubling.count(SennicKey(t))) {
+                doubling.insert(key);
+                break;
+            }
+    }
     lists[ilDoublingVerbs] = entryText(doubling);
     // What the rules give without any exception line.
     TInflectionLists ruleLists;
     ruleLists[ilDoublingVerbs] = lists[ilDoublingVerbs];
     const TWordMorpher rules(ruleLists);
     auto ruleForm = [&](const std::string& base, std::uint8_t code) {
-        return cpUpper(rules.InflectWord(cpLower(base), code).value_or(""));
+        return cpUpper(RuleForm(rules, cpLower(base), code));
     };
 
     // Nouns: KEY,PLURAL[,PLURAL...] for plurals the rules would not build.
@@ -158,12 +234,27 @@ TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::u
             if (irregularPlurals.count(f)) kept.push_back(f);
         if (!kept.empty()) nouns[key] = kept;
     }
+    // Nouns in a single z after a vowel that the word list doubles (whiz,
+    // whizzes; the rule would say "whizes").
+    if (wordList)
+        for (const auto& lemma : source.Lemmas()) {
+            const std::string& b = lemma.Lemma;
+            if (lemma.PartOfSpeech != famNoun || b.size() < 3 || b.back() != 'z' || b[b.size() - 2] == 'z' ||
+                !std::all_of(b.begin(), b.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+                continue;
+            const std::string key = SennicKey(b);
+            if (!nouns.count(key) && wordList->count(b + "zes") && !wordList->count(b + "es"))
+                nouns[key] = {cpUpper(b + "zes")};
+        }
     lists[ilNounExceptions] = lineText(nouns);
 
     // Verbs: KEY,PAST,PARTICIPLE,PRESENT PARTICIPLE,THIRD PERSON[,ALTERNATIVES].
     std::map<std::string, Forms> verbs;
     for (auto& [key, g] : groupByBase(source.Exceptions(famVerb))) {
         const std::string& b = g.base;
+        // A form equal to its base ("feed feed", "bed bed") only tells that the
+        // base is a verb of its own; it is no past ("feed" is "fed").
+        std::erase(g.forms, b);
         Forms irregular;
         for (const auto& f : g.forms)
             if (f != ruleForm(b, infPastTense) && f != ruleForm(b, infPresentParticiple) &&
@@ -210,12 +301,89 @@ TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::u
                     else alternatives.push_back(past[i]);
                 }
         }
+        // An irregular past that has gone out of use (work: wrought) gives way
+        // to the regular one where the tagger saw that more often.
+        if (pasts && b.find(' ') == std::string::npos) {
+            auto seen = [&](const std::string& form, bool participle) {
+                const auto it = pasts->find(cpLower(form));
+                return it == pasts->end() ? 0u : participle ? it->second.Participle : it->second.Past;
+            };
+            const std::string regular = ruleForm(b, infPastTense);
+            for (const int i : {0, 1})
+                if (!regular.empty() && fields[static_cast<std::size_t>(i)] != regular &&
+                    seen(regular, i == 1) > seen(fields[static_cast<std::size_t>(i)], i == 1)) {
+                    if (std::find(alternatives.begin(), alternatives.end(), fields[static_cast<std::size_t>(i)]) ==
+                            alternatives.end() &&
+                        fields[0] != fields[1])
+                        alternatives.push_back(fields[static_cast<std::size_t>(i)]);
+                    fields[static_cast<std::size_t>(i)] = regular;
+                }
+        }
         fields[2] = ing.empty() ? presentParticiple(rules, b) : ing[0];
         fields[3] = third.empty() ? ruleForm(b, infThirdPerson) : third[0];
         for (std::size_t i = 1; i < ing.size(); ++i) alternatives.push_back(ing[i]);
         for (std::size_t i = 1; i < third.size(); ++i) alternatives.push_back(third[i]);
         fields.insert(fields.end(), alternatives.begin(), alternatives.end());
         verbs[key] = fields;
+    }
+    // Verbs whose past is the base itself: no exception lists them, and the
+    // rules would invent "costed" and "setted".
+    if (pasts) {
+        std::unordered_set<std::string> irregularForms;
+        for (const auto& [form, base] : source.Exceptions(famVerb))
+            if (form != base) irregularForms.insert(form);
+        auto tagged = [&](const std::string& w) {
+            const auto it = pasts->find(w);
+            return it == pasts->end() ? TPastTags{} : it->second;
+        };
+        for (const auto& lemma : source.Lemmas()) {
+            const std::string& b = lemma.Lemma;
+            if (lemma.PartOfSpeech != famVerb || b.size() < 2 || irregularForms.count(b) ||
+                !std::all_of(b.begin(), b.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+                continue;
+            const std::string key = SennicKey(b);
+            if (verbs.count(key)) continue;
+            const TPastTags own = tagged(b);
+            const std::string regular = cpLower(ruleForm(b, infPastTense));
+            const TPastTags rule = tagged(regular);
+            // Such verbs end in "t" or "d" (cost, put, shed, read); a verb seen
+            // once as a past elsewhere is a tagging slip.
+            if ((b.back() != 't' && b.back() != 'd') || own.Past < 1 ||
+                own.Past + own.Participle <= rule.Past + rule.Participle)
+                continue;
+            const std::string B = cpUpper(b);
+            verbs[key] = {B, B, presentParticiple(rules, B), ruleForm(b, infThirdPerson)};
+        }
+    }
+    // Compounds of such a verb take its forms: beset, offset, upset, reset,
+    // broadcast, input, misread (but not "closet"); so do the compounds of an
+    // irregular verb with a prefix that keeps it a form of the verb (overeat,
+    // overate; foreswear, foreswore; but not behave, behad).
+    {
+        static const char* const kPrefixes[] = {"be",   "off",   "up",   "re",    "out", "over", "under", "in",
+                                                "fore", "mis",   "with", "broad", "sub", "type", "proof", "co"};
+        static const std::set<std::string> kIrregularPrefixes = {"over", "under", "out", "mis", "fore", "with",
+                                                                 "up", "re"};
+        std::map<std::string, Forms> compounds;
+        for (const auto& lemma : source.Lemmas()) {
+            const std::string& b = lemma.Lemma;
+            if (lemma.PartOfSpeech != famVerb || verbs.count(SennicKey(b)) ||
+                !std::all_of(b.begin(), b.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+                continue;
+            for (const char* prefix : kPrefixes) {
+                const std::string p = prefix;
+                if (b.size() < p.size() + 3 || b.compare(0, p.size(), p) != 0) continue;
+                const auto line = verbs.find(SennicKey(b.substr(p.size())));
+                if (line == verbs.end() || line->first == "BE") continue;
+                if (line->second[0] != line->first && !kIrregularPrefixes.count(p)) continue;
+                const std::string P = cpUpper(p);
+                Forms fields;
+                for (const auto& f : line->second) fields.push_back(f.empty() ? f : P + f);
+                compounds[SennicKey(b)] = fields;
+                break;
+            }
+        }
+        verbs.insert(compounds.begin(), compounds.end());
     }
     lists[ilVerbExceptions] = lineText(verbs);
 

@@ -8,7 +8,7 @@
 namespace scrivona::definitions {
 
 void BuildWordNetDatabase(const TWordNetSource& source, const std::unordered_set<std::string>* wordList,
-                          TSennicFileWriter& writer, TWordNetBuildReport* report) {
+                          TSennicFileWriter& writer, TWordNetBuildReport* report, const TTaggedPasts* pasts) {
     TSynsetAreaWriter area;
     std::size_t skipped = 0;
     const std::vector<std::size_t> ids = AddWordNetSynsets(source, area, &skipped);
@@ -32,7 +32,7 @@ void BuildWordNetDatabase(const TWordNetSource& source, const std::unordered_set
 
     writer.SetSynsetArea(area.Bytes(), area.Limits());
     writer.SetIndex(index.BlockArea(), index.Directory());
-    writer.SetInflectionLists(BuildInflectionLists(source, wordList));
+    writer.SetInflectionLists(BuildInflectionLists(source, wordList, pasts));
     if (report) {
         report->Synsets = synsets.size();
         report->SkippedPointers = skipped;

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "definitions/IndexWriter.h"
+#include "definitions/InflectionLists.h"
 #include "definitions/SennicWriter.h"
 #include "definitions/WordNetSource.h"
 
@@ -26,6 +27,7 @@ struct TWordNetBuildReport {
 // no index file lists, in file order. `wordList` (a word list of the
 // language, may be null) adds adjective stems.
 void BuildWordNetDatabase(const TWordNetSource& source, const std::unordered_set<std::string>* wordList,
-                          TSennicFileWriter& writer, TWordNetBuildReport* report = nullptr);
+                          TSennicFileWriter& writer, TWordNetBuildReport* report = nullptr,
+                          const TTaggedPasts* pasts = nullptr);
 
 }  // namespace scrivona::definitions

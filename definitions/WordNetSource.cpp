@@ -61,7 +61,8 @@ int RelationOfWordNetPointer(std::string_view s) {
 void TWordNetSource::Load(const std::string& folder) {
     static const char* const kData[4] = {"data.noun", "data.verb", "data.adj", "data.adv"};
     static const char* const kIndex[4] = {"index.noun", "index.verb", "index.adj", "index.adv"};
-    static const char* const kExceptions[3] = {"noun.exc", "verb.exc", "adj.exc"};
+    static const char* const kExceptions[4] = {"noun.exc", "verb.exc", "adj.exc", "adv.exc"};
+    *this = TWordNetSource();
     for (int pos = 0; pos < 4; ++pos) {
         const std::string path = folder + "/" + kData[pos];
         std::ifstream in(path, std::ios::binary);
@@ -74,11 +75,75 @@ void TWordNetSource::Load(const std::string& folder) {
         if (!in) throw EWordNetError("Cannot open WordNet file \"" + path + "\"");
         LoadIndex(pos, in, kIndex[pos]);
     }
-    for (int family = 0; family < 3; ++family) {
+    for (int family = 0; family < 4; ++family) {
         const std::string path = folder + "/" + kExceptions[family];
         std::ifstream in(path, std::ios::binary);
-        if (!in) throw EWordNetError("Cannot open WordNet file \"" + path + "\"");
+        if (!in) {
+            if (family == 3) continue;  // adverbs have hardly any
+            throw EWordNetError("Cannot open WordNet file \"" + path + "\"");
+        }
         LoadExceptions(family, in);
+    }
+    Finish();
+    std::ifstream counts(folder + "/cntlist.rev", std::ios::binary);
+    if (counts) LoadTagCounts(counts);
+}
+
+void TWordNetSource::Finish() {
+    for (auto& s : synsets_)
+        for (auto& p : s.Pointers) p.Target = IndexOf(p.PartOfSpeech, p.Offset);
+    for (auto& senses : senses_) senses.clear();
+    for (const auto& lemma : lemmas_) {
+        auto& senses = senses_[static_cast<std::size_t>(lemma.PartOfSpeech)][lemma.Lemma];
+        for (const std::uint32_t offset : lemma.Offsets) {
+            const std::size_t index = IndexOf(lemma.PartOfSpeech, offset);
+            if (index != kNoSynset) senses.push_back(index);
+        }
+    }
+    finished_ = true;
+}
+
+std::size_t TWordNetSource::IndexOf(int partOfSpeech, std::uint32_t offset) const {
+    const auto it = byOffset_.find(place(partOfSpeech, offset));
+    return it == byOffset_.end() ? kNoSynset : it->second;
+}
+
+const std::vector<std::size_t>* TWordNetSource::Senses(const std::string& lemma, int partOfSpeech) const {
+    if (partOfSpeech < 0 || partOfSpeech > 3) return nullptr;
+    const auto& map = senses_[static_cast<std::size_t>(partOfSpeech)];
+    const auto found = map.find(lemma);
+    return found == map.end() || found->second.empty() ? nullptr : &found->second;
+}
+
+std::uint32_t TWordNetSource::TagCount(const std::string& lemma, std::size_t synset) const {
+    if (tagCounts_.empty()) return 0;
+    const auto found = tagCounts_.find(lemma + '\0' + std::to_string(synset));
+    return found == tagCounts_.end() ? 0 : found->second;
+}
+
+void TWordNetSource::LoadTagCounts(std::istream& in, const std::string& name) {
+    if (!finished_) Finish();
+    std::string line;
+    std::size_t lineNumber = 0;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        auto fail = [&] { return EWordNetError(name + " line " + std::to_string(lineNumber) + ": malformed count"); };
+        std::istringstream fields(line);
+        std::string key, senseText, countText;
+        if (!(fields >> key)) continue;
+        unsigned long sense = 0, count = 0;
+        if (!(fields >> senseText >> countText) || !parseUnsigned(senseText, 10, sense) ||
+            !parseUnsigned(countText, 10, count))
+            throw fail();
+        const std::size_t percent = key.find('%');
+        if (percent == std::string::npos || percent + 1 >= key.size()) throw fail();
+        const char type = key[percent + 1];
+        const int pos = type == '1' ? 0 : type == '2' ? 1 : (type == '3' || type == '5') ? 2 : type == '4' ? 3 : -1;
+        if (pos < 0) throw fail();
+        const std::string lemma = wordOf(key.substr(0, percent));
+        const auto* senses = Senses(lemma, pos);
+        if (!senses || sense == 0 || sense > senses->size()) continue;  // a sense the index lacks
+        tagCounts_[lemma + '\0' + std::to_string((*senses)[sense - 1])] += static_cast<std::uint32_t>(count);
     }
 }
 
@@ -88,7 +153,19 @@ void TWordNetSource::LoadData(int partOfSpeech, std::istream& in, const std::str
     std::size_t lineNumber = 0;
     while (std::getline(in, line)) {
         ++lineNumber;
-        if (line.empty() || line[0] == ' ') continue;  // the licence header is indented
+        if (line.empty()) continue;
+        if (line[0] == ' ') {
+            // The licence header, "  N text  "; the other files repeat it.
+            if (partOfSpeech == 0 && line.size() >= 2 && line[1] == ' ') {
+                std::size_t at = 2;
+                while (at < line.size() && line[at] >= '0' && line[at] <= '9') ++at;
+                if (at < line.size() && line[at] == ' ') ++at;
+                std::string text = line.substr(at);
+                while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) text.pop_back();
+                notice_ += text + "\n";
+            }
+            continue;
+        }
         auto fail = [&] { return EWordNetError(name + " line " + std::to_string(lineNumber) + ": malformed synset"); };
         const std::size_t bar = line.find(" | ");
         const std::string_view head = std::string_view(line).substr(0, bar);
@@ -111,8 +188,10 @@ void TWordNetSource::LoadData(int partOfSpeech, std::istream& in, const std::str
         TWordNetSynset s;
         s.PartOfSpeech = partOfSpeech;
         s.Offset = static_cast<std::uint32_t>(number(field(), 10));
-        field();  // lexicographer file
-        field();  // synset type
+        s.LexFile = static_cast<int>(number(field(), 10));
+        const std::string_view type = field();
+        if (type.size() != 1 || posOfLetter(type) != partOfSpeech) throw fail();
+        s.Satellite = type == "s";
         for (unsigned long i = 0, n = number(field(), 16); i < n; ++i) {
             s.Words.push_back(wordOf(field()));
             field();  // lexical id
@@ -133,6 +212,7 @@ void TWordNetSource::LoadData(int partOfSpeech, std::istream& in, const std::str
         }
         byOffset_[place(partOfSpeech, s.Offset)] = synsets_.size();
         synsets_.push_back(std::move(s));
+        finished_ = false;
     }
 }
 
@@ -161,6 +241,7 @@ void TWordNetSource::LoadIndex(int partOfSpeech, std::istream& in, const std::st
             entry.Offsets.push_back(static_cast<std::uint32_t>(offset));
         }
         lemmas_.push_back(std::move(entry));
+        finished_ = false;
     }
 }
 
@@ -175,8 +256,8 @@ void TWordNetSource::LoadExceptions(int family, std::istream& in) {
 }
 
 const TWordNetSynset* TWordNetSource::Find(int partOfSpeech, std::uint32_t offset) const {
-    const auto it = byOffset_.find(place(partOfSpeech, offset));
-    return it == byOffset_.end() ? nullptr : &synsets_[it->second];
+    const std::size_t index = IndexOf(partOfSpeech, offset);
+    return index == kNoSynset ? nullptr : &synsets_[index];
 }
 
 std::vector<std::size_t> AddWordNetSynsets(const TWordNetSource& source, TSynsetAreaWriter& area,

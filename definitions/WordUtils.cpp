@@ -270,12 +270,49 @@ std::optional<std::string> TWordMorpher::pluralOf(std::string_view word) const {
     return out + "s";
 }
 
+// Words after which the first word of a verb phrase is its head: particles,
+// articles, pronouns ("give up", "kick the bucket", "cash in one's chips").
+static bool isPhraseTail(std::string_view w) {
+    static const char* const kTails[] = {
+        "a", "about", "across", "after", "against", "ahead", "all", "along", "an", "apart", "around", "as",
+        "aside", "at", "away", "back", "by", "down", "for", "forth", "from", "her", "him", "his", "in", "into",
+        "it", "its", "me", "my", "no", "of", "off", "on", "one", "one's", "oneself", "onto", "our", "out",
+        "over", "round", "someone", "somebody", "something", "that", "the", "their", "them", "this", "through",
+        "to", "together", "under", "up", "upon", "us", "with", "your"};
+    for (const char* t : kTails)
+        if (w == t) return true;
+    return false;
+}
+
 std::optional<std::string> TWordMorpher::regularVerbFormOf(std::string_view word, std::uint8_t code) const {
-    const std::size_t blank = word.find(' ');
-    if (blank != std::string_view::npos) {
-        auto first = verbFormOf(word.substr(0, blank), code);
-        if (!first) return std::nullopt;
-        return *first + std::string(word.substr(blank));
+    // A phrase or a hyphenated compound. Its head, the first word, takes the
+    // inflection when what follows makes it a verb phrase ("give up", "give-up
+    // the ghost") or the head is an irregular verb ("take care"); a compound
+    // whose last part is irregular takes that part's form ("baby-sit",
+    // "baby-sat"); a hyphenated compound otherwise takes the ending ("double-
+    // check"). Anything else ("black market") has no form it can vouch for.
+    const std::size_t cut = word.find_first_of(" -");
+    if (cut != std::string_view::npos) {
+        const std::string_view head = word.substr(0, cut);
+        std::string_view rest = word.substr(cut);
+        std::string_view next = rest.substr(rest.find_first_not_of(" -") == std::string_view::npos
+                                                ? rest.size()
+                                                : rest.find_first_not_of(" -"));
+        next = next.substr(0, next.find_first_of(" -"));
+        const std::string headKey = SennicKey(head);
+        if (head.size() >= 2 && (isPhraseTail(next) || findLine(lists_[ilVerbExceptions], headKey) != std::string::npos)) {
+            auto first = verbFormOf(head, code);
+            if (!first) return std::nullopt;
+            return *first + std::string(rest);
+        }
+        if (word.find(' ') != std::string_view::npos) return std::nullopt;
+        const std::size_t lastCut = word.rfind('-');
+        const std::string_view last = word.substr(lastCut + 1);
+        if (last.size() >= 2 && findLine(lists_[ilVerbExceptions], SennicKey(last)) != std::string::npos) {
+            auto form = verbFormOf(last, code);
+            if (!form) return std::nullopt;
+            return std::string(word.substr(0, lastCut + 1)) + *form;
+        }
     }
     const std::string k = SennicKey(word);
     std::string out(word);
@@ -284,11 +321,12 @@ std::optional<std::string> TWordMorpher::regularVerbFormOf(std::string_view word
         if (endsWith(k, "IE")) {
             out.resize(out.size() >= 2 ? out.size() - 2 : 0);
             out += "y";
-        } else if (endsWith(k, "E")) {
-            out.pop_back();
+        } else if (endsWith(k, "E") && !endsWith(k, "EE") && !endsWith(k, "OE") && !endsWith(k, "YE")) {
+            out.pop_back();  // but agreeing, hoeing, dyeing
         }
         return out + "ing";
     case infPastTense:
+    case infPastParticiple:
         if (yAfterVowel(k)) return out + "ed";
         if (yAfterConsonant(k)) return replaceY(word, "ied");
         if (endsWith(k, "E")) return out + "d";
@@ -306,10 +344,10 @@ std::optional<std::string> TWordMorpher::regularVerbFormOf(std::string_view word
 std::optional<std::string> TWordMorpher::verbFormOf(std::string_view word, std::uint8_t code) const {
     if (word.size() < 2) return std::nullopt;
     const std::string k = SennicKey(word);
-    const int number = code == infPastTense ? 1 : code == infPresentParticiple ? 3 : 4;
+    const int number = code == infPastTense ? 1 : code == infPastParticiple ? 2 : code == infPresentParticiple ? 3 : 4;
     if (auto form = field(lists_[ilVerbExceptions], k, number)) {
         if (!form->empty()) return form;
-        if (code == infPastTense) return std::nullopt;
+        if (code == infPastTense || code == infPastParticiple) return std::nullopt;
         return regularVerbFormOf(word, code);
     }
     if (hasEntry(lists_[ilDoublingVerbs], k)) {
@@ -353,6 +391,10 @@ std::string RegularComparison(std::string_view word, std::uint8_t code) {
     else if (yAfterConsonant(k)) regular = replaceY(word, superlative ? "iest" : "ier");
     else regular += superlative ? "est" : "er";
     return regular;
+}
+
+std::optional<std::string> TWordMorpher::PastParticiple(std::string_view word) const {
+    return verbFormOf(word, infPastParticiple);
 }
 
 std::optional<std::string> TWordMorpher::InflectWord(std::string_view word, std::uint8_t code) const {

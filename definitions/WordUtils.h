@@ -74,6 +74,9 @@ public:
     // The form of one word for an inflection code, or nothing when it has none.
     // Codes 0 and 4 (and unknown ones) give the word itself.
     std::optional<std::string> InflectWord(std::string_view word, std::uint8_t code) const;
+    // The past participle ("given", "altered", "gave up"'s "given up"), or
+    // nothing where it is not known. InflectWord leaves code 4 alone.
+    std::optional<std::string> PastParticiple(std::string_view word) const;
     // Replaces each word by its form, or appends "*" to a word without one.
     void InflectWords(std::vector<std::string>& words, std::uint8_t code) const;
 

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <functional>
 #include <optional>
 
@@ -47,6 +49,11 @@ struct THubEngines {
 
     // Opens Vaziver Irezo.
     std::function<void()> OpenInstantSpell;
+
+    // The spelling component's options dialog (its configuration is written
+    // afterwards) and its dictionaries dialog, shown over `owner`.
+    std::function<void(TDataManagedSpelling* spelling, QWidget* owner)> OpenSpellingOptions;
+    std::function<void(TDataManagedSpelling* spelling, QWidget* owner)> OpenCustomDictionaries;
 };
 
 }  // namespace scrivona

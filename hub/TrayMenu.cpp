@@ -31,8 +31,8 @@ THubTray::THubTray(TfrmVerbloom& form) : form_(form) {
     f.pmtExit = item(f.pmtMain, "pmtExit", [&f] { f.pmtExitClick(); });
     f.pmtMain->addSeparator();
     f.pmtPreferences = item(f.pmtMain, "pmtPreferences", [&f] { f.pmtPreferencesClick(); });
-    f.pmtSpellOptions = item(f.pmtMain, "pmtSpellOptions", nullptr);
-    f.pmtEditCustDict = item(f.pmtMain, "pmtEditCustDict", nullptr);
+    f.pmtSpellOptions = item(f.pmtMain, "pmtSpellOptions", [&f] { f.pmtSpellOptionsClick(); });
+    f.pmtEditCustDict = item(f.pmtMain, "pmtEditCustDict", [&f] { f.pmtEditCustDictClick(); });
     f.pmtMain->addSeparator();
     f.pmtHelp = new QMenu(f.pmtMain);
     f.pmtHelp->setObjectName(QStringLiteral("pmtHelp"));
@@ -98,6 +98,8 @@ void THubTray::UpdateEngineItems() {
     f.pmtThesClip->setEnabled(static_cast<bool>(engines.ThesaurusLookupWord));
     f.pmtDefinitions->setEnabled(static_cast<bool>(engines.DefinitionsExecute));
     f.pmtInstantSpell->setEnabled(static_cast<bool>(engines.OpenInstantSpell));
+    f.pmtSpellOptions->setEnabled(static_cast<bool>(engines.OpenSpellingOptions));
+    f.pmtEditCustDict->setEnabled(static_cast<bool>(engines.OpenCustomDictionaries));
 }
 
 void THubTray::SetWorking() {

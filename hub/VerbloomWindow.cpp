@@ -262,6 +262,22 @@ void TfrmVerbloom::pmtPreferencesClick() {
     exec();
 }
 
+void TfrmVerbloom::pmtSpellOptionsClick() {
+    if (!engines_.OpenSpellingOptions) return;
+    TManagedSpelling* service = ManagedSpelling();
+    tray_->DetachMenu();
+    auto attach = qScopeGuard([this] { tray_->AttachMenuUnlessBusy(); });
+    engines_.OpenSpellingOptions(service ? service->Acquire() : nullptr, this);
+}
+
+void TfrmVerbloom::pmtEditCustDictClick() {
+    if (!engines_.OpenCustomDictionaries) return;
+    TManagedSpelling* service = ManagedSpelling();
+    tray_->DetachMenu();
+    auto attach = qScopeGuard([this] { tray_->AttachMenuUnlessBusy(); });
+    engines_.OpenCustomDictionaries(service ? service->Acquire() : nullptr, this);
+}
+
 void TfrmVerbloom::pmtSearch1Click() { ShowHelp(QStringLiteral("verbloom"), 10); }
 
 void TfrmVerbloom::pmtWebSiteClick() { OpenWebAddress(QString::fromLatin1(kWebAddress)); }

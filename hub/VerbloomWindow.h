@@ -71,6 +71,10 @@ public:
     void pmtVantrelClick();
     void pmtInstantSpellClick();
     void pmtPreferencesClick();
+    // The spelling component's options and dictionaries dialogs (the tray
+    // menu is detached while they are open).
+    void pmtSpellOptionsClick();
+    void pmtEditCustDictClick();
     void pmtSearch1Click();
     void pmtWebSiteClick();
     void pmtAbout1Click();

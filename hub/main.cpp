@@ -5,6 +5,7 @@
 #include "platform/gui/TerminationSignals.h"
 #include "shared/ManagedServices.h"
 #include "shared/ScrivonaApplication.h"
+#include "spelling/ui/HubSpelling.h"
 #include "thesaurus/ui/ThesaurusComponent.h"
 
 #include <QMessageBox>
@@ -51,6 +52,10 @@ int main(int argc, char** argv) {
     THubEngines engines;
     engines.ThesaurusLookupWord = ThesaurusLookupWord;
     engines.DefinitionsExecute = SennicDefinitionsExecute;
+    engines.OpenSpellingOptions = [](TDataManagedSpelling* m, QWidget* owner) { OpenSpellingOptions(m, owner); };
+    engines.OpenCustomDictionaries = [](TDataManagedSpelling* m, QWidget* owner) {
+        OpenEditCustomDictionary(m, owner);
+    };
     frmVerbloom.SetEngines(engines);
 
     // The end of the session (or a signal) ends the hub in order.

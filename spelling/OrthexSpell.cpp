@@ -466,7 +466,7 @@ bool TOrthexSpell3Base::LookupAutoReplacement(const std::string& Word, std::stri
 // Interface strings
 
 std::string TOrthexSpell3Base::GetUIString(TSpellLanguageString Id) {
-    std::string text(EnglishUIString(Id));
+    std::string text(UIString(UILanguage, Id));
     if (OnGetString) OnGetString(*this, Id, text);
     return text;
 }

@@ -212,6 +212,7 @@ public:
     // ======================================================================
     // Dialog mode (the Qt layer's dialog comes through CreateSpellDialog or
     // OnCreateSpellDialog).
+    // The text of Id in UILanguage (UTF-8), as OnGetString leaves it.
     std::string GetUIString(TSpellLanguageString Id);
     virtual void ShowSpellDialog();
     virtual void HideSpellDialog();

@@ -1,7 +1,11 @@
-// The interface strings of the spelling engine's dialogs, popup and messages.
+// The interface strings of the spelling engine's dialogs, popup and messages,
+// in the fifteen languages of the engine's dialogs. The texts are UTF-8; "&"
+// marks a caption's access letter.
 #pragma once
 
 #include <string_view>
+
+#include "spelling/SpellTypes.h"
 
 namespace scrivona {
 
@@ -24,5 +28,14 @@ inline constexpr int kSpellLanguageStringCount = 69;
 // The English text of a string ("&" marks the access letter); empty for an
 // identifier out of range.
 std::string_view EnglishUIString(TSpellLanguageString Id);
+
+inline constexpr int kSpellLanguageCount = 15;
+
+// The text of Id in Language (UTF-8); empty for an identifier or a language
+// out of range.
+std::string_view UIString(TSpellLanguageType Language, TSpellLanguageString Id);
+
+// The enumerator name of a language ("ltGerman"); empty out of range.
+std::string_view SpellLanguageName(TSpellLanguageType Language);
 
 }  // namespace scrivona

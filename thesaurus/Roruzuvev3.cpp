@@ -148,7 +148,8 @@ void TRoruzuvev3Base::ShowThesaurus(const std::string& Word, std::string& Replac
         FBusy = false;
     }};
 
-    FFile.Lookup(Word);
+    FLastLookup = LookupThesaurusWord(FFile, Word, FMorpher);
+    FSelectedList = 0;
     if (!FFile.Loaded()) return;
 
     if (OnCreateThesaurusDialog) {
@@ -243,6 +244,8 @@ void TRoruzuvev3Base::SelectContext(int Index) {
             const std::string la = cpLower(a, cp), lb = cpLower(b, cp);
             return la != lb ? la < lb : a < b;
         });
+    FSelected = entry;
+    FSelectedList = static_cast<int>(list) + 1;
     if (OnPromptContext) OnPromptContext(*this, words);
     if (FDialogCtrl && FDialogCtrl->OnPromptContext) FDialogCtrl->OnPromptContext(*FDialogCtrl, words);
 }
@@ -272,12 +275,20 @@ std::string TRoruzuvev3Base::GetString(TThesaurusLanguageString String) {
 }
 
 void TRoruzuvev3Base::DialogLookup(const std::string& Word) {
-    FFile.Lookup(Word);
+    FLastLookup = LookupThesaurusWord(FFile, Word, FMorpher);
+    FSelectedList = 0;
     PromptLookup();
 }
 
 void TRoruzuvev3Base::DialogReplace(const std::string& Word) {
     FResultText = Word;
+    // A word of the chosen meaning's list comes back inflected like the word
+    // looked up when the meaning is its base form's.
+    if (FMorpher && FSelectedList > 0) {
+        const auto& list = FSelected.Lists[static_cast<std::size_t>(FSelectedList - 1)];
+        if (std::find(list.begin(), list.end(), Word) != list.end())
+            FResultText = InflectReplacement(FLastLookup, FSelected, FSelectedList, Word, FMorpher);
+    }
     if (FDialog) FDialog->CloseModal(TModalResult::mrOk);
 }
 

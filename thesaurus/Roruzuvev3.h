@@ -25,6 +25,7 @@
 #include "spelling/ControlParser.h"
 #include "spelling/ParsingEngine.h"
 #include "thesaurus/ThesaurusFile.h"
+#include "thesaurus/ThesaurusLookup.h"
 
 namespace scrivona {
 
@@ -232,6 +233,17 @@ public:
 
     TThesaurusFile& ThesaurusFile() { return FFile; }
     TParsingEngine& ParsingEngine() { return *FEngine; }
+    // The morphology of the definitions database (TSennicDatabase::Morpher()
+    // after LoadIndex; it must outlive its use here), or nullptr. With it a
+    // look-up also goes through the word's base forms ("changed" finds
+    // "change"), and a word chosen from a meaning of the base form is returned
+    // inflected like the looked-up word ("altered"). Without it (the default)
+    // look-ups are the file's own.
+    void SetMorpher(const definitions::TWordMorpher* Morpher) { FMorpher = Morpher; }
+    const definitions::TWordMorpher* Morpher() const { return FMorpher; }
+    // The last look-up: the word, the base form that answered, which
+    // meanings are the base form's.
+    const TThesaurusLookup& LastLookup() const { return FLastLookup; }
     bool Busy() const { return FBusy; }
     // The word's place on the screen; all -1 when unknown.
     TParserRect WordRect;
@@ -258,6 +270,12 @@ private:
     TThesaurusDialogCtrl* FDialogCtrl = nullptr;
     std::function<void()> FDialogOnShow;
     std::string FResultText;
+    const definitions::TWordMorpher* FMorpher = nullptr;
+    TThesaurusLookup FLastLookup;
+    // The meaning last chosen and the list shown of it (1-4), for the
+    // inflection of a replacement taken from it.
+    TThesaurusEntry FSelected;
+    int FSelectedList = 0;
 };
 
 }  // namespace scrivona

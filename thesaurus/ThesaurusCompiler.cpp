@@ -6,6 +6,8 @@
 #include <array>
 #include <cstring>
 #include <cmath>
+#include <limits>
+#include <tuple>
 #include <map>
 #include <queue>
 #include <set>
@@ -19,6 +21,18 @@ namespace {
 bool IsPlainWord(const std::string& Word) {
     return !Word.empty() && std::all_of(Word.begin(), Word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
+
+// A phrase or compound in small letters ("banking concern", "give up",
+// "one's"): it may name a meaning or stand in a word list when a meaning has
+// too few single words.
+bool IsPlainPhrase(const std::string& Word) {
+    if (Word.size() < 3 || Word.size() > 40 || IsPlainWord(Word)) return false;
+    if (!(Word.front() >= 'a' && Word.front() <= 'z') || !(Word.back() >= 'a' && Word.back() <= 'z')) return false;
+    return std::all_of(Word.begin(), Word.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || c == ' ' || c == '-' || c == '\''; });
+}
+
+bool IsListWord(const std::string& Word) { return IsPlainWord(Word) || IsPlainPhrase(Word); }
 
 // The groups of a meaning's related words, in the order a writer wants them.
 enum TGroup { gSynonym, gSimilar, gBroader, gEntailed, gNarrower, gDerived, gNone };
@@ -57,8 +71,8 @@ constexpr std::size_t kTopSensePercent = 70;
 
 class TCompiler {
 public:
-    TCompiler(const WordNetDatabase& WordNet, const ThesaurusCompileOptions& Options)
-        : FWordNet(WordNet), FOptions(Options) {}
+    TCompiler(const definitions::TWordNetSource& WordNet, const ThesaurusCompileOptions& Options)
+        : FWordNet(WordNet), FSynsets(WordNet.Synsets()), FOptions(Options) {}
 
     ThesaurusBuilder Run(ThesaurusCompileReport* Report);
 
@@ -66,7 +80,10 @@ private:
     void FindCandidates();
     void Score();
     void CollectRelated();
-    std::set<std::string> SelectWords(const std::unordered_set<std::string>& Banned) const;
+    std::set<std::string> SelectWords(const std::unordered_set<std::string>& Banned, std::size_t Budget) const;
+    // Phrases for the meanings of the tree's words that have no second word
+    // to offer without them, most common words first, within Budget nodes.
+    std::vector<std::string> SelectPhrases(const std::set<std::string>& Tree, std::size_t Budget) const;
     // A synset laid out as a meaning over the words of the tree.
     struct TLayout {
         std::array<std::vector<std::string>, 4> Lists;
@@ -79,7 +96,7 @@ private:
     std::vector<std::string> Members(std::size_t Synset, const std::set<std::string>& Tree) const;
     // The position of Synset among the senses of Word of its kind.
     std::size_t SenseNumber(const std::string& Word, std::size_t Synset) const {
-        const auto* senses = FWordNet.Senses(Word, FWordNet.Synsets[Synset].Kind);
+        const auto* senses = FWordNet.Senses(Word, FSynsets[Synset].PartOfSpeech);
         if (!senses) return 1000;
         return static_cast<std::size_t>(std::find(senses->begin(), senses->end(), Synset) - senses->begin());
     }
@@ -90,42 +107,61 @@ private:
         if (ca != cb) return ca > cb;
         const auto na = SenseNumber(Word, A), nb = SenseNumber(Word, B);
         if (na != nb) return na < nb;
-        return FWordNet.Synsets[A].Kind < FWordNet.Synsets[B].Kind;
+        return FSynsets[A].PartOfSpeech < FSynsets[B].PartOfSpeech;
     }
     double ScoreOf(const std::string& Word) const {
         const auto found = FScore.find(Word);
         return found == FScore.end() ? 0.0 : found->second;
     }
+    // The word's place in the lists of common words, 0 the commonest; words
+    // in none come after all listed ones.
+    int TierOf(const std::string& Word) const {
+        const auto found = FOptions.CommonWords.find(Word);
+        return found == FOptions.CommonWords.end() ? std::numeric_limits<int>::max() : found->second;
+    }
+    // Common words first, then by their use in WordNet.
+    bool Ranks(const std::string& A, const std::string& B) const {
+        const int ta = TierOf(A), tb = TierOf(B);
+        if (ta != tb) return ta < tb;
+        return ScoreOf(A) > ScoreOf(B);
+    }
 
-    const WordNetDatabase& FWordNet;
+    const definitions::TWordNetSource& FWordNet;
+    const std::vector<definitions::TWordNetSynset>& FSynsets;
     const ThesaurusCompileOptions& FOptions;
-    // Plain words -> the synsets that hold them.
+    // Plain words and phrases -> the synsets that hold them.
     std::unordered_map<std::string, std::vector<std::size_t>> FHolders;
     std::vector<std::string> FCandidates;  // sorted
     std::unordered_map<std::string, double> FScore;
-    std::vector<std::vector<TRelated>> FRelated;  // per synset, plain words only
+    std::vector<std::vector<TRelated>> FRelated;  // per synset, plain words and phrases
 };
 
 void TCompiler::FindCandidates() {
-    for (std::size_t s = 0; s < FWordNet.Synsets.size(); ++s)
-        for (const auto& w : FWordNet.Synsets[s].Words)
-            if (IsPlainWord(w)) {
+    for (std::size_t s = 0; s < FSynsets.size(); ++s)
+        for (const auto& w : FSynsets[s].Words)
+            if (IsListWord(w)) {
                 auto& holders = FHolders[w];
                 if (holders.empty() || holders.back() != s) holders.push_back(s);
             }
     // A thesaurus word shares a sense with another word (one that differs in
-    // more than case), in a synset that holds it in this form or another.
+    // more than case), in a synset that holds it in this form or another, or
+    // has a sense with a similar, broader or narrower word or a related form
+    // ("beautiful", alone in its synset, has "lovely" and "gorgeous").
     for (const auto& entry : FHolders) {
         const std::string& word = entry.first;
-        bool hasSynonym = false;
-        for (const auto kind : {WordNetKind::Noun, WordNetKind::Verb, WordNetKind::Adjective, WordNetKind::Adverb}) {
+        if (!IsPlainWord(word)) continue;
+        bool offers = false;
+        for (int kind = 0; kind < 4 && !offers; ++kind) {
             const auto* senses = FWordNet.Senses(word, kind);
             if (!senses) continue;
-            for (const std::size_t s : *senses)
-                for (const auto& other : FWordNet.Synsets[s].Words)
-                    if (!hasSynonym && toAsciiLower(other) != word) hasSynonym = true;
+            for (const std::size_t s : *senses) {
+                for (const auto& other : FSynsets[s].Words)
+                    if (toAsciiLower(other) != word) offers = true;
+                for (const auto& r : FRelated[s])
+                    if (IsPlainWord(r.Word) && r.Word != word) offers = true;
+            }
         }
-        if (hasSynonym) FCandidates.push_back(word);
+        if (offers) FCandidates.push_back(word);
     }
     std::sort(FCandidates.begin(), FCandidates.end());
 }
@@ -133,7 +169,7 @@ void TCompiler::FindCandidates() {
 void TCompiler::Score() {
     // How often each word form occurs in the glosses and examples.
     std::unordered_map<std::string, std::uint32_t> tokens;
-    for (const auto& synset : FWordNet.Synsets) {
+    for (const auto& synset : FSynsets) {
         const std::string& g = synset.Gloss;
         std::size_t i = 0;
         while (i < g.size()) {
@@ -158,11 +194,14 @@ void TCompiler::Score() {
         }
     }
     std::unordered_set<std::string> candidates(FCandidates.begin(), FCandidates.end());
+    std::unordered_map<std::string, std::vector<std::string>> exceptions;  // inflected form -> bases
+    for (int family = 0; family < 4; ++family)
+        for (const auto& [form, base] : FWordNet.Exceptions(family)) exceptions[form].push_back(base);
     std::unordered_map<std::string, double> glossCount;
     for (const auto& [token, count] : tokens) {
         std::set<std::string> bases{token};
-        const auto exc = FWordNet.Exceptions().find(token);
-        if (exc != FWordNet.Exceptions().end()) bases.insert(exc->second.begin(), exc->second.end());
+        const auto exc = exceptions.find(token);
+        if (exc != exceptions.end()) bases.insert(exc->second.begin(), exc->second.end());
         for (const auto& [suffix, replacement] : kDetachments) {
             const std::size_t n = std::strlen(suffix);
             if (token.size() > n && token.compare(token.size() - n, n, suffix) == 0)
@@ -186,7 +225,7 @@ void TCompiler::Score() {
         double derived = 0;
         bool specialised = true;
         for (const std::size_t s : holders) {
-            const auto& synset = FWordNet.Synsets[s];
+            const auto& synset = FSynsets[s];
             tags += FWordNet.TagCount(word, s);
             if (!kSpecialisedFiles.count(synset.LexFile)) specialised = false;
             for (const auto& p : synset.Pointers)
@@ -204,30 +243,32 @@ void TCompiler::Score() {
 }
 
 void TCompiler::CollectRelated() {
-    FRelated.assign(FWordNet.Synsets.size(), {});
-    for (std::size_t s = 0; s < FWordNet.Synsets.size(); ++s) {
-        const auto& synset = FWordNet.Synsets[s];
+    FRelated.assign(FSynsets.size(), {});
+    for (std::size_t s = 0; s < FSynsets.size(); ++s) {
+        const auto& synset = FSynsets[s];
         for (const auto& p : synset.Pointers) {
             const TGroup group = GroupOf(p.Symbol);
             if (group == gNone) continue;
-            const auto& target = FWordNet.Synsets[p.Target];
-            const int kind = static_cast<int>(target.Kind);
+            if (p.Target == definitions::kNoSynset) continue;
+            const auto& target = FSynsets[p.Target];
+            const int kind = target.PartOfSpeech;
             if (p.TargetWord > 0) {
                 if (static_cast<std::size_t>(p.TargetWord) <= target.Words.size()) {
                     const auto& w = target.Words[static_cast<std::size_t>(p.TargetWord - 1)];
-                    if (IsPlainWord(w)) FRelated[s].push_back({w, group, kind});
+                    if (IsListWord(w)) FRelated[s].push_back({w, group, kind});
                 }
             } else {
                 for (const auto& w : target.Words)
-                    if (IsPlainWord(w)) FRelated[s].push_back({w, group, kind});
+                    if (IsListWord(w)) FRelated[s].push_back({w, group, kind});
             }
         }
     }
 }
 
-std::set<std::string> TCompiler::SelectWords(const std::unordered_set<std::string>& Banned) const {
+std::set<std::string> TCompiler::SelectWords(const std::unordered_set<std::string>& Banned,
+                                             std::size_t Budget) const {
     // Node count without the root.
-    const std::size_t budget = FOptions.MaxNodes - 1;
+    const std::size_t budget = Budget;
     std::unordered_set<std::string> prefixes;
     std::size_t nodes = 0;
     auto newNodes = [&](const std::string& w) {
@@ -244,12 +285,12 @@ std::set<std::string> TCompiler::SelectWords(const std::unordered_set<std::strin
     std::vector<std::string> ranked;
     for (const auto& w : FCandidates)
         if (!Banned.count(w)) ranked.push_back(w);
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [&](const std::string& a, const std::string& b) { return ScoreOf(a) > ScoreOf(b); });
+    std::stable_sort(ranked.begin(), ranked.end(), [&](const std::string& a, const std::string& b) { return Ranks(a, b); });
 
-    // The best words first, up to most of the budget; then the rest by score
-    // for the nodes they would add, since many cost little once their
-    // prefixes are in.
+    // The commonest words first, then the most used in WordNet, up to most
+    // of the budget; then the rest, common words first, by score for the
+    // nodes they would add, since many cost little once their prefixes are
+    // in.
     std::vector<std::string> rest;
     const std::size_t firstPart = budget * 7 / 10;
     for (const auto& w : ranked) {
@@ -263,17 +304,20 @@ std::set<std::string> TCompiler::SelectWords(const std::unordered_set<std::strin
     }
     constexpr std::size_t kBatch = 2000;
     for (;;) {
-        std::vector<std::pair<double, const std::string*>> order;
+        std::vector<std::tuple<int, double, const std::string*>> order;
         order.reserve(rest.size());
         for (const auto& w : rest) {
             const double add = std::max(0.5, static_cast<double>(newNodes(w)));
-            order.emplace_back(ScoreOf(w) / (add * add), &w);
+            order.emplace_back(TierOf(w), ScoreOf(w) / (add * add), &w);
         }
-        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+            if (std::get<0>(a) != std::get<0>(b)) return std::get<0>(a) < std::get<0>(b);
+            return std::get<1>(a) > std::get<1>(b);
+        });
         std::vector<std::string> left;
         std::size_t added = 0;
         for (std::size_t i = 0; i < order.size(); ++i) {
-            const std::string& w = *order[i].second;
+            const std::string& w = *std::get<2>(order[i]);
             if (i >= kBatch) {
                 left.push_back(w);
                 continue;
@@ -293,9 +337,72 @@ std::set<std::string> TCompiler::SelectWords(const std::unordered_set<std::strin
     return chosen;
 }
 
+std::vector<std::string> TCompiler::SelectPhrases(const std::set<std::string>& Tree, std::size_t Budget) const {
+    std::set<std::string> tree = Tree;
+    std::unordered_set<std::string> prefixes;
+    auto addPrefixes = [&](const std::string& w) {
+        for (std::size_t i = 1; i <= w.size(); ++i) prefixes.insert(w.substr(0, i));
+    };
+    for (const auto& w : Tree) addPrefixes(w);
+
+    std::vector<std::string> words;
+    for (const auto& w : Tree)
+        if (TierOf(w) != std::numeric_limits<int>::max()) words.push_back(w);
+    std::stable_sort(words.begin(), words.end(), [&](const std::string& a, const std::string& b) { return Ranks(a, b); });
+
+    constexpr std::size_t kSensesPerWord = 3;
+    std::vector<std::string> chosen;
+    std::unordered_set<std::size_t> seen;
+    std::size_t used = 0;
+    for (const auto& w : words) {
+        std::vector<std::size_t> senses;
+        for (int kind = 0; kind < 4; ++kind)
+            if (const auto* own = FWordNet.Senses(w, kind)) senses.insert(senses.end(), own->begin(), own->end());
+        std::stable_sort(senses.begin(), senses.end(), [&](std::size_t a, std::size_t b) { return MoreUsedSense(w, a, b); });
+        if (senses.size() > kSensesPerWord) senses.resize(kSensesPerWord);
+        for (std::size_t rank = 0; rank < senses.size(); ++rank) {
+            const std::size_t s = senses[rank];
+            // Only senses people meet: the word's first, or one seen tagged.
+            if (rank > 0 && FWordNet.TagCount(w, s) == 0) continue;
+            if (!seen.insert(s).second) continue;
+            // A second word of the synset, or a related word, in the tree: the
+            // meaning offers something already (the quick form of Qualifies).
+            bool offers = false;
+            for (const auto& other : FSynsets[s].Words)
+                if (other != w && tree.count(other)) offers = true;
+            for (const auto& r : FRelated[s])
+                if (!offers && r.Word != w && tree.count(r.Word)) offers = true;
+            if (offers || Qualifies(Layout(s, tree))) continue;
+            std::vector<std::string> add;
+            for (const auto& other : FSynsets[s].Words)
+                if (IsPlainPhrase(other) && !tree.count(other)) add.push_back(other);
+            for (const auto& p : FSynsets[s].Pointers) {
+                if ((p.Symbol != "@" && p.Symbol != "@i") || p.Target == definitions::kNoSynset) continue;
+                const auto& broader = FSynsets[p.Target].Words;
+                const auto first = std::find_if(broader.begin(), broader.end(), IsListWord);
+                if (first != broader.end() && !tree.count(*first)) add.push_back(*first);
+            }
+            if (add.empty()) continue;
+            // Later phrases of the meaning share prefixes with earlier ones.
+            std::unordered_set<std::string> fresh;
+            for (const auto& a : add)
+                for (std::size_t i = 1; i <= a.size(); ++i) {
+                    std::string prefix = a.substr(0, i);
+                    if (!prefixes.count(prefix)) fresh.insert(std::move(prefix));
+                }
+            if (used + fresh.size() > Budget) continue;
+            used += fresh.size();
+            prefixes.insert(fresh.begin(), fresh.end());
+            for (const auto& a : add)
+                if (tree.insert(a).second) chosen.push_back(a);
+        }
+    }
+    return chosen;
+}
+
 std::vector<std::string> TCompiler::Members(std::size_t Synset, const std::set<std::string>& Tree) const {
     std::vector<std::string> members;
-    for (const auto& w : FWordNet.Synsets[Synset].Words)
+    for (const auto& w : FSynsets[Synset].Words)
         if (Tree.count(w) && std::find(members.begin(), members.end(), w) == members.end()) members.push_back(w);
     // Most used in this sense first.
     std::stable_sort(members.begin(), members.end(), [&](const std::string& a, const std::string& b) {
@@ -308,7 +415,7 @@ std::vector<std::string> TCompiler::Members(std::size_t Synset, const std::set<s
 
 TCompiler::TLayout TCompiler::Layout(std::size_t Synset, const std::set<std::string>& Tree) const {
     TLayout layout;
-    const int own = static_cast<int>(FWordNet.Synsets[Synset].Kind);
+    const int own = FSynsets[Synset].PartOfSpeech;
     layout.Members = Members(Synset, Tree);
     std::unordered_set<std::string> listed;
     for (const auto& w : layout.Members) {
@@ -329,8 +436,10 @@ TCompiler::TLayout TCompiler::Layout(std::size_t Synset, const std::set<std::str
         if (list.size() >= cap || listed.count(r->Word)) continue;
         list.push_back(r->Word);
         listed.insert(r->Word);
-        // A similar or a narrower word finds this meaning as a related one.
-        if (r->Kind == own && (r->Group == gSimilar || r->Group == gNarrower)) layout.Related.push_back(r->Word);
+        // A similar or a narrower word finds this meaning as a related one,
+        // and so does a phrase, which is in the tree for such lists only.
+        if (r->Kind == own && (r->Group == gSimilar || r->Group == gNarrower || !IsPlainWord(r->Word)))
+            layout.Related.push_back(r->Word);
     }
     return layout;
 }
@@ -382,7 +491,7 @@ std::vector<std::size_t> TCompiler::ChooseMeanings(const std::set<std::string>& 
     {
         std::vector<std::string> byScore(Tree.begin(), Tree.end());
         std::stable_sort(byScore.begin(), byScore.end(),
-                         [&](const std::string& a, const std::string& b) { return ScoreOf(a) > ScoreOf(b); });
+                         [&](const std::string& a, const std::string& b) { return Ranks(a, b); });
         const std::size_t limit = FOptions.MaxMeanings * kTopSensePercent / 100;
         for (const auto& w : byScore) {
             if (chosen.size() >= limit) break;
@@ -443,17 +552,32 @@ ThesaurusBuilder TCompiler::Run(ThesaurusCompileReport* Report) {
     if (FOptions.MaxReferences == 0 || FOptions.MaxReferences > ThesaurusLimits::kMaxReferencesPerWord)
         throw ThesaurusLimitError("a word refers to 1 to 255 meanings");
 
+    CollectRelated();
     FindCandidates();
     Score();
-    CollectRelated();
+    const std::size_t budget = FOptions.MaxNodes - 1;  // the root is no word
+    const std::size_t phraseBudget = std::min(budget / 4, FOptions.PhraseNodes);
 
     // Choose words, then meanings; words left without a meaning make room
     // for others in the next round.
     std::unordered_set<std::string> banned;
     std::set<std::string> tree;
     std::vector<std::size_t> meanings;
+    std::vector<std::string> phrases;
     for (int round = 0; round < std::max(1, FOptions.Rounds); ++round) {
-        tree = SelectWords(banned);
+        tree = SelectWords(banned, budget - phraseBudget);
+        // Phrases where a common word's meaning has nothing to offer without
+        // them ("bank": "depository financial institution", "banking concern").
+        // Chosen once: the common words they serve stay in the tree.
+        if (phraseBudget > 0) {
+            if (round == 0) phrases = SelectPhrases(tree, phraseBudget);
+            tree.insert(phrases.begin(), phrases.end());
+            // Words chosen in later rounds may share fewer prefixes with them.
+            while (!phrases.empty() && ThesaurusBuilder::NodeCount(tree) > FOptions.MaxNodes) {
+                tree.erase(phrases.back());
+                phrases.pop_back();
+            }
+        }
         meanings = ChooseMeanings(tree);
         std::unordered_set<std::string> covered;
         for (const std::size_t s : meanings) {
@@ -463,7 +587,7 @@ ThesaurusBuilder TCompiler::Run(ThesaurusCompileReport* Report) {
         }
         std::size_t dropped = 0;
         for (const auto& w : tree)
-            if (!covered.count(w)) {
+            if (!covered.count(w) && IsPlainWord(w)) {
                 banned.insert(w);
                 ++dropped;
             }
@@ -515,10 +639,10 @@ ThesaurusBuilder TCompiler::Run(ThesaurusCompileReport* Report) {
     };
     std::unordered_map<std::string, std::vector<TReference>> references;
     for (const auto& [s, layout] : layouts) {
-        const auto& synset = FWordNet.Synsets[s];
+        const auto& synset = FSynsets[s];
         const std::size_t index = builder.AddMeaning(layout.Members.front(), layout.Lists);
         for (const auto& list : layout.Lists) report.ListWords += list.size();
-        const int category = static_cast<int>(synset.Kind) + 1;
+        const int category = synset.PartOfSpeech + 1;
         std::uint32_t synsetTags = 0;
         for (const auto& w : synset.Words) synsetTags += FWordNet.TagCount(w, s);
         for (const auto& w : layout.Members)
@@ -555,7 +679,7 @@ ThesaurusBuilder TCompiler::Run(ThesaurusCompileReport* Report) {
 
 }  // namespace
 
-ThesaurusBuilder CompileWordNetThesaurus(const WordNetDatabase& WordNet, const ThesaurusCompileOptions& Options,
+ThesaurusBuilder CompileWordNetThesaurus(const definitions::TWordNetSource& WordNet, const ThesaurusCompileOptions& Options,
                                          ThesaurusCompileReport* Report) {
     TCompiler compiler(WordNet, Options);
     return compiler.Run(Report);

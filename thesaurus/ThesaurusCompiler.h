@@ -23,9 +23,10 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 
 #include "thesaurus/ThesaurusBuilder.h"
-#include "thesaurus/WordNet.h"
+#include "definitions/WordNetSource.h"
 
 namespace scrivona {
 
@@ -40,6 +41,14 @@ struct ThesaurusCompileOptions {
     std::size_t MaxReferences = 16;
     // Rounds of choosing words and meanings.
     int Rounds = 4;
+    // Common words, each with its rank (0 the commonest; several words may
+    // share one, as in word lists sorted into size levels). They enter the
+    // tree before all others, commonest first; words of one rank, and words
+    // in no list, go by how much WordNet uses them.
+    std::unordered_map<std::string, int> CommonWords;
+    // Nodes kept for phrases that name or list the meanings of common words
+    // which have no second single word to offer.
+    std::size_t PhraseNodes = 6000;
 };
 
 struct ThesaurusCompileReport {
@@ -54,7 +63,7 @@ struct ThesaurusCompileReport {
 
 // Chooses and lays out the thesaurus. Throws ThesaurusLimitError when the
 // options ask for more than the format holds.
-ThesaurusBuilder CompileWordNetThesaurus(const WordNetDatabase& WordNet, const ThesaurusCompileOptions& Options,
+ThesaurusBuilder CompileWordNetThesaurus(const definitions::TWordNetSource& WordNet, const ThesaurusCompileOptions& Options,
                                          ThesaurusCompileReport* Report = nullptr);
 
 }  // namespace scrivona

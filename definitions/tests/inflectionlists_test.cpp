@@ -87,3 +87,31 @@ TEST(InflectionLists, TheMorpherFindsAndBuildsTheFormsAgain) {
     EXPECT_EQ(candidates, std::vector<std::string>{"SEW"});
     EXPECT_EQ(code, infPastTense);
 }
+
+TEST(InflectionLists, TaggedPastsAndTheWordListMendWhatWordNetLeavesOut) {
+    TWordNetSource source;
+    std::istringstream verbs("found find\nfeed feed fee\nfed feed\nsetting set\nwrought work\nate eat\neaten eat\n");
+    source.LoadExceptions(famVerb, verbs);
+    std::istringstream index(
+        "beset v 1 0 1 0 00000001  \ncost v 1 0 1 0 00000001  \nfound v 1 0 1 0 00000001  \n"
+        "feed v 1 0 1 0 00000001  \nset v 1 0 1 0 00000001  \nwork v 1 0 1 0 00000001  \n"
+        "overeat v 1 0 1 0 00000001  \nbog v 1 0 1 0 00000001  \nvisit v 1 0 1 0 00000001  \n"
+        "unknot v 1 0 1 0 00000001  \nknot v 1 0 1 0 00000001  \nbehave v 1 0 1 0 00000001  \n");
+    source.LoadIndex(famVerb, index);
+    std::istringstream nouns("whiz n 1 0 1 0 00000002  \n");
+    source.LoadIndex(famNoun, nouns);
+    // How often a tagged corpus saw each form as a past tense / participle.
+    const TTaggedPasts pasts{{"cost", {16, 7}},  {"found", {40, 10}}, {"founded", {5, 3}}, {"set", {62, 149}},
+                             {"worked", {60, 33}}, {"wrought", {1, 0}}, {"behave", {1, 0}}};
+    const std::unordered_set<std::string> words{"bogged", "bogging", "visited", "visiting", "whizzes"};
+    const TWordMorpher m(BuildInflectionLists(source, &words, &pasts));
+    const std::pair<const char*, const char*> pastTenses[] = {
+        {"cost", "cost"},     {"set", "set"},          {"beset", "beset"},     // the base, and its compound
+        {"found", "founded"}, {"feed", "fed"},         {"work", "worked"},      // another verb's past; used forms
+        {"overeat", "overate"}, {"behave", "behaved"},                         // a prefix keeps "eat", not "have"
+        {"bog", "bogged"},    {"visit", "visited"},    {"unknot", "unknotted"},
+    };
+    for (const auto& [base, past] : pastTenses) EXPECT_EQ(m.InflectWord(base, infPastTense), past) << base;
+    EXPECT_EQ(m.InflectWord("whiz", infPlural), "whizzes");
+    EXPECT_EQ(m.WordForms("work", famVerb), "worked,worked,working,works, also wrought");
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,41 @@ TEST(WordMorpher, InflectWords) {
         morpher().InflectWords(words, static_cast<std::uint8_t>(c.code));
         EXPECT_EQ(words, c.expected) << "code " << c.code;
     }
+}
+
+TEST(WordMorpher, InflectsTheHeadOfAVerbPhraseOnlyWhereTheFormIsKnown) {
+    const TWordMorpher m(TInflectionLists{
+        "\r",
+        "\rGIVE,GAVE,GIVEN,GIVING,GIVES\rTAKE,TOOK,TAKEN,TAKING,TAKES\rSIT,SAT,SAT,SITTING,SITS"
+        "\rCOST,COST,COST,COSTING,COSTS\r",
+        "\r", "\r", "\rSIT\rSTOP\r"});
+    struct Case {
+        const char* word;
+        std::uint8_t code;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"look up", infPastTense, "looked up"},                  // a particle follows
+        {"give up the ghost", infThirdPerson, "gives up the ghost"},
+        {"give-up the ghost", infPastTense, "gave-up the ghost"},  // WordNet's spelling: the head is "give"
+        {"kick the bucket", infPresentParticiple, "kicking the bucket"},
+        {"take care", infPastTense, "took care"},                  // an irregular head
+        {"black market", infPastTense, std::nullopt},              // a compound: not "blacked market"
+        {"drop dead", infThirdPerson, std::nullopt},
+        {"baby-sit", infPastTense, "baby-sat"},                    // the irregular last part
+        {"double-check", infPastTense, "double-checked"},
+        {"cost", infPastTense, "cost"},                            // the list, not "costed"
+        {"sit", infPastTense, "sat"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(m.InflectWord(c.word, c.code), c.expected) << c.word;
+    Words words{"black market", "give up"};
+    m.InflectWords(words, infPastTense);
+    EXPECT_EQ(words, (Words{"black market*", "gave up"}));
+
+    const std::pair<const char*, std::optional<std::string>> participles[] = {
+        {"give", "given"}, {"give up", "given up"}, {"change", "changed"}, {"cost", "cost"},
+        {"stop", "stopped"}, {"black market", std::nullopt}};
+    for (const auto& [word, expected] : participles) EXPECT_EQ(m.PastParticiple(word), expected) << word;
 }
 
 TEST(WordMorpher, WordForms) {

@@ -8,6 +8,7 @@
 #include "hub/VerbloomWindow.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/X11Desktop.h"
+#include "hub/tests/X11TestDesktop.h"
 #include "platform/gui/tests/GuiTest.h"
 #include "shared/AppFiles.h"
 #include "shared/ManagedServices.h"
@@ -36,74 +37,18 @@
 #include <initializer_list>
 
 using namespace scrivona;
+using scrivona::testing::clickAt;
+using scrivona::testing::DesktopProgram;
+using scrivona::testing::pressKeys;
 using scrivona::testing::TempEnvironment;
+using scrivona::testing::typeText;
+using scrivona::testing::windowPid;
+using scrivona::testing::ZenityEntry;
 using scrivona::testing::waitFor;
 
 namespace {
 
-void clickAt(const QPoint& p, int clicks = 1) {
-    Display* dpy = gui::x11Display();
-    XTestFakeMotionEvent(dpy, -1, p.x(), p.y(), CurrentTime);
-    for (int i = 0; i < clicks; ++i) {
-        XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
-        XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
-    }
-    XFlush(dpy);
-}
-
 void clickOn(QWidget* w, int clicks = 1) { clickAt(w->mapToGlobal(w->rect().center()), clicks); }
-
-void pressKeys(std::initializer_list<KeySym> keys) {
-    Display* dpy = gui::x11Display();
-    for (KeySym k : keys) XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, k), True, CurrentTime);
-    for (auto it = std::rbegin(keys); it != std::rend(keys); ++it)
-        XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, *it), False, CurrentTime);
-    XFlush(dpy);
-}
-
-qint64 windowPid(unsigned long window) {
-    Display* dpy = gui::x11Display();
-    if (!dpy || !window) return 0;
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    qint64 pid = 0;
-    if (XGetWindowProperty(dpy, window, XInternAtom(dpy, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL, &type,
-                           &format, &count, &after, &data) == Success &&
-        data) {
-        if (format == 32 && count == 1) pid = static_cast<qint64>(reinterpret_cast<unsigned long*>(data)[0]);
-        XFree(data);
-    }
-    return pid;
-}
-
-// zenity's text entry, which prints its text when the user presses Return.
-class ZenityEntry {
-public:
-    explicit ZenityEntry(const QString& text) {
-        process.start(QStringLiteral("zenity"), {"--entry", "--title=Entry", "--text=Text:", "--entry-text=" + text});
-        started = process.waitForStarted(5000) &&
-                  waitFor([&] { return windowPid(gui::activeWindowId()) == process.processId(); }, 15000) &&
-                  waitFor([&] { return QGuiApplication::clipboard()->text(QClipboard::Selection) == text; }, 10000);
-        window = gui::activeWindowId();
-    }
-    ~ZenityEntry() {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-    QString finish() {
-        gui::activateWindow(window);
-        pressKeys({XK_Return});
-        if (!process.waitForFinished(10000)) return QStringLiteral("<no answer>");
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    }
-    QProcess process;
-    bool started = false;
-    unsigned long window = 0;
-};
 
 // Runs `step` on the definitions window each time the timer finds it showing
 // until `step` answers true; message boxes met meanwhile are noted and closed.

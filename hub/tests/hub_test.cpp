@@ -138,9 +138,27 @@ TEST_F(Hub, TheTrayMenuListsItsItemsInOrder) {
         return std::optional<QString>();
     };
     engines.OpenInstantSpell = [] {};
+    // The spelling dialogs get the managed spelling module, over the hub's
+    // window, with the tray menu detached while they are open.
+    std::vector<std::string> opened;
+    const auto spellingDialog = [&](const char* which) {
+        return [&, which](TDataManagedSpelling* module, QWidget* owner) {
+            EXPECT_EQ(module, ManagedSpelling()->DataModule());
+            EXPECT_EQ(owner, frm.get());
+            EXPECT_EQ(frm->CoolTrayIcon1->trayIcon()->contextMenu(), nullptr);
+            opened.push_back(which);
+        };
+    };
+    engines.OpenSpellingOptions = spellingDialog("options");
+    engines.OpenCustomDictionaries = spellingDialog("dictionaries");
     frm->SetEngines(engines);
-    for (QAction* a : {frm->pmtInstantSpell, frm->pmtDefinitions, frm->pmtSpellClipboard, frm->pmtThesClip})
+    for (QAction* a : {frm->pmtInstantSpell, frm->pmtDefinitions, frm->pmtSpellClipboard, frm->pmtThesClip,
+                       frm->pmtSpellOptions, frm->pmtEditCustDict})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    frm->pmtSpellOptions->trigger();
+    frm->pmtEditCustDict->trigger();
+    EXPECT_EQ(opened, (std::vector<std::string>{"options", "dictionaries"}));
+    EXPECT_EQ(frm->CoolTrayIcon1->trayIcon()->contextMenu(), frm->pmtMain);
 }
 
 TEST_F(Hub, TheFirstStartWritesEveryDefault) {

@@ -5,6 +5,7 @@
 #include "hub/VerbloomWindow.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/X11Desktop.h"
+#include "hub/tests/X11TestDesktop.h"
 #include "platform/gui/tests/GuiTest.h"
 #include "shared/AppFiles.h"
 #include "shared/ManagedServices.h"
@@ -34,86 +35,16 @@
 #include <initializer_list>
 
 using namespace scrivona;
+using scrivona::testing::clickAt;
+using scrivona::testing::DesktopProgram;
+using scrivona::testing::pressKeys;
 using scrivona::testing::TempEnvironment;
+using scrivona::testing::typeText;
+using scrivona::testing::windowPid;
+using scrivona::testing::ZenityEntry;
 using scrivona::testing::waitFor;
 
 namespace {
-
-// Keys pressed together as the user would: down in order, up in reverse.
-void pressKeys(std::initializer_list<KeySym> keys) {
-    Display* dpy = gui::x11Display();
-    ASSERT_NE(dpy, nullptr);
-    for (KeySym k : keys) XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, k), True, CurrentTime);
-    for (auto it = std::rbegin(keys); it != std::rend(keys); ++it)
-        XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, *it), False, CurrentTime);
-    XFlush(dpy);
-}
-
-void typeText(const QString& text) {
-    for (QChar c : text) pressKeys({static_cast<KeySym>(c.unicode())});  // Latin-1 keysyms are their code
-}
-
-// The process that owns an X window (_NET_WM_PID), or 0.
-qint64 windowPid(unsigned long window) {
-    Display* dpy = gui::x11Display();
-    if (!dpy || !window) return 0;
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    qint64 pid = 0;
-    if (XGetWindowProperty(dpy, window, XInternAtom(dpy, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL, &type,
-                           &format, &count, &after, &data) == Success &&
-        data) {
-        if (format == 32 && count == 1) pid = static_cast<qint64>(reinterpret_cast<unsigned long*>(data)[0]);
-        XFree(data);
-    }
-    return pid;
-}
-
-// zenity's text entry with `text`, a part of it selected (from `start`,
-// `length` characters) the way a user selects with the keyboard.
-class ZenityEntry {
-public:
-    ZenityEntry(const QString& text, int start, int length) {
-        process.start(QStringLiteral("zenity"),
-                      {"--entry", "--title=Entry", "--text=Text:", "--entry-text=" + text});
-        // The entry opens with its whole text selected (the PRIMARY selection).
-        started = process.waitForStarted(5000) &&
-                  waitFor([&] { return windowPid(gui::activeWindowId()) == process.processId(); }, 15000) &&
-                  waitFor([&] { return QGuiApplication::clipboard()->text(QClipboard::Selection) == text; }, 15000);
-        if (!started) return;
-        window = gui::activeWindowId();
-        // GTK drops keys that come before it has taken the focus in: select
-        // again until the selection is the part.
-        const QString part = text.mid(start, length);
-        started = false;
-        for (int attempt = 0; attempt < 10 && !started; ++attempt) {
-            pressKeys({XK_Home});
-            for (int i = 0; i < start; ++i) pressKeys({XK_Right});
-            for (int i = 0; i < length; ++i) pressKeys({XK_Shift_L, XK_Right});
-            started = waitFor([&] { return QGuiApplication::clipboard()->text(QClipboard::Selection) == part; }, 500);
-        }
-        if (!started)
-            ADD_FAILURE() << "selected: " << QGuiApplication::clipboard()->text(QClipboard::Selection).toStdString();
-    }
-    ~ZenityEntry() {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-    // Presses Return and answers what the entry held.
-    QString finish() {
-        gui::activateWindow(window);
-        pressKeys({XK_Return});
-        if (!process.waitForFinished(10000)) return QStringLiteral("<no answer>");
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    }
-    QProcess process;
-    bool started = false;
-    unsigned long window = 0;
-};
 
 // Plays the user in the thesaurus dialog once it shows: the hub's action
 // runs it modally deep inside the capture, so this works from a timer.

@@ -5,6 +5,7 @@
 #include "hub/VerbloomWindow.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/X11Desktop.h"
+#include "hub/tests/X11TestDesktop.h"
 #include "platform/gui/tests/GuiTest.h"
 #include "shared/AppFiles.h"
 #include "shared/ManagedServices.h"
@@ -31,91 +32,18 @@
 
 using namespace scrivona;
 using scrivona::testing::ModalCloser;
+using scrivona::testing::clickAt;
+using scrivona::testing::DesktopProgram;
+using scrivona::testing::pressKeys;
 using scrivona::testing::TempEnvironment;
+using scrivona::testing::typeText;
+using scrivona::testing::windowPid;
+using scrivona::testing::ZenityEntry;
 using scrivona::testing::waitFor;
 
 namespace {
 
 constexpr RegRoot kUser = RegRoot::CurrentUser;
-
-// A real left click at a point of the screen, through the XTest extension.
-void clickAt(const QPoint& p) {
-    Display* dpy = gui::x11Display();
-    ASSERT_NE(dpy, nullptr);
-    XTestFakeMotionEvent(dpy, -1, p.x(), p.y(), CurrentTime);
-    XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
-    XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
-    XFlush(dpy);
-}
-
-// Keys pressed together as the user would: down in order, up in reverse.
-void pressKeys(std::initializer_list<KeySym> keys) {
-    Display* dpy = gui::x11Display();
-    ASSERT_NE(dpy, nullptr);
-    for (KeySym k : keys) XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, k), True, CurrentTime);
-    for (auto it = std::rbegin(keys); it != std::rend(keys); ++it)
-        XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, *it), False, CurrentTime);
-    XFlush(dpy);
-}
-
-// The process that owns an X window (_NET_WM_PID), or 0.
-qint64 windowPid(unsigned long window) {
-    Display* dpy = gui::x11Display();
-    if (!dpy || !window) return 0;
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    qint64 pid = 0;
-    if (XGetWindowProperty(dpy, window, XInternAtom(dpy, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL, &type,
-                           &format, &count, &after, &data) == Success &&
-        data) {
-        if (format == 32 && count == 1) pid = static_cast<qint64>(reinterpret_cast<unsigned long*>(data)[0]);
-        XFree(data);
-    }
-    return pid;
-}
-
-// Another program of the desktop, started for a test and waited for until
-// its window is the active one.
-class Program {
-public:
-    Program(const QString& program, const QStringList& args) {
-        process.start(program, args);
-        started = process.waitForStarted(5000) &&
-                  waitFor([&] { return windowPid(gui::activeWindowId()) == process.processId(); }, 15000);
-        window = gui::activeWindowId();
-    }
-    ~Program() {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-    QProcess process;
-    bool started = false;
-    unsigned long window = 0;
-};
-
-// zenity's text entry: a GTK entry field whose text is all selected when
-// the dialog opens, and which prints its text when the user presses Return.
-class ZenityEntry : public Program {
-public:
-    explicit ZenityEntry(const QString& text)
-        : Program(QStringLiteral("zenity"), {"--entry", "--title=Entry", "--text=Text:", "--entry-text=" + text}) {
-        // Ready once the entry has the focus and its text selected: GTK then
-        // offers the text as the PRIMARY selection.
-        started = started &&
-                  waitFor([&] { return QGuiApplication::clipboard()->text(QClipboard::Selection) == text; }, 10000);
-    }
-    // Presses Return and answers what the entry held.
-    QString finish() {
-        gui::activateWindow(window);
-        pressKeys({XK_Return});
-        if (!process.waitForFinished(10000)) return QStringLiteral("<no answer>");
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    }
-};
 
 // A hub on a fresh settings store, with a program folder holding the data
 // files the actions check for, and test actions in place of the engine
@@ -382,7 +310,7 @@ TEST_F(HubOnDesktop, NothingChosenLeavesTheSelectionAsItWas) {
 // the capture gives up with its message; spelling then restarts the hub.
 TEST_F(HubOnDesktop, AnApplicationIgnoringCtrlCGivesTheTimeOut) {
     start();
-    Program xterm("xterm", {"-e", "sh", "-c", "trap '' INT; sleep 60"});
+    DesktopProgram xterm("xterm", {"-e", "sh", "-c", "trap '' INT; sleep 60"});
     ASSERT_TRUE(xterm.started) << "xterm did not show its window";
     ModalCloser closer;
     const struct {

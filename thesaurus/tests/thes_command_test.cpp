@@ -42,6 +42,8 @@ TEST(ThesCommand, PrintsMeaningsAndJson) {
     // A word of the code page beyond ASCII: the command speaks UTF-8.
     const auto m = builder.AddMeaning("caf\xE9", {{{"caf\xE9", "bistro"}, {}, {}, {}}});
     builder.AddReference("caf\xE9", m, 1);
+    const auto giveUp = builder.AddMeaning("give up", {{{}, {"give up", "quit"}, {}, {}}});
+    builder.AddReference("give up", giveUp, 2);
     const std::string file = folder.file("t.qxt");
     WriteBytes(file, builder.Build());
     const std::string cmd = scrivona + " thes --file '" + file + "' ";
@@ -49,7 +51,7 @@ TEST(ThesCommand, PrintsMeaningsAndJson) {
     const auto json = RunCommand(cmd + "--json HAPPY");
     EXPECT_EQ(json.Status, 0);
     EXPECT_EQ(json.Output,
-              "{\"word\": \"HAPPY\", \"meanings\": ["
+              "{\"word\": \"HAPPY\", \"looked_up\": \"HAPPY\", \"meanings\": ["
               "{\"context\": \"HAPPY\", \"category\": \"adjective\", "
               "\"lists\": [[], [], [\"HAPPY\", \"GLAD\", \"FELICITOUS\"], [\"HAPPILY\"]]}, "
               "{\"context\": \"GLAD\", \"category\": \"general\", "
@@ -61,7 +63,12 @@ TEST(ThesCommand, PrintsMeaningsAndJson) {
 
     const auto missing = RunCommand(cmd + "--json 'say \"hi\"'");
     EXPECT_EQ(missing.Status, 1);
-    EXPECT_EQ(missing.Output, "{\"word\": \"say \\\"hi\\\"\", \"meanings\": []}\n");
+    EXPECT_EQ(missing.Output, "{\"word\": \"say \\\"hi\\\"\", \"meanings\": [], \"suggestions\": []}\n");
+
+    // Several words are one phrase.
+    const auto phrase = RunCommand(cmd + "give up");
+    EXPECT_EQ(phrase.Status, 0);
+    EXPECT_EQ(phrase.Output, "give up (verb)\n  verb: give up, quit\n");
 
     const auto empty = RunCommand(cmd + "empty");
     EXPECT_EQ(empty.Status, 0);

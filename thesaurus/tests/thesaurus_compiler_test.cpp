@@ -62,6 +62,9 @@ public:
     void Write(const std::string& Name, const std::string& Text) {
         std::ofstream(Folder.file(Name), std::ios::binary) << Text;
     }
+    void Append(const std::string& Name, const std::string& Text) {
+        std::ofstream(Folder.file(Name), std::ios::binary | std::ios::app) << Text;
+    }
 
     TempFolder Folder;
 };
@@ -75,33 +78,33 @@ TThesaurusFile& LoadInto(TThesaurusFile& File, const std::vector<std::uint8_t>& 
 
 TEST(WordNetReader, ReadsSynsetsSensesCountsAndNotice) {
     MiniWordNet mini;
-    WordNetDatabase db;
+    definitions::TWordNetSource db;
     db.Load(mini.Path());
-    ASSERT_EQ(db.Synsets.size(), 9u);
-    const auto* happy = db.Senses("happy", WordNetKind::Adjective);
+    ASSERT_EQ(db.Synsets().size(), 9u);
+    const auto* happy = db.Senses("happy", 2);
     ASSERT_NE(happy, nullptr);
     ASSERT_EQ(happy->size(), 1u);
-    const auto& synset = db.Synsets[happy->front()];
+    const auto& synset = db.Synsets()[happy->front()];
     EXPECT_EQ(synset.Words, (std::vector<std::string>{"happy", "glad"}));
     EXPECT_EQ(synset.Pointers.size(), 4u);
     EXPECT_EQ(synset.Gloss, "enjoying joy; \"a happy smile\"");
     EXPECT_EQ(db.TagCount("happy", happy->front()), 37u);
     EXPECT_EQ(db.TagCount("glad", happy->front()), 5u);
     // Markers go, underscores become spaces.
-    EXPECT_EQ(db.Synsets[db.Senses("contented", WordNetKind::Adjective)->front()].Words,
+    EXPECT_EQ(db.Synsets()[db.Senses("contented", 2)->front()].Words,
               (std::vector<std::string>{"Content", "contented"}));
-    EXPECT_EQ(db.Synsets[db.Senses("dog", WordNetKind::Noun)->front()].Words,
+    EXPECT_EQ(db.Synsets()[db.Senses("dog", 0)->front()].Words,
               (std::vector<std::string>{"dog", "domestic dog"}));
     EXPECT_EQ(db.Notice(), "Test licence line one.\nTest licence line two.\n");
 
     mini.Write("data.verb", "00000030 29 v zz run 0 | broken\n");
-    EXPECT_THROW(db.Load(mini.Path()), WordNetError);
-    EXPECT_THROW(db.Load(mini.Folder.file("nowhere")), WordNetError);
+    EXPECT_THROW(db.Load(mini.Path()), definitions::EWordNetError);
+    EXPECT_THROW(db.Load(mini.Folder.file("nowhere")), definitions::EWordNetError);
 }
 
 TEST(ThesaurusCompiler, MeaningsListSynonymsThenRelatedWordsByKind) {
     MiniWordNet mini;
-    WordNetDatabase db;
+    definitions::TWordNetSource db;
     db.Load(mini.Path());
     ThesaurusCompileReport report;
     auto builder = CompileWordNetThesaurus(db, {}, &report);
@@ -147,7 +150,7 @@ TEST(ThesaurusCompiler, MeaningsListSynonymsThenRelatedWordsByKind) {
 
 TEST(ThesaurusCompiler, KeepsWithinTheBudgets) {
     MiniWordNet mini;
-    WordNetDatabase db;
+    definitions::TWordNetSource db;
     db.Load(mini.Path());
     for (std::size_t nodes : {2u, 8u, 16u, 30u}) {
         for (std::size_t meanings : {1u, 2u, 50u}) {
@@ -218,4 +221,64 @@ TEST(ThesaurusBuilder, RefusesWhatTheFormatCannotHold) {
     EXPECT_EQ(file.NodeCount(), ThesaurusBuilder::NodeCount(words));
     EXPECT_TRUE(file.Lookup("xyz"));
     EXPECT_THROW(over.Build(), ThesaurusLimitError);
+}
+
+TEST(ThesaurusCompiler, CommonWordsComeBeforeWordNetCounts) {
+    // "zebu" and "cow" share "ox"; WordNet's counts favour zebu, everyday
+    // English cow. The tree holds "ox" and one of them.
+    MiniWordNet mini;
+    mini.Append("data.noun",
+                "00000060 05 n 02 ox 0 zebu 0 000 | a humped bovine  \n"
+                "00000061 05 n 02 ox 0 cow 0 000 | cattle  \n");
+    mini.Append("index.noun", "cow n 1 0 1 0 00000061  \nox n 2 0 2 2 00000060 00000061  \nzebu n 1 0 1 1 00000060  \n");
+    mini.Append("cntlist.rev", "zebu%1:05:00:: 1 900\nox%1:05:00:: 1 800\n");
+    definitions::TWordNetSource db;
+    db.Load(mini.Path());
+    ThesaurusCompileOptions options;
+    options.MaxNodes = 9;
+    options.PhraseNodes = 0;
+    auto words = [&](const ThesaurusCompileOptions& o) {
+        TThesaurusFile file;
+        LoadInto(file, CompileWordNetThesaurus(db, o).Build());
+        std::vector<std::string> found;
+        for (const char* w : {"ox", "zebu", "cow"})
+            if (file.Lookup(w)) found.push_back(w);
+        return found;
+    };
+    EXPECT_EQ(words(options), (std::vector<std::string>{"ox", "zebu"}));
+    options.CommonWords = {{"cow", 0}, {"ox", 1}};
+    EXPECT_EQ(words(options), (std::vector<std::string>{"ox", "cow"}));
+}
+
+TEST(ThesaurusCompiler, MeaningsNamedByPhrasesStayReachableFromTheirWords) {
+    // A common word whose sense has no second single word: its phrases come
+    // in ("bank" -> the financial institution).
+    MiniWordNet mini;
+    mini.Append("data.noun",
+                "00000050 14 n 04 depository_financial_institution 0 bank 0 banking_concern 0 banking_company 0 "
+                "001 @ 00000051 n 0000 | a financial institution that accepts deposits  \n"
+                "00000051 14 n 02 financial_institution 0 financial_organization 0 001 ~ 00000050 n 0000 "
+                "| an institution for money  \n");
+    mini.Append("index.noun",
+                "bank n 1 1 @ 1 1 00000050  \nbanking_concern n 1 1 @ 1 0 00000050  \n"
+                "financial_institution n 1 1 ~ 1 0 00000051  \n");
+    mini.Append("cntlist.rev", "bank%1:14:00:: 1 20\n");
+    definitions::TWordNetSource db;
+    db.Load(mini.Path());
+    ThesaurusCompileOptions options;
+    TThesaurusFile file;
+    LoadInto(file, CompileWordNetThesaurus(db, options).Build());
+    EXPECT_FALSE(file.Lookup("bank"));  // not a common word: no room for its phrases
+
+    options.CommonWords = {{"bank", 0}};
+    LoadInto(file, CompileWordNetThesaurus(db, options).Build());
+    ASSERT_TRUE(file.Lookup("bank"));
+    ASSERT_FALSE(file.Contexts().empty());
+    const auto& bank = file.Contexts()[0];
+    EXPECT_EQ(bank.ContextWord, "bank");
+    for (const char* w : {"depository financial institution", "banking concern", "financial institution"})
+        EXPECT_NE(std::find(bank.Lists[0].begin(), bank.Lists[0].end(), w), bank.Lists[0].end()) << w;
+    // The phrases find the meaning too.
+    ASSERT_TRUE(file.Lookup("banking concern"));
+    EXPECT_EQ(file.Contexts()[0].ContextWord, "bank");
 }

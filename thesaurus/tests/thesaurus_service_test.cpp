@@ -383,3 +383,21 @@ TEST_F(ThesaurusServiceTest, FileNameMacrosAndCase) {
     EXPECT_EQ(fresh.UILanguage, TThesaurusLanguageType::ltEnglish);
     EXPECT_FALSE(fresh.SortedLists);
 }
+
+TEST_F(ThesaurusServiceTest, WithTheMorphologyAnInflectedWordFindsItsBaseAndGetsAnInflectedReplacement) {
+    const definitions::TWordMorpher morpher(
+        definitions::TInflectionLists{"\r", "\r", "\rGLAD,GLADDER,GLADDEST\r", "\rHAPPI\r", "\r"});
+    Thes.DoubleClickAction = TDialogDoubleClickAction::dcaReplace;
+    UseDialog([&](TFakeDialog& d) {
+        d.Ctrl.ContextChosen(0);
+        if (LastWords.size() > 1) d.Ctrl.WordDoubleClicked(LastWords[1]);
+    });
+    std::string replacement;
+    Thes.LookupWord("Happier", replacement);
+    EXPECT_EQ(replacement, "");  // without the morphology: not found, nothing chosen
+    Thes.SetMorpher(&morpher);
+    Thes.LookupWord("Happier", replacement);
+    EXPECT_EQ(Thes.LastLookup().LookedUp, "Happy");
+    EXPECT_EQ(LastWords, (std::vector<std::string>{"Happy", "Glad", "Felicitous"}));
+    EXPECT_EQ(replacement, "Gladder");
+}

@@ -28,12 +28,17 @@ void printHelp() {
                  "                     /usr/share/dict/american-english): every adjective whose\n"
                  "                     comparative and superlative with endings are in it is\n"
                  "                     compared with endings\n"
+                 "  --tagged-words PATH\n"
+                 "                     the lexicon of a part-of-speech tagger (Debian package\n"
+                 "                     liblingua-en-tagger-perl: .../Lingua/EN/Tagger/words.yml):\n"
+                 "                     verbs whose past is the base itself (cost, put) get their\n"
+                 "                     forms from it instead of the regular rule\n"
                  "  --quiet            print nothing on success\n"
                  "  --help             show this help\n";
 }
 
 int run(int argc, char** argv) {
-    std::string folder, output, wordListPath;
+    std::string folder, output, wordListPath, taggedPath;
     bool quiet = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -43,6 +48,9 @@ int run(int argc, char** argv) {
         } else if (arg == "--word-list") {
             if (i + 1 >= argc) return cli::usageError(kName, "--word-list needs a file");
             wordListPath = argv[++i];
+        } else if (arg == "--tagged-words") {
+            if (i + 1 >= argc) return cli::usageError(kName, "--tagged-words needs a file");
+            taggedPath = argv[++i];
         } else if (arg == "--quiet") {
             quiet = true;
         } else if (!arg.empty() && arg[0] == '-') {
@@ -63,9 +71,12 @@ int run(int argc, char** argv) {
         source.Load(folder);
         std::unordered_set<std::string> words;
         if (!wordListPath.empty()) words = ReadWordList(wordListPath);
+        TTaggedPasts pasts;
+        if (!taggedPath.empty()) pasts = ReadTaggedPasts(taggedPath);
         TSennicFileWriter writer;
         TWordNetBuildReport report;
-        BuildWordNetDatabase(source, wordListPath.empty() ? nullptr : &words, writer, &report);
+        BuildWordNetDatabase(source, wordListPath.empty() ? nullptr : &words, writer, &report,
+                             taggedPath.empty() ? nullptr : &pasts);
         writer.WriteFile(output);
         if (!quiet) {
             std::cout << output << ": " << report.Synsets << " synsets, " << report.Index.Entries << " index keys in "

@@ -23,6 +23,13 @@ void PrintHelp() {
                  "  --name NAME           thesaurus name shown in the dialog (default English)\n"
                  "  --max-nodes N         nodes of the word tree, at most 65536 (the default)\n"
                  "  --max-meanings N      meanings, at most 13107 (the default)\n"
+                 "  --common-words FILE[,FILE...]\n"
+                 "                        a list of common words, one a line; repeat it for\n"
+                 "                        lists of ever rarer words (such as the size levels\n"
+                 "                        in /usr/share/dict/scowl, Debian package scowl): the\n"
+                 "                        words of the first list enter the thesaurus first\n"
+                 "  --phrase-nodes N      nodes kept for phrases that name the meanings of\n"
+                 "                        common words (default 6000)\n"
                  "  -q, --quiet           print nothing but errors\n"
                  "  --help                show this help\n";
 }
@@ -39,6 +46,7 @@ int Run(int argc, char** argv) {
     std::string output;
     std::string wordnet = "/usr/share/wordnet";
     bool quiet = false;
+    int commonLists = 0;
     scrivona::ThesaurusCompileOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -67,6 +75,33 @@ int Run(int argc, char** argv) {
             std::size_t n = 0;
             if (!v || !ParseCount(v, n)) return scrivona::cli::usageError(kName, arg + " needs a number");
             (arg == "--max-nodes" ? options.MaxNodes : options.MaxMeanings) = n;
+        } else if (arg == "--common-words") {
+            const char* v = value("FILE");
+            if (!v) return scrivona::cli::usageError(kName, "--common-words needs a file name");
+            // FILE[,FILE...]: the words of one level.
+            const int rank = commonLists++;
+            std::string files = v;
+            for (std::size_t at = 0; at <= files.size();) {
+                std::size_t comma = files.find(',', at);
+                if (comma == std::string::npos) comma = files.size();
+                const std::string path = files.substr(at, comma - at);
+                at = comma + 1;
+                if (path.empty()) continue;
+                std::ifstream in(path, std::ios::binary);
+                if (!in) {
+                    std::cerr << "scrivona " << kName << ": cannot read the word list " << path << "\n";
+                    return 1;
+                }
+                for (std::string line; std::getline(in, line);) {
+                    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+                    if (!line.empty()) options.CommonWords.emplace(line, rank);  // the first level a word is in counts
+                }
+            }
+        } else if (arg == "--phrase-nodes") {
+            const char* v = value("N");
+            std::size_t n = 0;
+            if (!v || !ParseCount(v, n)) return scrivona::cli::usageError(kName, arg + " needs a number");
+            options.PhraseNodes = n;
         } else if (arg == "-q" || arg == "--quiet") {
             quiet = true;
         } else {
@@ -78,8 +113,10 @@ int Run(int argc, char** argv) {
         return scrivona::cli::kExitError;
 
     try {
-        scrivona::WordNetDatabase database;
+        scrivona::definitions::TWordNetSource database;
         database.Load(wordnet);
+        if (!std::ifstream(wordnet + "/cntlist.rev"))
+            throw scrivona::definitions::EWordNetError("Cannot open WordNet file \"" + wordnet + "/cntlist.rev\"");
         scrivona::ThesaurusCompileReport report;
         const auto bytes = scrivona::CompileWordNetThesaurus(database, options, &report).Build();
 
@@ -105,7 +142,7 @@ int Run(int argc, char** argv) {
             std::cout << output << ": " << report.Words << " words (of " << report.Candidates << " candidates), "
                       << report.Nodes << " nodes, " << report.Meanings << " meanings, " << report.References
                       << " references (" << report.TopSenses << " words with their most used sense), " << report.ListWords << " list entries, " << bytes.size() << " bytes\n";
-    } catch (const scrivona::WordNetError& e) {
+    } catch (const scrivona::definitions::EWordNetError& e) {
         std::cerr << "scrivona " << kName << ": " << e.what()
                   << "\n(the WordNet 3.0 database comes with the Debian package wordnet-base)\n";
         return scrivona::cli::kExitError;

@@ -1,18 +1,21 @@
 // scrivona define: looks a word up in the definitions database and prints its
 // senses grouped by part of speech, its synonyms and, on request, the words
 // of one relation; a word not found prints the index words around its place.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "definitions/DidYouMean.h"
 #include "definitions/IndexLookup.h"
 #include "definitions/SennicDatabase.h"
 #include "definitions/WordLookup.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Paths.h"
 #include "tools/Command.h"
+#include "tools/SpellingSuggestions.h"
 
 namespace {
 
@@ -26,7 +29,8 @@ void printHelp() {
     std::cout << "Usage: scrivona define WORD... [OPTIONS]\n"
                  "Prints the senses of WORD (several arguments are one phrase) from the definitions\n"
                  "database, grouped by part of speech and numbered, then its synonyms. A word that\n"
-                 "is not found prints the index words around its place.\n\n"
+                 "is not found prints the spelling suggestions the database holds (\"did you\n"
+                 "mean\") and the index words around its place.\n\n"
                  "Options:\n"
                  "  --relation NAME   also print the words of a relation: Antonyms, Attribs,\n"
                  "                    Causes, Derived, Entails, Parts, \"Type of\", Types,\n"
@@ -34,7 +38,9 @@ void printHelp() {
                  "                    (case, blanks and hyphens do not matter)\n"
                  "  --exact           look up the word as written, not its base forms\n"
                  "  --json            print {\"word\", \"senses\": [{\"pos\", \"word\", \"words\",\n"
-                 "                    \"gloss\"}], \"synonyms\"} (plus \"relation\", or \"nearby\")\n"
+                 "                    \"gloss\"}], \"synonyms\"} (plus \"relation\", or \"suggestions\"\n"
+                 "                    and \"nearby\"; an inflected sense also gives its\n"
+                 "                    \"inflection\" code and its \"stored_words\")\n"
                  "  --database PATH   the database file (default: definitions.ydd in the\n"
                  "                    program folder or the user's data folder)\n"
                  "  --help            show this help\n\n"
@@ -148,27 +154,41 @@ int run(int argc, char** argv) {
         std::vector<std::string> nearby;
         int place = -1;
         if (!found && db.Index()) place = db.Index()->ListNearbyWords(nearby, kNearbyWords);
+        std::vector<std::string> suggestions;
+        if (!found && !cpWord.empty())
+            suggestions = DefinitionsSuggestions(db, cpWord, cli::SpellingSuggestions(cpWord));
 
         if (asJson) {
             std::cout << "{\"word\": " << json(cpWord) << ", \"senses\": [";
             bool first = true;
             for (const auto& s : result.Senses()) {
                 std::cout << (first ? "" : ", ") << "{\"pos\": " << json(posName(s->PartOfSpeech))
-                          << ", \"word\": " << json(s->MatchedWord) << ", \"words\": " << jsonList(s->Words)
-                          << ", \"gloss\": " << json(s->Gloss) << "}";
+                          << ", \"word\": " << json(s->MatchedWord) << ", \"words\": " << jsonList(s->Words);
+                if (s->Inflection != 0) {
+                    // The words as stored, beside their inflected forms.
+                    std::vector<std::string> stored = s->OriginalWords;
+                    const auto matched = std::find(stored.begin(), stored.end(), s->MatchedWord);
+                    if (matched != stored.end()) stored.erase(matched);
+                    std::cout << ", \"inflection\": " << static_cast<int>(s->Inflection)
+                              << ", \"stored_words\": " << jsonList(stored);
+                }
+                std::cout << ", \"gloss\": " << json(s->Gloss) << "}";
                 first = false;
             }
             std::cout << "], \"synonyms\": " << jsonList(result.Synonyms());
             if (found && relation >= 0)
                 std::cout << ", \"relation\": {\"name\": " << json(RelationName(relation))
                           << ", \"words\": " << jsonList(relationWords) << "}";
-            if (!found) std::cout << ", \"nearby\": " << jsonList(nearby) << ", \"place\": " << place;
+            if (!found)
+                std::cout << ", \"nearby\": " << jsonList(nearby) << ", \"place\": " << place
+                          << ", \"suggestions\": " << jsonList(suggestions);
             std::cout << "}\n";
             return found ? 0 : 1;
         }
 
         if (!found) {
             std::cout << "Word not found: " << word << "\n";
+            if (!suggestions.empty()) std::cout << "Did you mean: " << toUtf8(joined(suggestions)) << "?\n";
             if (!nearby.empty()) std::cout << "Nearby words:\n";
             for (std::size_t i = 0; i < nearby.size(); ++i)
                 std::cout << (static_cast<int>(i) == place ? "> " : "  ") << toUtf8(nearby[i]) << "\n";

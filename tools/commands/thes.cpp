@@ -1,25 +1,41 @@
 // scrivona thes: looks a word up in the thesaurus.
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "platform/core/CodePage.h"
 #include "platform/core/Paths.h"
+#include "definitions/SennicDatabase.h"
 #include "thesaurus/ThesaurusFile.h"
+#include "thesaurus/ThesaurusLookup.h"
 #include "tools/Command.h"
+#include "tools/SpellingSuggestions.h"
 
 namespace {
 
 const char* const kName = "thes";
 
 void PrintHelp() {
-    std::cout << "Usage: scrivona thes [OPTIONS] WORD\n"
+    std::cout << "Usage: scrivona thes [OPTIONS] WORD...\n"
                  "Looks WORD up in the thesaurus and prints its meanings, each with its\n"
-                 "category and four word lists. Exit status: 0 when the word was found,\n"
-                 "1 when it was not, 2 when the thesaurus cannot be read.\n\n"
+                 "category and four word lists; several words are one phrase. A word the\n"
+                 "thesaurus does not hold is looked up through its base forms (\"changed\" as\n"
+                 "\"change\"), and its lists then show the words inflected like it where the\n"
+                 "form is known (\"altered\"). A word not found prints the spelling\n"
+                 "suggestions the thesaurus holds (\"did you mean\").\n"
+                 "Exit status: 0 when the word was found, 1 when it was not, 2 when the\n"
+                 "thesaurus cannot be read.\n\n"
                  "Options:\n"
                  "  --json       print {\"word\": W, \"meanings\": [{\"context\": HEADWORD,\n"
                  "               \"category\": NAME, \"lists\": [[...], [...], [...], [...]]}]}\n"
+                 "               with \"looked_up\" and, for an inflected word, each meaning's\n"
+                 "               \"replacements\" (its lists inflected like the word), and\n"
+                 "               \"suggestions\" when it is not found\n"
+                 "  --exact      look the word up only as written, not its base forms\n"
                  "  --file FILE  the thesaurus file (default Thesaurus.qxt in the program folder)\n"
+                 "  --database FILE\n"
+                 "               the definitions database whose word lists give the base\n"
+                 "               forms (default definitions.ydd in the program folder)\n"
                  "  --help       show this help\n";
 }
 
@@ -49,7 +65,8 @@ std::string JsonString(const std::string& Utf8) {
 
 int Run(int argc, char** argv) {
     bool json = false;
-    std::string file;
+    bool exact = false;
+    std::string file, database;
     std::string word;
     bool haveWord = false;
     for (int i = 1; i < argc; ++i) {
@@ -62,16 +79,22 @@ int Run(int argc, char** argv) {
         } else if (arg == "--file") {
             if (i + 1 >= argc) return scrivona::cli::usageError(kName, "--file needs a file name");
             file = argv[++i];
-        } else if (arg == "--" && i + 1 < argc && !haveWord) {
-            word = argv[++i];
-            haveWord = true;
+        } else if (arg == "--database") {
+            if (i + 1 >= argc) return scrivona::cli::usageError(kName, "--database needs a file name");
+            database = argv[++i];
+        } else if (arg == "--exact") {
+            exact = true;
+        } else if (arg == "--") {
+            for (++i; i < argc; ++i) {
+                word += (haveWord ? " " : "") + std::string(argv[i]);
+                haveWord = true;
+            }
         } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
             return scrivona::cli::usageError(kName, "unknown option '" + arg + "'");
-        } else if (!haveWord) {
-            word = arg;
-            haveWord = true;
         } else {
-            return scrivona::cli::usageError(kName, "one word at a time");
+            // Several words are one phrase ("give up").
+            word += (haveWord ? " " : "") + arg;
+            haveWord = true;
         }
     }
     if (!haveWord) return scrivona::cli::usageError(kName, "no word given");
@@ -93,14 +116,51 @@ int Run(int argc, char** argv) {
         return 2;
     }
 
+    // The base forms come from the definitions database's word lists; without
+    // the database a word is looked up only as written.
+    std::unique_ptr<scrivona::definitions::TSennicDatabase> definitions;
+    const scrivona::definitions::TWordMorpher* morpher = nullptr;
+    if (!exact) {
+        if (database.empty())
+            if (const auto found = scrivona::findDataFile("definitions.ydd")) database = *found;
+        if (!database.empty()) {
+            try {
+                definitions = std::make_unique<scrivona::definitions::TSennicDatabase>(database);
+                scrivona::definitions::TSennicDatabase::TOpenScope open(*definitions);
+                definitions->LoadIndex();
+                morpher = &definitions->Morpher();
+            } catch (const std::exception& e) {
+                std::cerr << "scrivona " << kName << ": " << database << ": " << e.what()
+                          << " (looking the word up only as written)\n";
+            }
+        }
+    }
+
     // The thesaurus holds code-page text; the terminal speaks UTF-8.
     const auto cp = thesaurus.TextCodePage();
-    const bool found = thesaurus.Lookup(scrivona::fromUtf8(word, cp));
+    const auto lookup = scrivona::LookupThesaurusWord(thesaurus, scrivona::fromUtf8(word, cp), morpher);
+    const bool found = lookup.Found;
     const auto& names = thesaurus.CategoryNames();
+    // The words of a meaning as offered for the typed word: inflected like it.
+    auto replacements = [&](std::size_t context, std::size_t list) {
+        std::vector<std::string> out;
+        for (const auto& w : thesaurus.Contexts()[context].Lists[list])
+            out.push_back(scrivona::InflectReplacement(lookup, context, static_cast<int>(list) + 1, w, morpher));
+        return out;
+    };
+    std::vector<std::string> suggestions;
+    if (!found) {
+        const auto spelling = scrivona::cli::SpellingSuggestions(scrivona::fromUtf8(word, cp));
+        suggestions = scrivona::ThesaurusSuggestions(thesaurus, scrivona::fromUtf8(word, cp), spelling, morpher);
+    }
     if (json) {
-        std::string out = "{\"word\": " + JsonString(word) + ", \"meanings\": [";
+        std::string out = "{\"word\": " + JsonString(word);
+        if (found) out += ", \"looked_up\": " + JsonString(scrivona::toUtf8(lookup.LookedUp, cp));
+        out += ", \"meanings\": [";
         bool firstMeaning = true;
-        for (const auto& entry : found ? thesaurus.Contexts() : std::vector<scrivona::TThesaurusEntry>{}) {
+        const std::size_t meanings = found ? thesaurus.Contexts().size() : 0;
+        for (std::size_t c = 0; c < meanings; ++c) {
+            const auto& entry = thesaurus.Contexts()[c];
             if (!firstMeaning) out += ", ";
             firstMeaning = false;
             out += "{\"context\": " + JsonString(scrivona::toUtf8(entry.ContextWord, cp)) +
@@ -113,17 +173,46 @@ int Run(int argc, char** argv) {
                 }
                 out += "]";
             }
-            out += "]}";
+            out += "]";
+            if (lookup.OfBaseForm(c)) {
+                out += ", \"replacements\": [";
+                for (std::size_t l = 0; l < 4; ++l) {
+                    out += l ? ", [" : "[";
+                    const auto inflected = replacements(c, l);
+                    for (std::size_t w = 0; w < inflected.size(); ++w)
+                        out += (w ? ", " : "") + JsonString(scrivona::toUtf8(inflected[w], cp));
+                    out += "]";
+                }
+                out += "]";
+            }
+            out += "}";
         }
-        std::cout << out << "]}\n";
+        out += "]";
+        if (!found) {
+            out += ", \"suggestions\": [";
+            for (std::size_t i = 0; i < suggestions.size(); ++i)
+                out += (i ? ", " : "") + JsonString(scrivona::toUtf8(suggestions[i], cp));
+            out += "]";
+        }
+        std::cout << out << "}\n";
     } else if (!found) {
         std::cout << word << ": not found\n";
+        if (!suggestions.empty()) {
+            std::cout << "Did you mean: ";
+            for (std::size_t i = 0; i < suggestions.size(); ++i)
+                std::cout << (i ? ", " : "") << scrivona::toUtf8(suggestions[i], cp);
+            std::cout << "?\n";
+        }
     } else if (thesaurus.Contexts().empty()) {
         std::cout << word << ": no meanings\n";
     } else {
+        if (lookup.Inflected())
+            std::cout << word << ": " << (lookup.OwnMeanings ? "also " : "") << "looked up as "
+                      << scrivona::toUtf8(lookup.LookedUp, cp) << "\n";
         // A list is labelled by the category of the same number, as the
         // bundled thesaurus files its lists by kind.
-        for (const auto& entry : thesaurus.Contexts()) {
+        for (std::size_t c = 0; c < thesaurus.Contexts().size(); ++c) {
+            const auto& entry = thesaurus.Contexts()[c];
             std::cout << scrivona::toUtf8(entry.ContextWord, cp) << " (" << scrivona::toUtf8(entry.CategoryName, cp)
                       << ")\n";
             for (std::size_t l = 0; l < 4; ++l) {
@@ -132,8 +221,9 @@ int Run(int argc, char** argv) {
                                               ? scrivona::toUtf8(names[l + 1], cp)
                                               : "list " + std::to_string(l + 1);
                 std::cout << "  " << label << ": ";
-                for (std::size_t w = 0; w < entry.Lists[l].size(); ++w)
-                    std::cout << (w ? ", " : "") << scrivona::toUtf8(entry.Lists[l][w], cp);
+                const auto offered = replacements(c, l);
+                for (std::size_t w = 0; w < offered.size(); ++w)
+                    std::cout << (w ? ", " : "") << scrivona::toUtf8(offered[w], cp);
                 std::cout << "\n";
             }
         }

@@ -129,19 +129,31 @@ TEST_F(DefineCommand, JsonAndNearbyWords) {
     EXPECT_EQ(define("went --json"), 0);
     EXPECT_EQ(out_,
               "{\"word\": \"went\", \"senses\": [{\"pos\": \"verb\", \"word\": \"go\", \"words\": [\"traveled\"], "
-              "\"gloss\": \"change location\"}], \"synonyms\": [\"traveled\"]}\n");
+              "\"inflection\": 3, \"stored_words\": [\"travel\"], \"gloss\": \"change location\"}], "
+              "\"synonyms\": [\"traveled\"]}\n");
     EXPECT_EQ(define("dog --json --relation \"Type of\""), 0);
     EXPECT_NE(out_.find("\"gloss\": \"a member of the genus Canis; \\\"the dog barked\\\"\"}"), std::string::npos)
         << out_;
     EXPECT_NE(out_.find(", \"relation\": {\"name\": \"Type of\", \"words\": [\"canine\"]}}"), std::string::npos) << out_;
 
+    // "Did you mean" comes from the suite's spelling engine, when the program
+    // folder has its main dictionary: the suggestions the database holds.
+    const bool spelling = fs::exists(scrivona_.parent_path() / "American.qxm");
     EXPECT_EQ(define("doh"), 1);
-    EXPECT_EQ(out_,
-              "Word not found: doh\nNearby words:\n  canine\n  dog\n> domestic dog\n  go\n  happy\n  New York\n"
-              "  sad\n  take the air\n  travel\n  walk\n");
+    EXPECT_EQ(out_.rfind("Word not found: doh\n", 0), 0u) << out_;
+    EXPECT_NE(out_.find("\nNearby words:\n  canine\n  dog\n> domestic dog\n  go\n  happy\n  New York\n"
+                        "  sad\n  take the air\n  travel\n  walk\n"),
+              std::string::npos)
+        << out_;
+    if (spelling) {
+        EXPECT_NE(out_.find("Did you mean: dog"), std::string::npos) << out_;
+    }
     EXPECT_EQ(define("doh --json"), 1);
     EXPECT_NE(out_.find("\"senses\": [], \"synonyms\": [], \"nearby\": [\"canine\", "), std::string::npos) << out_;
-    EXPECT_NE(out_.find("\"place\": 2}"), std::string::npos) << out_;
+    EXPECT_NE(out_.find("\"place\": 2, \"suggestions\": ["), std::string::npos) << out_;
+    if (spelling) {
+        EXPECT_NE(out_.find("\"suggestions\": [\"dog\""), std::string::npos) << out_;
+    }
 }
 
 TEST_F(DefineCommand, Errors) {
