@@ -76,7 +76,6 @@ constexpr std::string_view kEnglish[kSpellLanguageStringCount] = {
     "&Done",
 };
 
-
 constexpr std::string_view kGerman[kSpellLanguageStringCount] = {
     "Rechtschreibung während der Eingabe prüfen",
     "Rechtschreibfehler während der Eingabe korrigieren",
@@ -1088,27 +1087,14 @@ constexpr std::string_view kNorwegianBok[kSpellLanguageStringCount] = {
 // The tables in the order of TSpellLanguageType.
 using Table = const std::string_view (*)[kSpellLanguageStringCount];
 constexpr Table kTables[kSpellLanguageCount] = {
-    &kRussian,
-    &kEnglish,
-    &kGerman,
-    &kDanish,
-    &kDutch,
-    &kFrench,
-    &kItalian,
-    &kBrPortuguese,
-    &kStdPortuguese,
-    &kSpanish,
-    &kSwedish,
-    &kAfrikaans,
-    &kCzech,
-    &kPolish,
-    &kNorwegianBok,
+    &kRussian,       &kEnglish, &kGerman,  &kDanish,    &kDutch, &kFrench, &kItalian,      &kBrPortuguese,
+    &kStdPortuguese, &kSpanish, &kSwedish, &kAfrikaans, &kCzech, &kPolish, &kNorwegianBok,
 };
 
 constexpr std::string_view kLanguageNames[kSpellLanguageCount] = {
-    "ltRussian",      "ltEnglish",       "ltGerman",  "ltDanish",  "ltDutch",
-    "ltFrench",       "ltItalian",       "ltBrPortuguese", "ltStdPortuguese", "ltSpanish",
-    "ltSwedish",      "ltAfrikaans",     "ltCzech",   "ltPolish",  "ltNorwegianBok",
+    "ltRussian", "ltEnglish",   "ltGerman",       "ltDanish",        "ltDutch",
+    "ltFrench",  "ltItalian",   "ltBrPortuguese", "ltStdPortuguese", "ltSpanish",
+    "ltSwedish", "ltAfrikaans", "ltCzech",        "ltPolish",        "ltNorwegianBok",
 };
 
 }  // namespace

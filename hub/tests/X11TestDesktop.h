@@ -100,7 +100,8 @@ public:
 class ZenityEntry : public DesktopProgram {
 public:
     explicit ZenityEntry(const QString& text)
-        : DesktopProgram(QStringLiteral("zenity"), {"--entry", "--title=Entry", "--text=Text:", "--entry-text=" + text}) {
+        : DesktopProgram(QStringLiteral("zenity"),
+                         {"--entry", "--title=Entry", "--text=Text:", "--entry-text=" + text}) {
         // Ready once the entry has the focus and its text selected: GTK then
         // offers the text as the PRIMARY selection.
         started = started &&

@@ -6,9 +6,9 @@
 #include "definitions/ui/DefinitionsWindow.h"
 #include "definitions/ui/HubDefinitions.h"
 #include "hub/VerbloomWindow.h"
+#include "hub/tests/X11TestDesktop.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/X11Desktop.h"
-#include "hub/tests/X11TestDesktop.h"
 #include "platform/gui/tests/GuiTest.h"
 #include "shared/AppFiles.h"
 #include "shared/ManagedServices.h"
@@ -16,6 +16,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -23,7 +24,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -42,9 +42,9 @@ using scrivona::testing::DesktopProgram;
 using scrivona::testing::pressKeys;
 using scrivona::testing::TempEnvironment;
 using scrivona::testing::typeText;
+using scrivona::testing::waitFor;
 using scrivona::testing::windowPid;
 using scrivona::testing::ZenityEntry;
-using scrivona::testing::waitFor;
 
 namespace {
 

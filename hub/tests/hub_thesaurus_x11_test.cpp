@@ -3,9 +3,9 @@
 // thesaurus dialog on the bundled thesaurus, the user's choice made with the
 // keyboard, and the chosen word written back over the selection.
 #include "hub/VerbloomWindow.h"
+#include "hub/tests/X11TestDesktop.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/X11Desktop.h"
-#include "hub/tests/X11TestDesktop.h"
 #include "platform/gui/tests/GuiTest.h"
 #include "shared/AppFiles.h"
 #include "shared/ManagedServices.h"
@@ -17,10 +17,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QImage>
 #include <QScreen>
 #include <QTreeWidget>
 
@@ -40,9 +40,9 @@ using scrivona::testing::DesktopProgram;
 using scrivona::testing::pressKeys;
 using scrivona::testing::TempEnvironment;
 using scrivona::testing::typeText;
+using scrivona::testing::waitFor;
 using scrivona::testing::windowPid;
 using scrivona::testing::ZenityEntry;
-using scrivona::testing::waitFor;
 
 namespace {
 

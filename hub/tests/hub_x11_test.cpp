@@ -3,9 +3,9 @@
 // hotkeys, and the capture of text from other programs (zenity's GTK entry,
 // xterm) with the write-back.
 #include "hub/VerbloomWindow.h"
+#include "hub/tests/X11TestDesktop.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/X11Desktop.h"
-#include "hub/tests/X11TestDesktop.h"
 #include "platform/gui/tests/GuiTest.h"
 #include "shared/AppFiles.h"
 #include "shared/ManagedServices.h"
@@ -31,15 +31,15 @@
 #include <initializer_list>
 
 using namespace scrivona;
-using scrivona::testing::ModalCloser;
 using scrivona::testing::clickAt;
 using scrivona::testing::DesktopProgram;
+using scrivona::testing::ModalCloser;
 using scrivona::testing::pressKeys;
 using scrivona::testing::TempEnvironment;
 using scrivona::testing::typeText;
+using scrivona::testing::waitFor;
 using scrivona::testing::windowPid;
 using scrivona::testing::ZenityEntry;
-using scrivona::testing::waitFor;
 
 namespace {
 
@@ -253,12 +253,22 @@ TEST_F(HubOnDesktop, CaptureReplacesTheSelectionAndRestoresTheClipboard) {
     const Case cases[] = {
         {"spell check selected", true, {}, {XK_Super_L, XK_F7}, "Teh cat", "The cat", "spell:Teh cat"},
         // End takes the selection away: Spell Check All selects everything first.
-        {"spell check all", true, {XK_End}, {XK_Super_L, XK_Shift_L, XK_F3}, "teh dog ate teh", "the dog ate the",
+        {"spell check all",
+         true,
+         {XK_End},
+         {XK_Super_L, XK_Shift_L, XK_F3},
+         "teh dog ate teh",
+         "the dog ate the",
          "spell:teh dog ate teh"},
         {"thesaurus selected", true, {}, {XK_Super_L, XK_F8}, "quick", "fast", "thesaurus:quick"},
         {"definitions selected", true, {}, {XK_Super_L, XK_F6}, "tree", "oak", "definitions:tree"},
         {"thesaurus, selection", false, {}, {XK_Super_L, XK_F8}, "quick", "fast", "thesaurus:quick"},
-        {"spell check all, selection", false, {XK_End}, {XK_Super_L, XK_Shift_L, XK_F3}, "teh end", "the end",
+        {"spell check all, selection",
+         false,
+         {XK_End},
+         {XK_Super_L, XK_Shift_L, XK_F3},
+         "teh end",
+         "the end",
          "spell:teh end"},
     };
     thesaurusAnswer = "fast";
