@@ -31,3 +31,4 @@ add_custom_command(
   COMMENT "Building the default auto-correct list"
   VERBATIM)
 add_custom_target(autocorrect_default ALL DEPENDS ${SCRIVONA_BIN_DIR}/defaults/autocorrect.qxu)
+scrivona_install_data(${SCRIVONA_BIN_DIR}/defaults/autocorrect.qxu DESTINATION defaults)

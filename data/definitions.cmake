@@ -35,3 +35,4 @@ add_custom_command(
   COMMENT "Compiling definitions.ydd from wordnet-base"
   VERBATIM)
 add_custom_target(definitions_ydd ALL DEPENDS ${SCRIVONA_BIN_DIR}/definitions.ydd)
+scrivona_install_data(${SCRIVONA_BIN_DIR}/definitions.ydd)

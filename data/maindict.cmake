@@ -53,4 +53,5 @@ foreach(spec "American|american-english-large|wamerican-large|1033|American Engl
     COMMENT "Compiling ${name}.qxm from ${package}"
     VERBATIM)
   add_custom_target(maindict_${name} ALL DEPENDS ${SCRIVONA_BIN_DIR}/${name}.qxm)
+  scrivona_install_data(${SCRIVONA_BIN_DIR}/${name}.qxm)
 endforeach()

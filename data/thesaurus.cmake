@@ -41,3 +41,4 @@ add_custom_command(
   COMMENT "Compiling Thesaurus.qxt from WordNet 3.0"
   VERBATIM)
 add_custom_target(thesaurus_data ALL DEPENDS ${SCRIVONA_BIN_DIR}/Thesaurus.qxt)
+scrivona_install_data(${SCRIVONA_BIN_DIR}/Thesaurus.qxt)

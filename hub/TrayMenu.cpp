@@ -57,7 +57,7 @@ THubTray::THubTray(TfrmVerbloom& form) : form_(form) {
 
     // "Vantrel Wizard..." only when Vantrel is there.
     connect(f.pmtHelp, &QMenu::aboutToShow, this,
-            Guarded([&f] { f.pmtVantrel->setEnabled(FindAppDirFile(kVantrelFile).has_value()); }));
+            Guarded([&f] { f.pmtVantrel->setEnabled(FindProgramFile(kVantrelFile).has_value()); }));
 
     f.CoolTrayIcon1 = new gui::TCoolTrayIcon(&f);
     f.CoolTrayIcon1->setObjectName(QStringLiteral("CoolTrayIcon1"));

@@ -77,14 +77,20 @@ void EnsureMainDictionaryFiles(const std::string& key) {
     checked = true;
 }
 
+std::optional<std::string> FindProgramFile(const std::string& name) {
+    auto path = findFileNoCase(appDirOverride() ? *appDirOverride() : executableFolder(), name);
+    if (path && !fileExists(*path)) return std::nullopt;
+    return path;
+}
+
 bool ExecuteAppDirFile(const std::string& name) {
-    const auto path = FindAppDirFile(name);
+    const auto path = FindProgramFile(name);
     if (!path) return false;
     return QProcess::startDetached(QString::fromStdString(*path), {});
 }
 
 void StartEditorProgram(const std::string& name) {
-    CheckAppDirFile(name);
+    if (!FindProgramFile(name)) throw EFileNotFoundAppDir(name);
     if (!ExecuteAppDirFile(name)) throw EEditorError();
 }
 

@@ -35,7 +35,14 @@ void CheckMainDictionaryFiles(SettingsStore& store, const std::string& key);
 // repeated at the next call, so a missing dictionary is reported every time.
 void EnsureMainDictionaryFiles(const std::string& key);
 
-// Starts a program of the program folder detached, with no arguments.
+// The path of the suite's program `name` (a file beside the running
+// program, found whatever its case), or nothing. Installed, the programs lie
+// in PREFIX/bin, apart from the program folder; OverrideAppDir moves both.
+std::optional<std::string> FindProgramFile(const std::string& name);
+
+// Starts a program of the suite detached, with no arguments. The programs
+// lie beside the running one (executableFolder(), or the folder given to
+// OverrideAppDir), which installed is not the program folder.
 // Answers false when it is missing or cannot be started.
 bool ExecuteAppDirFile(const std::string& name);
 // Starts Penwick or Lexaro: EFileNotFoundAppDir when the file is missing,

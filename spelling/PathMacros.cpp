@@ -97,7 +97,7 @@ std::string WritableLocation(const std::string& Path) {
     if (slash == std::string::npos) return Path;
     const std::string folder = slash == 0 ? "/" : Path.substr(0, slash);
     const std::string program = programFolder();
-    if (folder != program || !isSharedInstallation(program)) return Path;
+    if (folder != program || writableDataFolder() == program) return Path;
     return joinPath(writableDataFolder(), Path.substr(slash + 1));
 }
 

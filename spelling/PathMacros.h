@@ -32,8 +32,9 @@ std::string ExpandPathMacros(std::string_view Name, const TPathMacroValues& Valu
 std::string ReplaceFirstMacro(std::string_view Text, std::string_view Macro, std::string_view Value);
 
 // Where a file the suite writes beside its programs lives: `Path` itself,
-// unless it lies directly in the program folder and that folder holds an
-// installation for all users (isSharedInstallation); then the same name in
+// unless it lies directly in the program folder and that folder is not
+// where the user's files go (an installation for all users, or the
+// installed data folder: see writableDataFolder()); then the same name in
 // the user's writable data folder.
 std::string WritableLocation(const std::string& Path);
 

@@ -12,6 +12,12 @@
 #include <fstream>
 #include <memory>
 
+// Where an installed suite keeps its data, relative to the folder the
+// programs are installed to (the build sets it from the install folders).
+#ifndef SCRIVONA_DATA_FROM_BIN
+#define SCRIVONA_DATA_FROM_BIN "../share/scrivona"
+#endif
+
 namespace scrivona {
 
 namespace {
@@ -31,6 +37,37 @@ void makeDirs(const std::string& path) {
     }
 }
 
+// Whether `folder` holds the suite's data: a main dictionary, the thesaurus
+// or the definitions, named in any case.
+bool holdsSuiteData(const std::string& folder) {
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+    if (!dir) return false;
+    while (const dirent* e = ::readdir(dir.get())) {
+        const std::string_view name = e->d_name;
+        if (equalsNoCase(name, "Thesaurus.qxt") || equalsNoCase(name, "definitions.ydd") ||
+            (name.size() > 4 && endsWithNoCase(name, ".qxm")))
+            return true;
+    }
+    return false;
+}
+
+struct ProgramFolderChoice {
+    std::string folder;
+    bool installed = false;
+};
+
+// Decided once: the executable does not move while it runs, and the
+// choice is asked for at every data look-up.
+const ProgramFolderChoice& programFolderChoice() {
+    static const ProgramFolderChoice choice = [] {
+        const std::string exe = executableFolder();
+        std::string installed = installedProgramFolder(exe, joinPath(exe, SCRIVONA_DATA_FROM_BIN));
+        if (installed.empty()) return ProgramFolderChoice{exe, false};
+        return ProgramFolderChoice{std::move(installed), true};
+    }();
+    return choice;
+}
+
 }  // namespace
 
 std::string homeFolder() {
@@ -40,7 +77,7 @@ std::string homeFolder() {
     return "/tmp";
 }
 
-std::string programFolder() {
+std::string executableFolder() {
     std::string buf(4096, '\0');
     const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
     if (n <= 0) return ".";
@@ -49,6 +86,17 @@ std::string programFolder() {
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : buf.substr(0, slash);
 }
+
+std::string installedProgramFolder(const std::string& executableFolder, const std::string& installedDataFolder) {
+    if (holdsSuiteData(executableFolder)) return {};
+    std::unique_ptr<char, void (*)(void*)> real(::realpath(installedDataFolder.c_str(), nullptr), std::free);
+    if (!real || !isDirectory(real.get())) return {};
+    return real.get();
+}
+
+std::string programFolder() { return programFolderChoice().folder; }
+
+bool programFolderIsInstalled() { return programFolderChoice().installed; }
 
 std::string userDataFolder() {
     std::string d = env("XDG_DATA_HOME");
@@ -93,8 +141,10 @@ bool isSharedInstallation(const std::string& folder) {
 }
 
 std::string writableDataFolder() {
+    // An installed suite is shared by every user and owned by the package
+    // manager: nothing goes there, not even when root runs the program.
     const std::string app = programFolder();
-    if (!isSharedInstallation(app)) return app;
+    if (!programFolderIsInstalled() && !isSharedInstallation(app)) return app;
     std::string d = userDataFolder() + "/scrivona";
     makeDirs(d);
     return d;

@@ -8,8 +8,25 @@
 
 namespace scrivona {
 
-// The folder of the running executable ("%AppDir%"), without a trailing slash.
+// The folder of the running executable, without a trailing slash. The
+// suite's programs lie side by side here; siblings are started from here.
+std::string executableFolder();
+
+// The program folder ("%AppDir%"), where the suite's data lies, without a
+// trailing slash: the executable's folder when the suite's data lies there
+// (a build tree, a copied folder), else the installed data folder
+// PREFIX/share/scrivona (found from PREFIX/bin, so an installed tree may be
+// moved) when it exists, else the executable's folder again.
 std::string programFolder();
+
+// True when programFolder() is the installed data folder. Nothing is ever
+// written there, whoever runs the program.
+bool programFolderIsInstalled();
+
+// programFolder()'s choice between `executableFolder` and
+// `installedDataFolder` (absolute paths); empty when the executable's
+// folder is the program folder.
+std::string installedProgramFolder(const std::string& executableFolder, const std::string& installedDataFolder);
 
 // "%AppData%": $XDG_DATA_HOME, else ~/.local/share.
 std::string userDataFolder();
@@ -30,9 +47,10 @@ bool isSharedInstallation(const std::string& folder);
 
 // Where the suite writes files that belong beside the programs (user
 // dictionaries, learning list, downloaded dictionaries): the program folder
-// when it is the user's own, else $XDG_DATA_HOME/scrivona (created on
-// demand), so that nothing per user lands beside the programs of a shared
-// installation, even when run by an administrator who could write there.
+// when it is the user's own (isSharedInstallation) and not the installed
+// data folder, else $XDG_DATA_HOME/scrivona (created on demand), so that
+// nothing per user lands beside the programs of a shared installation,
+// even when run by an administrator who could write there.
 std::string writableDataFolder();
 
 // Folders searched for data files, in order: the program folder, then

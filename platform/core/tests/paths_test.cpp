@@ -45,6 +45,47 @@ TEST(Paths, UserFoldersFollowXdg) {
     EXPECT_EQ(joinPath("/a", "b"), "/a/b");
 }
 
+// The program folder is the executable's folder when the suite's data lies
+// there, else the installed data folder beside PREFIX/bin, else again the
+// executable's folder.
+TEST(Paths, ProgramFolderSearchOrder) {
+    const fs::path prefix = fs::temp_directory_path() / ("scrivona-prefix-" + std::to_string(::getpid()));
+    const fs::path bin = prefix / "bin";
+    const fs::path data = prefix / "share" / "scrivona";
+    fs::create_directories(bin);
+    const std::string relative = bin.string() + "/../share/scrivona";
+
+    // No installed data folder: the executable's folder.
+    EXPECT_EQ(installedProgramFolder(bin.string(), relative), "");
+    std::ofstream(prefix / "share" / "scrivona-file") << "x";
+    EXPECT_EQ(installedProgramFolder(bin.string(), bin.string() + "/../share/scrivona-file"), "");  // no folder
+
+    // Installed: the data folder, as a clean absolute path.
+    fs::create_directories(data);
+    EXPECT_EQ(installedProgramFolder(bin.string(), relative), data.string());
+
+    // Data beside the executable wins, whatever the case of its name; other
+    // files there (the programs, a user's notes) do not count.
+    std::ofstream(bin / "verbloom") << "x";
+    std::ofstream(bin / "notes.txt") << "x";
+    EXPECT_EQ(installedProgramFolder(bin.string(), relative), data.string());
+    for (const char* name : {"British.qxm", "THESAURUS.QXT", "definitions.ydd"}) {
+        std::ofstream(bin / name) << "x";
+        EXPECT_EQ(installedProgramFolder(bin.string(), relative), "") << name;
+        fs::remove(bin / name);
+    }
+    fs::remove_all(prefix);
+}
+
+// The test runs from the build tree: its folder is the program folder,
+// and being writable, the place for files written beside the programs.
+TEST(Paths, BuildTreeIsProgramFolder) {
+    EXPECT_EQ(programFolder(), executableFolder());
+    EXPECT_FALSE(programFolderIsInstalled());
+    EXPECT_EQ(writableDataFolder(), programFolder());
+    EXPECT_EQ(dataFolders().front(), programFolder());
+}
+
 TEST(Paths, SharedInstallationsGetNoPerUserFiles) {
     const fs::path own = fs::temp_directory_path() / ("scrivona-own-" + std::to_string(::getpid()));
     fs::create_directories(own / "other");
