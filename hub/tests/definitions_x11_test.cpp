@@ -6,7 +6,6 @@
 #include "definitions/ui/DefinitionsWindow.h"
 #include "definitions/ui/HubDefinitions.h"
 #include "hub/VerbloomWindow.h"
-#include "hub/tests/X11TestDesktop.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/X11Desktop.h"
 #include "platform/gui/tests/GuiTest.h"

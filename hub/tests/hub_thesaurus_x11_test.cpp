@@ -3,7 +3,6 @@
 // thesaurus dialog on the bundled thesaurus, the user's choice made with the
 // keyboard, and the chosen word written back over the selection.
 #include "hub/VerbloomWindow.h"
-#include "hub/tests/X11TestDesktop.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/X11Desktop.h"
 #include "platform/gui/tests/GuiTest.h"

@@ -3,7 +3,6 @@
 // hotkeys, and the capture of text from other programs (zenity's GTK entry,
 // xterm) with the write-back.
 #include "hub/VerbloomWindow.h"
-#include "hub/tests/X11TestDesktop.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/X11Desktop.h"
 #include "platform/gui/tests/GuiTest.h"
