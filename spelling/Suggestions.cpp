@@ -161,7 +161,8 @@ void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::
         while (end < entries.size() && entries[end].score == entries[j].score) ++end;
         if (end - j > 1) {
             std::vector<std::pair<int, std::size_t>> keys;
-            for (std::size_t k = j; k < end; ++k) keys.emplace_back(tieRank(word, entries[k].word), k);
+            for (std::size_t k = j; k < end; ++k)
+                keys.emplace_back(tieRank(word, entries[k].word) * 16 + FrequencyClassOf(entries[k].word), k);
             std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
             std::vector<Entry> run;
             for (const auto& key : keys) run.push_back(std::move(entries[key.second]));
@@ -174,6 +175,26 @@ void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::
     target.clear();
     target.reserve(entries.size());
     for (Entry& e : entries) target.push_back(std::move(e.word));
+}
+
+const TWordFrequency& TSpellSuggestions::Frequency() {
+    TMainDictionary* primary = FHost.PrimaryDictionary();
+    const std::string file = primary ? primary->FileName() : std::string();
+    if (file != FFrequencyOf) {
+        FFrequencyOf = file;
+        FFrequency.Clear();
+        if (!file.empty()) FFrequency.Load(TWordFrequency::PathFor(file));
+    }
+    return FFrequency;
+}
+
+int TSpellSuggestions::FrequencyClassOf(const std::string& word) {
+    const TWordFrequency& table = Frequency();
+    const int cls = table.ClassOf(word);
+    if (cls != TWordFrequency::kUnknownClass) return cls;
+    // "Dont" offered for "Dnot": the table holds the word in lower case.
+    const std::string lower = cpLower(word, FGenerator->Charset());
+    return lower == word ? cls : table.ClassOf(lower);
 }
 
 void TSpellSuggestions::ApplyLearning(const std::string& word, std::vector<Entry>& entries) {
