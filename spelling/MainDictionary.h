@@ -72,6 +72,14 @@ public:
     // characters get no matches.
     void CollectPhoneticMatches(std::string_view word, const TPhoneticCoder& map, std::vector<std::string>& matches);
 
+    // Appends to `matches` the dictionary words within `maxDistance` edits of
+    // `word` (insertions, deletions, replacements and exchanges of neighbours,
+    // letters compared without regard to case), in trie order, skipping words
+    // `matches` already holds (without regard to case), up to the same limit
+    // of 501 entries. The walk leaves every branch as soon as its prefix is
+    // further than `maxDistance` from every prefix of `word`.
+    void CollectWithinDistance(std::string_view word, int maxDistance, std::vector<std::string>& matches);
+
     // Lookups the owner counted as answered by this dictionary since Open.
     std::uint32_t HitCount() const { return hitCount_; }
     void IncrementHitCount() { ++hitCount_; }
@@ -99,6 +107,7 @@ private:
     };
     enum class Find { Found, Missing, Damaged };
     class Enumeration;
+    class DistanceWalk;
 
     bool activate();
     void deactivate();

@@ -15,6 +15,10 @@ namespace {
 
 constexpr std::int32_t kPrimaryEnglish = 0x09;
 constexpr std::int32_t kGenericRules = 0;
+// A candidate this close (spelling distance) makes the search two edits away
+// unnecessary.
+constexpr int kCloseScore = 2;
+constexpr int kSecondRoundEdits = 2;
 
 // How plausible a slip turns the candidate into the misspelling, for
 // candidates the distance ranks alike: lower is likelier. A true edit distance
@@ -146,6 +150,32 @@ void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::
         // Sound-alikes must be close in spelling too; edits always are.
         if (i >= editCount && !FMap->WithinDistance(word, score)) continue;
         entries.push_back({std::move(words[i]), score});
+    }
+
+    // Nothing close: the words two edits away ("alcoholical" -> "alcoholic",
+    // "ahev" -> "have"), which neither the single edits nor the sound-alikes
+    // of the same first letters reach.
+    // Measured on a list of common misspellings, searching only when no
+    // candidate scores 2 or less gave the most first places.
+    const bool close =
+        std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return e.score <= kCloseScore; });
+    TMainDictionary* primaryDict = FHost.PrimaryDictionary();
+    if (!close && primaryDict && !word.empty()) {
+        std::vector<std::string> found;
+        found.reserve(entries.size());
+        for (const Entry& e : entries) found.push_back(e.word);
+        const std::size_t known = found.size();
+        primaryDict->CollectWithinDistance(word, kSecondRoundEdits, found);
+        const CodePage cp = FGenerator->Charset();
+        const unsigned char first = static_cast<unsigned char>(word[0]);
+        const bool capitalized = cpUpper(first, cp) == first && cpLower(first, cp) != first;
+        for (std::size_t i = known; i < found.size(); ++i) {
+            std::string w = std::move(found[i]);
+            if (capitalized) w[0] = static_cast<char>(cpUpper(static_cast<unsigned char>(w[0]), cp));
+            if (std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.word == w; })) continue;
+            const int score = SpellingDistance(word, w);
+            entries.push_back({std::move(w), score});
+        }
     }
 
     if (FLearning) ApplyLearning(word, entries);

@@ -159,6 +159,23 @@ TEST_F(SuggestionsTest, TiesGoToCommonerWordsWithAFrequencyTable) {
     EXPECT_THAT(suggest("acused"), ::testing::ElementsAreArray({"accused", "caused"}));
 }
 
+TEST_F(SuggestionsTest, WordsTwoEditsAwayWhenNothingIsClose) {
+    load({"alcoholic", "have", "Australia", "tea", "ten", "tenth"}, 0x0409);
+    struct Case {
+        const char* misspelling;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"alcoholical", {"alcoholic"}},  // two letters too many
+        {"ahev", {"have"}},              // two exchanges, the first letter changed
+        {"Ahev", {"Have"}},              // in the misspelling's case
+        {"austrlai", {"Australia"}},     // a name, for a lower-case misspelling
+        {"tep", {"tea", "ten"}},         // close candidates: no search further away
+        {"qqqqqq", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(suggest(c.misspelling), c.expected) << c.misspelling;
+}
+
 TEST_F(SuggestionsTest, EnglishFallsBackToGenericRulesAndSwitchesBack) {
     std::vector<std::int32_t> switches;
     suggestions.OnAdjustPhoneticsMap = [&](TPhoneticsMap& map) { switches.push_back(map.Language()); };
