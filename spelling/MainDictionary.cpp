@@ -146,6 +146,8 @@ bool TMainDictionary::activate() {
 }
 
 void TMainDictionary::deactivate() {
+    lastWord_.clear();
+    lastSteps_.clear();
     file_.close();
     active_ = false;
     childBlock_ = nullptr;
@@ -283,9 +285,24 @@ bool TMainDictionary::IsWord(std::string_view word) {
     if (word.empty()) return false;
     const FirstChar& first = firstChars_[static_cast<std::uint8_t>(word[0])];
     if (word.size() == 1) return first.isWord;
+    // Suggestion candidates come in runs sharing most of their letters: the
+    // walk resumes at the deepest child list the last word passed through
+    // within the prefix both share.
     ChildList list = first.children;
     std::size_t pos = 1;
+    std::size_t shared = 0;
+    const std::size_t most = std::min(word.size(), lastWord_.size());
+    while (shared < most && word[shared] == lastWord_[shared]) ++shared;
+    while (!lastSteps_.empty() && (lastSteps_.back().pos > shared || lastSteps_.back().pos >= word.size()))
+        lastSteps_.pop_back();
+    if (!lastSteps_.empty()) {
+        list = lastSteps_.back().list;
+        pos = lastSteps_.back().pos;
+        lastSteps_.pop_back();
+    }
+    lastWord_.assign(word.data(), word.size());
     for (;;) {
+        lastSteps_.push_back({pos, list});
         if (list.count == 0) return false;
         Node node;
         switch (findChild(list, static_cast<std::uint8_t>(word[pos]), node)) {

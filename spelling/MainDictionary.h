@@ -141,6 +141,14 @@ private:
     bool wideIndexes_ = false;
     std::array<FirstChar, 256> firstChars_{};
     std::array<std::uint32_t, 256> trailing_{};
+    // The last word IsWord looked up and, for each child list its walk
+    // searched, the position of the character searched there.
+    struct Step {
+        std::size_t pos;
+        ChildList list;
+    };
+    std::string lastWord_;
+    std::vector<Step> lastSteps_;
 };
 
 }  // namespace scrivona
