@@ -145,6 +145,12 @@ bool TMainDictionary::activate() {
     return true;
 }
 
+void TMainDictionary::SetResumeLookups(bool value) {
+    resume_ = value;
+    lastWord_.clear();
+    lastSteps_.clear();
+}
+
 void TMainDictionary::deactivate() {
     lastWord_.clear();
     lastSteps_.clear();
@@ -290,19 +296,21 @@ bool TMainDictionary::IsWord(std::string_view word) {
     // within the prefix both share.
     ChildList list = first.children;
     std::size_t pos = 1;
-    std::size_t shared = 0;
-    const std::size_t most = std::min(word.size(), lastWord_.size());
-    while (shared < most && word[shared] == lastWord_[shared]) ++shared;
-    while (!lastSteps_.empty() && (lastSteps_.back().pos > shared || lastSteps_.back().pos >= word.size()))
-        lastSteps_.pop_back();
-    if (!lastSteps_.empty()) {
-        list = lastSteps_.back().list;
-        pos = lastSteps_.back().pos;
-        lastSteps_.pop_back();
+    if (resume_) {
+        std::size_t shared = 0;
+        const std::size_t most = std::min(word.size(), lastWord_.size());
+        while (shared < most && word[shared] == lastWord_[shared]) ++shared;
+        while (!lastSteps_.empty() && (lastSteps_.back().pos > shared || lastSteps_.back().pos >= word.size()))
+            lastSteps_.pop_back();
+        if (!lastSteps_.empty()) {
+            list = lastSteps_.back().list;
+            pos = lastSteps_.back().pos;
+            lastSteps_.pop_back();
+        }
+        lastWord_.assign(word.data(), word.size());
     }
-    lastWord_.assign(word.data(), word.size());
     for (;;) {
-        lastSteps_.push_back({pos, list});
+        if (resume_) lastSteps_.push_back({pos, list});
         if (list.count == 0) return false;
         Node node;
         switch (findChild(list, static_cast<std::uint8_t>(word[pos]), node)) {

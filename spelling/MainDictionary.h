@@ -72,6 +72,12 @@ public:
     // characters get no matches.
     void CollectPhoneticMatches(std::string_view word, const TPhoneticCoder& map, std::vector<std::string>& matches);
 
+    // While on, IsWord remembers the child lists of its last walk and resumes
+    // within the prefix the next word shares: for runs of similar words (the
+    // suggestions' candidates), not for running text, which pays for the
+    // bookkeeping. Off by default.
+    void SetResumeLookups(bool value);
+
     // Appends to `matches` the dictionary words within `maxDistance` edits of
     // `word` (insertions, deletions, replacements and exchanges of neighbours,
     // letters compared without regard to case), in trie order, skipping words
@@ -147,6 +153,7 @@ private:
         std::size_t pos;
         ChildList list;
     };
+    bool resume_ = false;
     std::string lastWord_;
     std::vector<Step> lastSteps_;
 };

@@ -116,8 +116,13 @@ void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::
     }
 
     std::vector<std::string> words;
+    // The candidates share most of their letters: the primary dictionary's
+    // look-ups resume each other's walks.
+    TMainDictionary* resuming = FHost.PrimaryDictionary();
+    if (resuming) resuming->SetResumeLookups(true);
     FGenerator->GenerateForWord(
         word, max, [this](const std::string& candidate) { return AcceptsCandidate(candidate); }, &words);
+    if (resuming) resuming->SetResumeLookups(false);
     const std::size_t editCount = words.size();
 
     if (FPhoneticSuggestions) {

@@ -144,10 +144,20 @@ TEST(MainDictionary, RandomListsAgreeWithASetOnBothChildIndexForms) {
         dict.Open(tmp.file("r.qxm"));
         EXPECT_EQ(dict.WordCount(), listed.size());
         EXPECT_EQ(dict.NodeCount(), stats.NodeCount);
-        for (const std::string& w : listed) ASSERT_TRUE(dict.IsWord(w)) << w;
-        for (int i = 0; i < 30000; ++i) {
-            const std::string probe = randomWord(10);
-            ASSERT_EQ(dict.IsWord(probe), listed.count(probe) == 1) << probe;
+        // Again with each look-up resuming the walk of the one before (the
+        // listed words in order share long prefixes; each probe is followed by
+        // a variant of it with one letter changed).
+        for (const bool resume : {false, true}) {
+            dict.SetResumeLookups(resume);
+            for (const std::string& w : listed) ASSERT_TRUE(dict.IsWord(w)) << w;
+            for (int i = 0; i < 30000; ++i) {
+                std::string probe = randomWord(10);
+                ASSERT_EQ(dict.IsWord(probe), listed.count(probe) == 1) << probe;
+                probe[rng() % probe.size()] = alphabet[rng() % alphabet.size()];
+                ASSERT_EQ(dict.IsWord(probe), listed.count(probe) == 1) << probe;
+                probe.resize(1 + rng() % probe.size());
+                ASSERT_EQ(dict.IsWord(probe), listed.count(probe) == 1) << probe;
+            }
         }
     }
 }
