@@ -87,9 +87,9 @@ std::string TWordFrequency::Serialize(const std::map<int, std::vector<std::strin
 std::string TWordFrequency::PathFor(const std::string& dictionaryFile) {
     const std::size_t slash = dictionaryFile.find_last_of('/');
     const std::size_t dot = dictionaryFile.find_last_of('.');
-    const std::string stem =
-        dot != std::string::npos && (slash == std::string::npos || dot > slash) ? dictionaryFile.substr(0, dot)
-                                                                                 : dictionaryFile;
+    const std::string stem = dot != std::string::npos && (slash == std::string::npos || dot > slash)
+                                 ? dictionaryFile.substr(0, dot)
+                                 : dictionaryFile;
     return stem + ".frequency";
 }
 

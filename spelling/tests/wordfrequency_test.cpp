@@ -25,11 +25,11 @@ TEST(WordFrequency, MalformedFilesAreRefused) {
     const std::string unsorted = std::string("SCRVFRQ1\x02\0\0\0\x20\0\0\0\x10\0\0\0", 20);
     const std::string cases[] = {
         "",
-        good.substr(0, 11),                  // count cut short
-        "SCRVFRQ0" + good.substr(8),         // wrong banner
-        good.substr(0, good.size() - 1),     // an entry cut short
-        good + std::string(4, '\0'),         // more entries than counted
-        unsorted,                            // a binary search would miss
+        good.substr(0, 11),               // count cut short
+        "SCRVFRQ0" + good.substr(8),      // wrong banner
+        good.substr(0, good.size() - 1),  // an entry cut short
+        good + std::string(4, '\0'),      // more entries than counted
+        unsorted,                         // a binary search would miss
     };
     TWordFrequency table;
     for (const std::string& c : cases) {
