@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
     {
         TCustomDictionary small;
         std::vector<std::string> some;
-        for (std::size_t i = 0; i < words.size() && some.size() < 1000; i += words.size() / 1000) some.push_back(words[i]);
+        for (std::size_t i = 0; i < words.size() && some.size() < 1000; i += words.size() / 1000)
+            some.push_back(words[i]);
         for (const auto& w : some) small.AddWord(w);
         constexpr int kSmallPasses = 1000;
         hits = 0;

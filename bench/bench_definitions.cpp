@@ -9,10 +9,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <unordered_set>
 #include <cstdio>
 #include <random>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "definitions/InflectionLists.h"
@@ -75,12 +75,11 @@ int main(int argc, char** argv) {
                 area.Bytes().size() / 1e6, wordnetBytes / 1e6, textBytes / 1e6, 100.0 * packedBytes / textBytes);
     std::size_t listBytes = 0;
     for (const auto& l : lists) listBytes += l.size();
-    std::printf("word lists %.1f KB (noun %zu, verb %zu, adjective %zu lines; %zu stems; %zu doubling verbs)\n",
-                listBytes / 1e3, std::count(lists[0].begin(), lists[0].end(), '\r') - 1,
-                std::count(lists[1].begin(), lists[1].end(), '\r') - 1,
-                std::count(lists[2].begin(), lists[2].end(), '\r') - 1,
-                std::count(lists[3].begin(), lists[3].end(), '\r') - 1,
-                std::count(lists[4].begin(), lists[4].end(), '\r') - 1);
+    std::printf(
+        "word lists %.1f KB (noun %zu, verb %zu, adjective %zu lines; %zu stems; %zu doubling verbs)\n",
+        listBytes / 1e3, std::count(lists[0].begin(), lists[0].end(), '\r') - 1,
+        std::count(lists[1].begin(), lists[1].end(), '\r') - 1, std::count(lists[2].begin(), lists[2].end(), '\r') - 1,
+        std::count(lists[3].begin(), lists[3].end(), '\r') - 1, std::count(lists[4].begin(), lists[4].end(), '\r') - 1);
 
     TSennicDatabase db(name);
     t = Clock::now();
@@ -104,8 +103,8 @@ int main(int argc, char** argv) {
     db.Release();
     std::printf("ReadSynset, file kept open          %8.2f us per synset\n", 1000.0 * ms / n);
 
-    const char* const probes[] = {"walked", "went", "carries", "looked up", "stopping", "children", "happier",
-                                  "more beautiful", "dying", "churches"};
+    const char* const probes[] = {"walked",   "went",    "carries",        "looked up", "stopping",
+                                  "children", "happier", "more beautiful", "dying",     "churches"};
     const TWordMorpher& m = db.Morpher();
     const std::size_t rounds = 20000;
     t = Clock::now();

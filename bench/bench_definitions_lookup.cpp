@@ -95,9 +95,9 @@ std::vector<std::string> sampleWords(const TWordNetSource& source, std::size_t l
         for (const auto& [form, base] : source.Exceptions(family)) forms.push_back(form);
     const std::size_t formStep = std::max<std::size_t>(1, forms.size() / std::max<std::size_t>(1, lemmas / 8));
     for (std::size_t f = formStep / 2; f < forms.size(); f += formStep) words.push_back(forms[f]);
-    for (const char* w : {"walked", "went", "happier", "churches", "saw", "better", "mice", "looked up", "dying",
-                          "stopped", "carried", "ponies", "buses", "walking", "dogs", "geese", "largest", "ran",
-                          "children", "making", "liked", "stopping", "cats", "happiest"})
+    for (const char* w : {"walked",  "went",    "happier",  "churches", "saw",   "better",   "mice", "looked up",
+                          "dying",   "stopped", "carried",  "ponies",   "buses", "walking",  "dogs", "geese",
+                          "largest", "ran",     "children", "making",   "liked", "stopping", "cats", "happiest"})
         words.push_back(w);
     std::vector<std::string> unique;
     std::set<std::string> seen;
@@ -114,13 +114,19 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool more = i + 1 < argc;
-        if (a == "--wordnet" && more) folder = argv[++i];
-        else if (a == "--word-list" && more) wordListPath = argv[++i];
-        else if (a == "--sample" && more) sampleSize = std::stoul(argv[++i]);
-        else if (a == "--wn" && more) wnCount = std::stoul(argv[++i]);
-        else if (a == "--write-fixture" && more) fixture = argv[++i];
+        if (a == "--wordnet" && more)
+            folder = argv[++i];
+        else if (a == "--word-list" && more)
+            wordListPath = argv[++i];
+        else if (a == "--sample" && more)
+            sampleSize = std::stoul(argv[++i]);
+        else if (a == "--wn" && more)
+            wnCount = std::stoul(argv[++i]);
+        else if (a == "--write-fixture" && more)
+            fixture = argv[++i];
         else {
-            std::fprintf(stderr, "usage: %s [--wordnet DIR] [--word-list PATH] [--sample N] [--wn N] [--write-fixture PATH]\n",
+            std::fprintf(stderr,
+                         "usage: %s [--wordnet DIR] [--word-list PATH] [--sample N] [--wn N] [--write-fixture PATH]\n",
                          argv[0]);
             return 2;
         }
@@ -163,14 +169,15 @@ int main(int argc, char** argv) {
     for (const char* f : {"noun.exc", "verb.exc", "adj.exc"}) exceptions += fileSize(folder + "/" + f);
     const long ydd = fileSize(path);
     const long wordnet = data + index + exceptions;
-    std::printf("definitions.ydd %.2f MB = %.1f%% of the %.2f MB it is built from "
-                "(data %.2f MB, index %.2f MB, exceptions %.2f MB); %.1f%% of the data files alone\n",
-                ydd / 1e6, 100.0 * ydd / wordnet, wordnet / 1e6, data / 1e6, index / 1e6, exceptions / 1e6,
-                100.0 * ydd / data);
-    std::printf("index: %zu keys in %zu blocks (largest %zu keys, %zu bytes; fullest bucket %zu blocks), "
-                "%.2f MB with its directory\n",
-                report.Index.Entries, report.Index.Blocks, report.Index.LargestBlock, report.Index.LargestBlockBytes,
-                report.Index.FullestBucket, report.Index.Bytes / 1e6);
+    std::printf(
+        "definitions.ydd %.2f MB = %.1f%% of the %.2f MB it is built from "
+        "(data %.2f MB, index %.2f MB, exceptions %.2f MB); %.1f%% of the data files alone\n",
+        ydd / 1e6, 100.0 * ydd / wordnet, wordnet / 1e6, data / 1e6, index / 1e6, exceptions / 1e6, 100.0 * ydd / data);
+    std::printf(
+        "index: %zu keys in %zu blocks (largest %zu keys, %zu bytes; fullest bucket %zu blocks), "
+        "%.2f MB with its directory\n",
+        report.Index.Entries, report.Index.Blocks, report.Index.LargestBlock, report.Index.LargestBlockBytes,
+        report.Index.FullestBucket, report.Index.Bytes / 1e6);
 
     // First look-up after opening: a new database object each time (the
     // directory and word lists read, the first blocks decoded).
@@ -194,10 +201,11 @@ int main(int argc, char** argv) {
         found += db.LookupWord(w);
         times.push_back(msSince(s) * 1000.0);
     }
-    std::printf("look-up with derived forms          median %.0f us, p90 %.0f us, p99 %.0f us, max %.0f us "
-                "(%zu words, %zu found)\n",
-                percentile(times, 0.5), percentile(times, 0.9), percentile(times, 0.99), percentile(times, 1.0),
-                words.size(), found);
+    std::printf(
+        "look-up with derived forms          median %.0f us, p90 %.0f us, p99 %.0f us, max %.0f us "
+        "(%zu words, %zu found)\n",
+        percentile(times, 0.5), percentile(times, 0.9), percentile(times, 0.99), percentile(times, 1.0), words.size(),
+        found);
     db.SetDerivedForms(false);
     times.clear();
     for (const auto& w : words) {
@@ -222,9 +230,10 @@ int main(int argc, char** argv) {
     if (!wnTimes.empty()) {
         std::printf("wn WORD -over -o (a process each)   median %.2f ms, p90 %.2f ms (%zu words)\n",
                     percentile(wnTimes, 0.5), percentile(wnTimes, 0.9), wnTimes.size());
-        std::printf("agreement with wn, word alone: %zu of %zu (word, part of speech) pairs the same; "
-                    "%zu differ where another spelling shares the key; %zu other differences\n",
-                    result.Same, result.Compared, result.SharedKeyDiffers, result.Differences.size());
+        std::printf(
+            "agreement with wn, word alone: %zu of %zu (word, part of speech) pairs the same; "
+            "%zu differ where another spelling shares the key; %zu other differences\n",
+            result.Same, result.Compared, result.SharedKeyDiffers, result.Differences.size());
         if (result.Skipped) std::printf("  (%zu words left out: wn cut the start of a sense line)\n", result.Skipped);
         for (std::size_t i = 0; i < result.Differences.size() && i < 20; ++i)
             std::printf("  differs: %s\n", result.Differences[i].c_str());

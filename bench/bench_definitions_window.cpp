@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
             shotWord = argv[++i];
             shotFile = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: bench_definitions_window [--database PATH] [--runs N] [--screenshot WORD PNG]\n");
+            std::fprintf(stderr,
+                         "usage: bench_definitions_window [--database PATH] [--runs N] [--screenshot WORD PNG]\n");
             return 2;
         }
     }
@@ -88,8 +89,8 @@ int main(int argc, char** argv) {
     }
 
     const char* const words[] = {"run", "large", "house", "good", "take", "light", "water", "set"};
-    std::printf("%-8s %7s %6s %9s %9s %9s %9s %9s   %s\n", "word", "senses", "boxes", "engine", "median", "p90",
-                "max", "cpu", "(ms: engine look-up alone; look-up to painted: wall median, p90, max; cpu median)");
+    std::printf("%-8s %7s %6s %9s %9s %9s %9s %9s   %s\n", "word", "senses", "boxes", "engine", "median", "p90", "max",
+                "cpu", "(ms: engine look-up alone; look-up to painted: wall median, p90, max; cpu median)");
 
     TSennicForm form;
     form.SetDatabase(&db);

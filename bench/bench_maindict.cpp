@@ -14,10 +14,10 @@
 // (all of it when it is all capitals), or as the possessive of an English word.
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -187,10 +187,12 @@ int run(const std::string& dictPath, const std::string& textPath) {
     for (std::string_view w : words) rejected += !accepts(set, w);
     const double checkTime = cpuSeconds() - checkStart;
 
-    std::printf("dictionary           %s: %u words, %u nodes\n", dictPath.c_str(), dict->WordCount(), dict->NodeCount());
-    std::printf("open to first answer CPU median %.1f us, p99 %.1f us; wall median %.1f us, first %.1f us (%zu rounds)\n",
-                openTimes[openTimes.size() / 2] * 1e6, openTimes[openTimes.size() * 99 / 100] * 1e6,
-                openWall[openWall.size() / 2] * 1e6, firstOpen * 1e6, openTimes.size());
+    std::printf("dictionary           %s: %u words, %u nodes\n", dictPath.c_str(), dict->WordCount(),
+                dict->NodeCount());
+    std::printf(
+        "open to first answer CPU median %.1f us, p99 %.1f us; wall median %.1f us, first %.1f us (%zu rounds)\n",
+        openTimes[openTimes.size() / 2] * 1e6, openTimes[openTimes.size() * 99 / 100] * 1e6,
+        openWall[openWall.size() / 2] * 1e6, firstOpen * 1e6, openTimes.size());
     std::printf("text                 %s: %zu words, %zu bytes\n", textPath.c_str(), words.size(), text.size());
     std::printf("IsWord               %.1f million lookups/s (%.1f ns each), %zu found as written\n",
                 words.size() / best / 1e6, best / words.size() * 1e9, found);

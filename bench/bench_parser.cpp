@@ -38,8 +38,9 @@ std::string makeText(const std::vector<std::string>& words, std::size_t bytes) {
         seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
         return static_cast<std::uint32_t>(seed >> 33);
     };
-    static const char* extras[] = {"<b>", "</b>", "http://example.com/a?b=c", "me@example.org",
-                                   "U.S.", "e.g.", "NATO", "2nd", "&nbsp;", "well-known"};
+    static const char* extras[] = {
+        "<b>",    "</b>",      "http://example.com/a?b=c", "me@example.org", "U.S.", "e.g.", "NATO", "2nd",
+        "&nbsp;", "well-known"};
     std::string text;
     text.reserve(bytes + 64);
     while (text.size() < bytes) {
@@ -106,8 +107,8 @@ int main(int argc, char** argv) {
             const Result r = walk(text, run.rules, run.checks);
             if (r.seconds < best.seconds) best = r;
         }
-        std::printf("%-44s %9zu words  %7.1f MB/s  %6.2f M words/s\n", run.name, best.words,
-                    mb / best.seconds, static_cast<double>(best.words) / best.seconds / 1e6);
+        std::printf("%-44s %9zu words  %7.1f MB/s  %6.2f M words/s\n", run.name, best.words, mb / best.seconds,
+                    static_cast<double>(best.words) / best.seconds / 1e6);
     }
     return 0;
 }

@@ -230,8 +230,7 @@ bool knows(const Engine& e, const std::string& option) {
 Result score(const Engine& e, const Pair& p, std::vector<std::string>& list) {
     Result r;
     if (e.check(p.wrong)) return r;
-    if (std::none_of(p.options.begin(), p.options.end(), [&](const std::string& o) { return knows(e, o); }))
-        return r;
+    if (std::none_of(p.options.begin(), p.options.end(), [&](const std::string& o) { return knows(e, o); })) return r;
     r.counted = true;
     const double start = cpuMs();
     e.suggest(p.wrong, list);
@@ -273,9 +272,9 @@ void printTable(const char* title, const std::vector<Engine>& engines, std::vect
     std::printf("|---|---|---|---|---|---|---|---|---|\n");
     for (std::size_t i = 0; i < engines.size(); ++i) {
         Summary& s = sums[i];
-        std::printf("| %s | %d | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %.4f | %.4f | %.4f |\n", engines[i].name.c_str(),
-                    s.counted, s.pct(s.first), s.pct(s.top5), s.pct(s.top10), s.pct(s.anywhere), s.quantile(0.5),
-                    s.mean(), s.quantile(0.9));
+        std::printf("| %s | %d | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %.4f | %.4f | %.4f |\n",
+                    engines[i].name.c_str(), s.counted, s.pct(s.first), s.pct(s.top5), s.pct(s.top10),
+                    s.pct(s.anywhere), s.quantile(0.5), s.mean(), s.quantile(0.9));
     }
 }
 
@@ -335,8 +334,8 @@ Diagnosis diagnose(DriverHost& host, TSpellSuggestions& engine, const std::strin
     char buf[320];
     const int distance = SpellingDistance(wrong, right);
     const auto ranked = [&](const std::string& kind) {
-        std::snprintf(buf, sizeof buf, "distance %d, ranked %d of %zu; first \"%s\" (distance %d)", distance,
-                      rank + 1, list.size(), toUtf8(list[0]).c_str(), SpellingDistance(wrong, list[0]));
+        std::snprintf(buf, sizeof buf, "distance %d, ranked %d of %zu; first \"%s\" (distance %d)", distance, rank + 1,
+                      list.size(), toUtf8(list[0]).c_str(), SpellingDistance(wrong, list[0]));
         return Diagnosis{kind + ", " + rankingReason(wrong, right, list), buf};
     };
     if (!host.IsCorrectlySpelled(right)) return {"not in our dictionary (another listed spelling is)", ""};
@@ -393,11 +392,16 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (opt == "--no-peers") peers = false;
-        else if (opt == "--pairs" && hasValue) pairsPath = argv[++i];
-        else if (opt == "--dict" && hasValue) dictPath = argv[++i];
-        else if (opt == "--limit" && hasValue) limit = std::stoul(argv[++i]);
-        else if (opt == "--misses" && hasValue) missesPath = argv[++i];
+        if (opt == "--no-peers")
+            peers = false;
+        else if (opt == "--pairs" && hasValue)
+            pairsPath = argv[++i];
+        else if (opt == "--dict" && hasValue)
+            dictPath = argv[++i];
+        else if (opt == "--limit" && hasValue)
+            limit = std::stoul(argv[++i]);
+        else if (opt == "--misses" && hasValue)
+            missesPath = argv[++i];
         else {
             std::fprintf(stderr,
                          "usage: bench_suggestions [--pairs FILE] [--dict FILE.qxm] [--limit N] [--misses FILE] "
@@ -438,18 +442,22 @@ int main(int argc, char** argv) {
                            suggestions.BuildSuggestions(fromUtf8(w), suggestions.MaxSuggestions(), out);
                            for (auto& s : out) s = toUtf8(s);
                        }});
-    engines.push_back({"scrivona, edits only", engines[0].check,
-                       [&](const std::string& w, std::vector<std::string>& out) {
-                           editsOnly.BuildSuggestions(fromUtf8(w), editsOnly.MaxSuggestions(), out);
-                           for (auto& s : out) s = toUtf8(s);
-                       }});
+    engines.push_back(
+        {"scrivona, edits only", engines[0].check, [&](const std::string& w, std::vector<std::string>& out) {
+             editsOnly.BuildSuggestions(fromUtf8(w), editsOnly.MaxSuggestions(), out);
+             for (auto& s : out) s = toUtf8(s);
+         }});
     Aspell aspell;
     Hunspell hunspell;
     if (peers) {
-        if (aspell.load()) engines.push_back(aspell.engine());
-        else std::fprintf(stderr, "aspell not available: left out\n");
-        if (hunspell.load()) engines.push_back(hunspell.engine());
-        else std::fprintf(stderr, "hunspell not available: left out\n");
+        if (aspell.load())
+            engines.push_back(aspell.engine());
+        else
+            std::fprintf(stderr, "aspell not available: left out\n");
+        if (hunspell.load())
+            engines.push_back(hunspell.engine());
+        else
+            std::fprintf(stderr, "hunspell not available: left out\n");
     }
 
     std::printf("pairs: %zu from %s; dictionary %s (%u words)\n", pairs.size(), pairsPath.c_str(), dict.c_str(),
@@ -488,7 +496,8 @@ int main(int argc, char** argv) {
         std::printf("\nMisspellings flagged (of %zu distinct):", wrongs.size());
         for (const Engine& e : engines) {
             if (e.name == "scrivona, edits only") continue;
-            const auto flagged = std::count_if(wrongs.begin(), wrongs.end(), [&](const std::string& w) { return !e.check(w); });
+            const auto flagged =
+                std::count_if(wrongs.begin(), wrongs.end(), [&](const std::string& w) { return !e.check(w); });
             std::printf(" %s %zd (%.2f %%);", e.name.c_str(), static_cast<std::ptrdiff_t>(flagged),
                         100.0 * static_cast<double>(flagged) / static_cast<double>(wrongs.size()));
         }
@@ -520,7 +529,8 @@ int main(int argc, char** argv) {
         const std::string right = fromUtf8(theirList[static_cast<std::size_t>(theirs.rank)]);
         suggestions.BuildSuggestions(wrong, -1, list);
         const Diagnosis d = diagnose(host, suggestions, wrong, right, ours.rank, list);
-        const std::string example = pairs[p].wrong + " -> " + toUtf8(right) + (d.detail.empty() ? "" : " (" + d.detail + ")");
+        const std::string example =
+            pairs[p].wrong + " -> " + toUtf8(right) + (d.detail.empty() ? "" : " (" + d.detail + ")");
         if (lostFirst) notFirst[d.reason].push_back(example);
         if (lostAll) notFound[d.reason].push_back(example);
         if (misses)
@@ -537,7 +547,8 @@ int main(int argc, char** argv) {
         std::sort(sorted.begin(), sorted.end(), [](auto& a, auto& b) { return a.second.size() > b.second.size(); });
         for (auto& [reason, examples] : sorted) {
             std::printf("  %4zu  %s\n", examples.size(), reason.c_str());
-            for (std::size_t i = 0; i < examples.size() && i < 6; ++i) std::printf("          %s\n", examples[i].c_str());
+            for (std::size_t i = 0; i < examples.size() && i < 6; ++i)
+                std::printf("          %s\n", examples[i].c_str());
         }
     };
     report("Pairs aspell puts first and scrivona does not", aspellFirst, notFirst);
@@ -563,9 +574,10 @@ int main(int argc, char** argv) {
         }
         whatIf.add(r);
     }
-    std::printf("\nWhat-if, scrivona's lists ranked by the aligned distance: first %.1f %%, top 5 %.1f %%, "
-                "top 10 %.1f %%, anywhere %.1f %% (of %d)\n",
-                whatIf.pct(whatIf.first), whatIf.pct(whatIf.top5), whatIf.pct(whatIf.top10), whatIf.pct(whatIf.anywhere),
-                whatIf.counted);
+    std::printf(
+        "\nWhat-if, scrivona's lists ranked by the aligned distance: first %.1f %%, top 5 %.1f %%, "
+        "top 10 %.1f %%, anywhere %.1f %% (of %d)\n",
+        whatIf.pct(whatIf.first), whatIf.pct(whatIf.top5), whatIf.pct(whatIf.top10), whatIf.pct(whatIf.anywhere),
+        whatIf.counted);
     return 0;
 }

@@ -54,8 +54,10 @@ void collectHeaders(const std::string& dir, std::vector<std::string>& paths) {
         const std::string p = dir + "/" + n;
         struct stat st {};
         if (::lstat(p.c_str(), &st) != 0) continue;
-        if (S_ISDIR(st.st_mode)) collectHeaders(p, paths);
-        else if (S_ISREG(st.st_mode) && n.size() > 2 && n.substr(n.size() - 2) == ".h") paths.push_back(p);
+        if (S_ISDIR(st.st_mode))
+            collectHeaders(p, paths);
+        else if (S_ISREG(st.st_mode) && n.size() > 2 && n.substr(n.size() - 2) == ".h")
+            paths.push_back(p);
     }
 }
 
@@ -65,9 +67,12 @@ int main(int argc, char** argv) {
     std::string schemePath = programFolder() + "/../bin/syntax/c.xs", file;
     int runs = 5;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--scheme")) schemePath = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--file")) file = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--runs")) runs = std::atoi(argv[i + 1]);
+        if (!std::strcmp(argv[i], "--scheme"))
+            schemePath = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--file"))
+            file = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--runs"))
+            runs = std::atoi(argv[i + 1]);
     }
     const std::string schemeText = readFile(schemePath);
     if (schemeText.empty()) {

@@ -18,6 +18,7 @@
 //   build/bench/bench_thesaurus [--file Thesaurus.qxt] [--words LIST]
 //                               [--wordnet DIR] [--mythes th_en_US_v2.dat]
 //                               [--scowl DIR] [--top N] [--definitions definitions.ydd]
+#include <sys/stat.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,18 +26,17 @@
 #include <map>
 #include <set>
 #include <string>
-#include <sys/stat.h>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "definitions/SennicDatabase.h"
+#include "definitions/WordNetSource.h"
 #include "platform/core/AsciiCase.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Paths.h"
-#include "definitions/SennicDatabase.h"
 #include "thesaurus/ThesaurusFile.h"
 #include "thesaurus/ThesaurusLookup.h"
-#include "definitions/WordNetSource.h"
 
 using namespace scrivona;
 
@@ -96,13 +96,20 @@ int main(int argc, char** argv) {
     std::size_t top = 5000;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string arg = argv[i];
-        if (arg == "--file") file = argv[i + 1];
-        else if (arg == "--words") wordsPath = argv[i + 1];
-        else if (arg == "--wordnet") wordnet = argv[i + 1];
-        else if (arg == "--mythes") mythes = argv[i + 1];
-        else if (arg == "--scowl") scowl = argv[i + 1];
-        else if (arg == "--top") top = std::strtoul(argv[i + 1], nullptr, 10);
-        else if (arg == "--definitions") definitionsFile = argv[i + 1];
+        if (arg == "--file")
+            file = argv[i + 1];
+        else if (arg == "--words")
+            wordsPath = argv[i + 1];
+        else if (arg == "--wordnet")
+            wordnet = argv[i + 1];
+        else if (arg == "--mythes")
+            mythes = argv[i + 1];
+        else if (arg == "--scowl")
+            scowl = argv[i + 1];
+        else if (arg == "--top")
+            top = std::strtoul(argv[i + 1], nullptr, 10);
+        else if (arg == "--definitions")
+            definitionsFile = argv[i + 1];
     }
 
     definitions::TWordNetSource db;
@@ -193,8 +200,8 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("look-up time, us (median / 90th / 99th / max):\n");
-    for (auto [name, v] : {std::pair{"  lower-case word", &found}, std::pair{"  capitalised (folded, adapted)", &folded},
-                           std::pair{"  absent word", &absent}})
+    for (auto [name, v] : {std::pair{"  lower-case word", &found},
+                           std::pair{"  capitalised (folded, adapted)", &folded}, std::pair{"  absent word", &absent}})
         std::printf("%-34s %6.2f / %6.2f / %6.2f / %7.1f\n", name, Percentile(*v, 0.5), Percentile(*v, 0.9),
                     Percentile(*v, 0.99), Percentile(*v, 1.0));
 
@@ -272,10 +279,11 @@ int main(int argc, char** argv) {
         }
         std::printf("\ncommon words: the %zu commonest lower-case words of %s; %zu of them answered by MyThes\n",
                     common.size(), scowl.c_str(), peerCount);
-        std::printf("  ours answers %zu of those (%.1f %%) by the file alone, %zu (%.1f %%) through base forms%s\n",
-                    direct, 100.0 * static_cast<double>(direct) / static_cast<double>(std::max<std::size_t>(1, peerCount)),
-                    inflected, 100.0 * static_cast<double>(inflected) / static_cast<double>(std::max<std::size_t>(1, peerCount)),
-                    haveMorphology ? "" : " (no definitions.ydd: base forms not tried)");
+        std::printf(
+            "  ours answers %zu of those (%.1f %%) by the file alone, %zu (%.1f %%) through base forms%s\n", direct,
+            100.0 * static_cast<double>(direct) / static_cast<double>(std::max<std::size_t>(1, peerCount)), inflected,
+            100.0 * static_cast<double>(inflected) / static_cast<double>(std::max<std::size_t>(1, peerCount)),
+            haveMorphology ? "" : " (no definitions.ydd: base forms not tried)");
         std::printf("  not answered:");
         for (std::size_t i = 0; i < commonMissed.size() && i < 40; ++i) std::printf(" %s", commonMissed[i].c_str());
         std::printf("%s\n", commonMissed.size() > 40 ? " ..." : "");

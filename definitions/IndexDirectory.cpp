@@ -42,8 +42,8 @@ std::optional<TIndexBlockPlace> TIndexDirectory::Find(std::uint16_t blockId) con
     const std::size_t c1 = blockId >> 8;
     const std::uint8_t c0 = blockId & 0xFF;
     const auto& bucket = buckets_[c1];
-    const auto it = std::lower_bound(bucket.begin(), bucket.end(), c0,
-                                     [](const TRecord& r, std::uint8_t v) { return r.C0 < v; });
+    const auto it =
+        std::lower_bound(bucket.begin(), bucket.end(), c0, [](const TRecord& r, std::uint8_t v) { return r.C0 < v; });
     if (it == bucket.end() || it->C0 != c0) return std::nullopt;
     // The block ends where the next block in directory order begins.
     std::uint32_t end = blockAreaSize_;

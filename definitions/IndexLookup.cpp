@@ -59,7 +59,9 @@ void DecodeIndexBlock(std::uint16_t blockId, std::span<const std::uint8_t> bytes
         }
     }
     counts.push_back(0);
-    std::size_t pos = EncodeString(std::span<const int>(counts), [](int) { return ModelC(); }, 0).size();
+    std::size_t pos = EncodeString(
+                          std::span<const int>(counts), [](int) { return ModelC(); }, 0)
+                          .size();
     counts.pop_back();
     if (pos > bytes.size()) throw ESennicError(kIndexError);
 
@@ -86,8 +88,7 @@ void DecodeIndexBlock(std::uint16_t blockId, std::span<const std::uint8_t> bytes
         TIndexRec entry;
         entry.Key = std::move(*key);
         entry.Offsets.reserve(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i, pos += 3)
-            entry.Offsets.push_back(loadU24LE(bytes.data() + pos));
+        for (int i = 0; i < count; ++i, pos += 3) entry.Offsets.push_back(loadU24LE(bytes.data() + pos));
         block.Entries.push_back(std::move(entry));
     }
     std::sort(block.Entries.begin(), block.Entries.end(),
@@ -175,9 +176,12 @@ void TIndexLookup::SearchIndex(std::string_view word, bool derivedForms, const T
     for (int family = famNoun; family <= famAdjective; ++family) {
         candidates.clear();
         std::uint8_t code = infPlural;
-        if (family == famNoun) morpher.NounBaseForms(word, candidates);
-        else if (family == famVerb) morpher.VerbBaseForms(word, candidates, code);
-        else morpher.AdjectiveBaseForms(word, candidates, code);
+        if (family == famNoun)
+            morpher.NounBaseForms(word, candidates);
+        else if (family == famVerb)
+            morpher.VerbBaseForms(word, candidates, code);
+        else
+            morpher.AdjectiveBaseForms(word, candidates, code);
         for (const std::string& candidate : candidates) {
             const std::string candidateKey = SennicKey(candidate);
             if (candidateKey == key || candidateKey.size() > kMaxIndexKey) continue;

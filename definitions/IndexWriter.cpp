@@ -24,7 +24,8 @@ std::vector<std::uint8_t> EncodeIndexBlock(std::vector<TIndexRec> entries) {
         counts.push_back(static_cast<int>(e.Offsets.size()));
     }
     counts.push_back(0);
-    std::vector<std::uint8_t> out = EncodeString(std::span<const int>(counts), [](int) { return ModelC(); }, 0);
+    std::vector<std::uint8_t> out = EncodeString(
+        std::span<const int>(counts), [](int) { return ModelC(); }, 0);
     for (const auto& e : entries) {
         const std::vector<std::uint8_t> code = SennicKeyCode(e.Key);
         if (code.size() > 2) out.insert(out.end(), code.begin() + 2, code.end());

@@ -25,7 +25,7 @@ public:
     struct TStatistics {
         std::size_t Entries = 0;
         std::size_t Blocks = 0;
-        std::size_t LargestBlock = 0;      // entries
+        std::size_t LargestBlock = 0;  // entries
         std::size_t LargestBlockBytes = 0;
         std::size_t FullestBucket = 0;     // blocks
         std::size_t TruncatedEntries = 0;  // entries cut to kMaxEntrySynsets synsets

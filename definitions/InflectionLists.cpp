@@ -183,12 +183,10 @@ TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::u
         int groups = 0;
         for (std::size_t i = 0; i < b.size(); ++i) groups += vowel(b[i]) && (i == 0 || !vowel(b[i - 1]));
         const bool plainListed = wordList && (wordList->count(b + "ed") || wordList->count(b + "ing"));
-        const bool doubledListed =
-            wordList && (wordList->count(b + last + "ed") || wordList->count(b + last + "ing"));
+        const bool doubledListed = wordList && (wordList->count(b + last + "ed") || wordList->count(b + last + "ing"));
         // Unknown to the list, a verb in "s" is left alone: both "bused" and
         // "bussed" are written, and "buses" must still lead to "bus".
-        if (doubledListed ? !plainListed : (groups == 1 && !plainListed && last != 's'))
-            doubling.insert(SennicKey(b));
+        if (doubledListed ? !plainListed : (groups == 1 && !plainListed && last != 's')) doubling.insert(SennicKey(b));
     }
     // A verb ending in a doubling verb after a prefix or a hyphen doubles too
     // (unknot, unknotted; bebop; hop-skip).
@@ -269,10 +267,12 @@ TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::u
         const std::string bFirst = firstWord(b);
         for (const auto& f : g.forms) {
             const std::string w = firstWord(f);
-            if (endsWith(w, "ING")) ing.push_back(f);
+            if (endsWith(w, "ING"))
+                ing.push_back(f);
             else if (endsWith(w, "S") && !endsWith(w, "SS") && w.compare(0, 2, bFirst, 0, 2) == 0 && w != bFirst)
                 third.push_back(f);
-            else past.push_back(f);
+            else
+                past.push_back(f);
         }
         Forms fields(4);
         Forms alternatives;
@@ -297,8 +297,10 @@ TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::u
             fields[0] = past[participle];
             for (std::size_t i = 0; i < past.size(); ++i)
                 if (i != participle) {
-                    if (fields[0] == fields[1]) fields[0] = past[i];
-                    else alternatives.push_back(past[i]);
+                    if (fields[0] == fields[1])
+                        fields[0] = past[i];
+                    else
+                        alternatives.push_back(past[i]);
                 }
         }
         // An irregular past that has gone out of use (work: wrought) gives way
@@ -360,10 +362,10 @@ TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::u
     // irregular verb with a prefix that keeps it a form of the verb (overeat,
     // overate; foreswear, foreswore; but not behave, behad).
     {
-        static const char* const kPrefixes[] = {"be",   "off",   "up",   "re",    "out", "over", "under", "in",
-                                                "fore", "mis",   "with", "broad", "sub", "type", "proof", "co"};
-        static const std::set<std::string> kIrregularPrefixes = {"over", "under", "out", "mis", "fore", "with",
-                                                                 "up", "re"};
+        static const char* const kPrefixes[] = {"be",   "off", "up",   "re",    "out", "over", "under", "in",
+                                                "fore", "mis", "with", "broad", "sub", "type", "proof", "co"};
+        static const std::set<std::string> kIrregularPrefixes = {"over", "under", "out", "mis",
+                                                                 "fore", "with",  "up",  "re"};
         std::map<std::string, Forms> compounds;
         for (const auto& lemma : source.Lemmas()) {
             const std::string& b = lemma.Lemma;
@@ -419,7 +421,8 @@ TInflectionLists BuildInflectionLists(const TWordNetSource& source, const std::u
         for (const auto& s : source.Synsets()) {
             if (s.PartOfSpeech != famAdjective) continue;
             for (const auto& word : s.Words) {
-                if (word.size() < 2 || !std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+                if (word.size() < 2 ||
+                    !std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
                     continue;
                 const std::string comparative = RegularComparison(word, infComparative);
                 if (wordList->count(comparative) && wordList->count(RegularComparison(word, infSuperlative)))

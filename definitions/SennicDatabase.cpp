@@ -53,8 +53,10 @@ void TSennicDatabase::Open(bool readWrite) {
         if (fd < 0) throw std::system_error(errno, std::generic_category(), "Cannot open file \"" + fileName_ + "\"");
         struct stat st {};
         int error = 0;
-        if (::fstat(fd, &st) != 0) error = errno;
-        else if (!S_ISREG(st.st_mode)) error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        if (::fstat(fd, &st) != 0)
+            error = errno;
+        else if (!S_ISREG(st.st_mode))
+            error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         if (error != 0) {
             ::close(fd);
             throw std::system_error(error, std::generic_category(), "Cannot open file \"" + fileName_ + "\"");

@@ -93,8 +93,8 @@ public:
     // Number of ReadBytes calls so far (tests see whether a cache was used).
     std::uint64_t ReadCount() const { return readCount_; }
 
-    std::uint32_t BlockAreaOffset() const { return blockArea_; }      // B
-    std::uint32_t DirectoryOffset() const { return directory_; }      // D
+    std::uint32_t BlockAreaOffset() const { return blockArea_; }  // B
+    std::uint32_t DirectoryOffset() const { return directory_; }  // D
     std::uint32_t BlockAreaSize() const { return directory_ - blockArea_; }
     std::uint32_t Limit(int pos) const { return limits_[static_cast<std::size_t>(pos)]; }
     // The index directory; empty until LoadIndex has read it.

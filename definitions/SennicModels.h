@@ -14,12 +14,12 @@
 
 namespace scrivona::definitions {
 
-inline constexpr int kPointerTypeSymbols = 13;   // 0-11 types, 12 ends the list
+inline constexpr int kPointerTypeSymbols = 13;  // 0-11 types, 12 ends the list
 inline constexpr int kPointerEnd = 12;
-inline constexpr int kWordNumberSymbols = 28;    // 0-27
+inline constexpr int kWordNumberSymbols = 28;  // 0-27
 inline constexpr int kMaxWordNumber = 27;
-inline constexpr int kEntryCountSymbols = 129;   // 0 ends, 1-128 counts
-inline constexpr int kKeySymbols = 44;           // 0 ends, 1-43 characters "0".."Z"
+inline constexpr int kEntryCountSymbols = 129;  // 0 ends, 1-128 counts
+inline constexpr int kKeySymbols = 44;          // 0 ends, 1-43 characters "0".."Z"
 inline constexpr int kKeyContexts = 45;
 inline constexpr int kKeyEnd = 0;
 

@@ -48,7 +48,8 @@ constexpr std::uint32_t kMaxSynsetOffset = 0xFFFFFFu;  // offsets are stored in 
 
 std::size_t TSynsetAreaWriter::Add(int partOfSpeech, std::vector<std::string> words, std::string gloss,
                                    std::vector<TLink> links) {
-    if (partOfSpeech < 0 || partOfSpeech >= kPartsOfSpeech) throw ESennicError("Invalid part of speech " + std::to_string(partOfSpeech));
+    if (partOfSpeech < 0 || partOfSpeech >= kPartsOfSpeech)
+        throw ESennicError("Invalid part of speech " + std::to_string(partOfSpeech));
     for (const auto& link : links)
         if (link.Type >= kStoredRelations || link.SourceWord > kMaxWordNumber || link.TargetWord > kMaxWordNumber)
             throw ESennicError("Synset pointer cannot be stored: relation " + std::to_string(link.Type) + ", words " +
@@ -94,8 +95,8 @@ void TSynsetAreaWriter::Finish() {
             // Drop the last pointer of the relation with the most pointers.
             std::array<std::size_t, kStoredRelations> perType{};
             for (const auto& link : s.links) ++perType[link.Type];
-            const auto largest = static_cast<std::uint8_t>(
-                std::max_element(perType.begin(), perType.end()) - perType.begin());
+            const auto largest =
+                static_cast<std::uint8_t>(std::max_element(perType.begin(), perType.end()) - perType.begin());
             for (std::size_t i = s.links.size(); i-- > 0;)
                 if (s.links[i].Type == largest) {
                     s.links.erase(s.links.begin() + static_cast<std::ptrdiff_t>(i));

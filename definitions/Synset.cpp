@@ -10,12 +10,11 @@ namespace scrivona::definitions {
 
 namespace {
 
-const char* const kPosNames[kPartsOfSpeech] = {"Noun", "Verb", "Adjective", "Adverb",
-                                               "Preposition", "Conjunction", "Pronoun", "Interjection"};
-const char* const kPosShortNames[kPartsOfSpeech] = {"Noun", "Verb", "Adj.", "Adv.",
-                                                    "Prep.", "Conj.", "Pron.", "Int."};
-const char* const kRelationNames[13] = {"Antonyms", "Attribs", "Causes", "Derived", "Entails",
-                                        "Parts", "Type of", "Types", "Part of", "Participle",
+const char* const kPosNames[kPartsOfSpeech] = {"Noun",        "Verb",        "Adjective", "Adverb",
+                                               "Preposition", "Conjunction", "Pronoun",   "Interjection"};
+const char* const kPosShortNames[kPartsOfSpeech] = {"Noun", "Verb", "Adj.", "Adv.", "Prep.", "Conj.", "Pron.", "Int."};
+const char* const kRelationNames[13] = {"Antonyms", "Attribs", "Causes",  "Derived", "Entails",
+                                        "Parts",    "Type of", "Types",   "Part of", "Participle",
                                         "See also", "Similar", "Synonyms"};
 
 // Most pointers a record can hold: each takes at least its 3 offset bytes.
@@ -38,10 +37,10 @@ void encodeHead(TArithmeticEncoder& encoder, std::span<const TSynsetPointer> poi
 }  // namespace
 
 const char* PartOfSpeechName(int pos) { return pos >= 0 && pos < kPartsOfSpeech ? kPosNames[pos] : ""; }
-const char* PartOfSpeechShortName(int pos) {
-    return pos >= 0 && pos < kPartsOfSpeech ? kPosShortNames[pos] : "";
+const char* PartOfSpeechShortName(int pos) { return pos >= 0 && pos < kPartsOfSpeech ? kPosShortNames[pos] : ""; }
+const char* RelationName(int relation) {
+    return relation >= 0 && relation <= relSynonyms ? kRelationNames[relation] : "";
 }
-const char* RelationName(int relation) { return relation >= 0 && relation <= relSynonyms ? kRelationNames[relation] : ""; }
 
 std::string SynsetText(const std::vector<std::string>& words, std::string_view gloss) {
     std::string text;
@@ -109,8 +108,8 @@ std::vector<std::uint8_t> EncodeSynsetRecord(std::string_view packedText, std::s
         if (p.Type >= kStoredRelations || p.SourceWord > kMaxWordNumber || p.TargetWord > kMaxWordNumber ||
             p.Target > 0xFFFFFFu)
             throw ESennicError("Synset pointer cannot be stored: relation " + std::to_string(p.Type) + ", words " +
-                               std::to_string(p.SourceWord) + " to " + std::to_string(p.TargetWord) + ", target offset " +
-                               std::to_string(p.Target));
+                               std::to_string(p.SourceWord) + " to " + std::to_string(p.TargetWord) +
+                               ", target offset " + std::to_string(p.Target));
     TArithmeticEncoder encoder;
     encodeHead(encoder, pointers);
     std::vector<std::uint8_t> record = encoder.Bytes();

@@ -70,8 +70,8 @@ public:
     std::vector<std::string> Words;          // in stored order; a look-up may take one out
     std::vector<std::string> OriginalWords;  // the stored words, never changed
     std::string Gloss;
-    std::string MatchedWord;                 // set by the word look-up
-    std::uint8_t Inflection = 0;             // inflection applied to Words (WordUtils.h)
+    std::string MatchedWord;      // set by the word look-up
+    std::uint8_t Inflection = 0;  // inflection applied to Words (WordUtils.h)
     std::vector<TSynsetPointer> Pointers;
 };
 

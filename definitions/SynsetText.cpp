@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "definitions/SennicErrors.h"
 
@@ -276,7 +276,13 @@ const char* const kCodeStrings[256] = {
 // The order in which the writer substitutes the group tables, each in code
 // order: the long word endings first, so that short groups do not break them up.
 constexpr std::array<std::pair<int, int>, 7> kPackOrder{{
-    {123, 167}, {1, 31}, {168, 255}, {91, 96}, {35, 38}, {60, 64}, {66, 90},
+    {123, 167},
+    {1, 31},
+    {168, 255},
+    {91, 96},
+    {35, 38},
+    {60, 64},
+    {66, 90},
 }};
 
 // Replaces every occurrence of `from` in `token`, left to right, by `code`.
@@ -310,7 +316,7 @@ constexpr int kLetters = 28;
 
 struct TGroups {
     std::string_view text[256];
-    int rank[256] = {};                         // place in the packing order
+    int rank[256] = {};                                     // place in the packing order
     std::vector<std::uint8_t> byPair[kLetters * kLetters];  // groups by their first two characters
     TGroups() {
         int next = 0;
@@ -328,8 +334,10 @@ void packToken(std::string_view raw, std::string& token, std::string& out) {
     static const TGroups groups;
     token.clear();
     for (char ch : raw) {
-        if (ch == '_') ch = ' ';
-        else if (ch == '`') ch = '\'';
+        if (ch == '_')
+            ch = ' ';
+        else if (ch == '`')
+            ch = '\'';
         const auto byte = static_cast<std::uint8_t>(ch);
         if (!IsLiteralTextByte(byte)) token.push_back(static_cast<char>(kEscape));
         token.push_back(ch);
@@ -370,8 +378,7 @@ void packToken(std::string_view raw, std::string& token, std::string& out) {
 }  // namespace
 
 bool IsLiteralTextByte(std::uint8_t b) {
-    return (b >= 32 && b <= 34) || (b >= 39 && b <= 46) || (b >= 48 && b <= 59) || b == 65 ||
-           (b >= 97 && b <= 122);
+    return (b >= 32 && b <= 34) || (b >= 39 && b <= 46) || (b >= 48 && b <= 59) || b == 65 || (b >= 97 && b <= 122);
 }
 
 const char* SubstitutionString(std::uint8_t byte) { return kCodeStrings[byte]; }

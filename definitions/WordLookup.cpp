@@ -70,8 +70,7 @@ void TWordLookup::AddEntry(const TIndexRec& entry, std::uint8_t partsOfSpeech) {
     for (const std::uint32_t offset : entry.Offsets) {
         if (!(partsOfSpeech & (1u << db_.PartOfSpeechOf(offset)))) continue;
         // A synset met again through another entry stays where it first came.
-        if (std::any_of(senses_.begin(), senses_.end(), [&](const auto& s) { return s->Offset == offset; }))
-            continue;
+        if (std::any_of(senses_.begin(), senses_.end(), [&](const auto& s) { return s->Offset == offset; })) continue;
         std::unique_ptr<TSynset> sense = db_.ReadSynset(offset);
         for (std::size_t i = 0; i < sense->Words.size(); ++i) {
             if (SennicKey(sense->Words[i]) != entry.Key) continue;

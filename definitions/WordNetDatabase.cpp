@@ -25,7 +25,8 @@ void BuildWordNetDatabase(const TWordNetSource& source, const std::unordered_set
                      [](const TWordNetLemma* a, const TWordNetLemma* b) { return a->PartOfSpeech < b->PartOfSpeech; });
     for (const TWordNetLemma* lemma : lemmas)
         for (const std::uint32_t offset : lemma->Offsets)
-            if (const TWordNetSynset* s = source.Find(lemma->PartOfSpeech, offset)) index.Add(lemma->Lemma, offsetOf(s));
+            if (const TWordNetSynset* s = source.Find(lemma->PartOfSpeech, offset))
+                index.Add(lemma->Lemma, offsetOf(s));
     for (const auto& s : synsets)
         for (const auto& word : s.Words) index.Add(word, offsetOf(&s));
     index.Build();

@@ -279,7 +279,8 @@ std::vector<std::size_t> AddWordNetSynsets(const TWordNetSource& source, TSynset
                 ++left;
                 continue;
             }
-            links.push_back({static_cast<std::uint8_t>(relation), base + static_cast<std::size_t>(target - synsets.data()),
+            links.push_back({static_cast<std::uint8_t>(relation),
+                             base + static_cast<std::size_t>(target - synsets.data()),
                              static_cast<std::uint8_t>(p.SourceWord), static_cast<std::uint8_t>(p.TargetWord)});
         }
         ids.push_back(area.Add(s.PartOfSpeech, s.Words, s.Gloss, std::move(links)));

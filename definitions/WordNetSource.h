@@ -41,8 +41,8 @@ constexpr std::size_t kNoSynset = static_cast<std::size_t>(-1);
 struct TWordNetSynset {
     int PartOfSpeech = 0;  // 0 noun, 1 verb, 2 adjective (satellites too), 3 adverb
     std::uint32_t Offset = 0;
-    int LexFile = 0;         // lexicographer file number
-    bool Satellite = false;  // an adjective satellite ("s")
+    int LexFile = 0;                 // lexicographer file number
+    bool Satellite = false;          // an adjective satellite ("s")
     std::vector<std::string> Words;  // blanks for "_", adjective markers such as "(a)" removed
     std::vector<TWordNetPointer> Pointers;
     std::string Gloss;

@@ -19,9 +19,7 @@ bool isVowel(char c) { return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c 
 
 // The last letter of a key is Y and the letter before it a vowel / not one.
 bool yAfterVowel(std::string_view k) { return k.size() >= 2 && k.back() == 'Y' && isVowel(k[k.size() - 2]); }
-bool yAfterConsonant(std::string_view k) {
-    return k.size() >= 2 && k.back() == 'Y' && !isVowel(k[k.size() - 2]);
-}
+bool yAfterConsonant(std::string_view k) { return k.size() >= 2 && k.back() == 'Y' && !isVowel(k[k.size() - 2]); }
 // The key ends in "CH" or "SH" (the plural and third person take "es").
 bool hAfterCOrS(std::string_view k) { return endsWith(k, "CH") || endsWith(k, "SH"); }
 
@@ -153,8 +151,7 @@ void TWordMorpher::offerStem(const std::string& stem, const std::string& key,
     candidates.push_back(stem);
 }
 
-int TWordMorpher::VerbBaseForms(std::string_view word, std::vector<std::string>& candidates,
-                                std::uint8_t& code) const {
+int TWordMorpher::VerbBaseForms(std::string_view word, std::vector<std::string>& candidates, std::uint8_t& code) const {
     const std::size_t before = candidates.size();
     code = infThirdPerson;
     const int f = reverseLookup(lists_[ilVerbExceptions], word, candidates);
@@ -274,11 +271,12 @@ std::optional<std::string> TWordMorpher::pluralOf(std::string_view word) const {
 // articles, pronouns ("give up", "kick the bucket", "cash in one's chips").
 static bool isPhraseTail(std::string_view w) {
     static const char* const kTails[] = {
-        "a", "about", "across", "after", "against", "ahead", "all", "along", "an", "apart", "around", "as",
-        "aside", "at", "away", "back", "by", "down", "for", "forth", "from", "her", "him", "his", "in", "into",
-        "it", "its", "me", "my", "no", "of", "off", "on", "one", "one's", "oneself", "onto", "our", "out",
-        "over", "round", "someone", "somebody", "something", "that", "the", "their", "them", "this", "through",
-        "to", "together", "under", "up", "upon", "us", "with", "your"};
+        "a",       "about", "across",   "after",    "against",   "ahead", "all",     "along", "an",   "apart",
+        "around",  "as",    "aside",    "at",       "away",      "back",  "by",      "down",  "for",  "forth",
+        "from",    "her",   "him",      "his",      "in",        "into",  "it",      "its",   "me",   "my",
+        "no",      "of",    "off",      "on",       "one",       "one's", "oneself", "onto",  "our",  "out",
+        "over",    "round", "someone",  "somebody", "something", "that",  "the",     "their", "them", "this",
+        "through", "to",    "together", "under",    "up",        "upon",  "us",      "with",  "your"};
     for (const char* t : kTails)
         if (w == t) return true;
     return false;
@@ -295,12 +293,12 @@ std::optional<std::string> TWordMorpher::regularVerbFormOf(std::string_view word
     if (cut != std::string_view::npos) {
         const std::string_view head = word.substr(0, cut);
         std::string_view rest = word.substr(cut);
-        std::string_view next = rest.substr(rest.find_first_not_of(" -") == std::string_view::npos
-                                                ? rest.size()
-                                                : rest.find_first_not_of(" -"));
+        std::string_view next = rest.substr(
+            rest.find_first_not_of(" -") == std::string_view::npos ? rest.size() : rest.find_first_not_of(" -"));
         next = next.substr(0, next.find_first_of(" -"));
         const std::string headKey = SennicKey(head);
-        if (head.size() >= 2 && (isPhraseTail(next) || findLine(lists_[ilVerbExceptions], headKey) != std::string::npos)) {
+        if (head.size() >= 2 &&
+            (isPhraseTail(next) || findLine(lists_[ilVerbExceptions], headKey) != std::string::npos)) {
             auto first = verbFormOf(head, code);
             if (!first) return std::nullopt;
             return *first + std::string(rest);
@@ -317,27 +315,27 @@ std::optional<std::string> TWordMorpher::regularVerbFormOf(std::string_view word
     const std::string k = SennicKey(word);
     std::string out(word);
     switch (code) {
-    case infPresentParticiple:
-        if (endsWith(k, "IE")) {
-            out.resize(out.size() >= 2 ? out.size() - 2 : 0);
-            out += "y";
-        } else if (endsWith(k, "E") && !endsWith(k, "EE") && !endsWith(k, "OE") && !endsWith(k, "YE")) {
-            out.pop_back();  // but agreeing, hoeing, dyeing
-        }
-        return out + "ing";
-    case infPastTense:
-    case infPastParticiple:
-        if (yAfterVowel(k)) return out + "ed";
-        if (yAfterConsonant(k)) return replaceY(word, "ied");
-        if (endsWith(k, "E")) return out + "d";
-        return out + "ed";
-    default:  // third person
-        if (yAfterVowel(k)) return out + "s";
-        if (yAfterConsonant(k)) return replaceY(word, "ies");
-        if (endsWith(k, "E")) return out + "s";
-        if (endsWith(k, "O") || endsWith(k, "S") || endsWith(k, "X") || endsWith(k, "Z") || hAfterCOrS(k))
-            return out + "es";
-        return out + "s";
+        case infPresentParticiple:
+            if (endsWith(k, "IE")) {
+                out.resize(out.size() >= 2 ? out.size() - 2 : 0);
+                out += "y";
+            } else if (endsWith(k, "E") && !endsWith(k, "EE") && !endsWith(k, "OE") && !endsWith(k, "YE")) {
+                out.pop_back();  // but agreeing, hoeing, dyeing
+            }
+            return out + "ing";
+        case infPastTense:
+        case infPastParticiple:
+            if (yAfterVowel(k)) return out + "ed";
+            if (yAfterConsonant(k)) return replaceY(word, "ied");
+            if (endsWith(k, "E")) return out + "d";
+            return out + "ed";
+        default:  // third person
+            if (yAfterVowel(k)) return out + "s";
+            if (yAfterConsonant(k)) return replaceY(word, "ies");
+            if (endsWith(k, "E")) return out + "s";
+            if (endsWith(k, "O") || endsWith(k, "S") || endsWith(k, "X") || endsWith(k, "Z") || hAfterCOrS(k))
+                return out + "es";
+            return out + "s";
     }
 }
 
@@ -386,10 +384,14 @@ std::string RegularComparison(std::string_view word, std::uint8_t code) {
     const std::string k = SennicKey(word);
     const bool superlative = code == infSuperlative;
     std::string regular(word);
-    if (endsWith(k, "E")) regular += superlative ? "st" : "r";
-    else if (yAfterVowel(k)) regular += superlative ? "est" : "er";
-    else if (yAfterConsonant(k)) regular = replaceY(word, superlative ? "iest" : "ier");
-    else regular += superlative ? "est" : "er";
+    if (endsWith(k, "E"))
+        regular += superlative ? "st" : "r";
+    else if (yAfterVowel(k))
+        regular += superlative ? "est" : "er";
+    else if (yAfterConsonant(k))
+        regular = replaceY(word, superlative ? "iest" : "ier");
+    else
+        regular += superlative ? "est" : "er";
     return regular;
 }
 
@@ -399,24 +401,22 @@ std::optional<std::string> TWordMorpher::PastParticiple(std::string_view word) c
 
 std::optional<std::string> TWordMorpher::InflectWord(std::string_view word, std::uint8_t code) const {
     switch (code) {
-    case infPlural:
-        return pluralOf(word);
-    case infThirdPerson:
-    case infPastTense:
-    case infPresentParticiple:
-        return verbFormOf(word, code);
-    case infComparative:
-    case infSuperlative:
-        return comparisonOf(word, code);
-    default:
-        return std::string(word);
+        case infPlural: return pluralOf(word);
+        case infThirdPerson:
+        case infPastTense:
+        case infPresentParticiple: return verbFormOf(word, code);
+        case infComparative:
+        case infSuperlative: return comparisonOf(word, code);
+        default: return std::string(word);
     }
 }
 
 void TWordMorpher::InflectWords(std::vector<std::string>& words, std::uint8_t code) const {
     for (auto& word : words) {
-        if (auto form = InflectWord(word, code)) word = std::move(*form);
-        else word += '*';
+        if (auto form = InflectWord(word, code))
+            word = std::move(*form);
+        else
+            word += '*';
     }
 }
 

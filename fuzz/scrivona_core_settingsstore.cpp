@@ -19,10 +19,10 @@ void walk(const SettingsStore& store, RegRoot root, const std::string& key, int 
     if (depth > 16) return;
     for (const std::string& name : store.valueNames(root, key)) {
         switch (store.valueType(root, key, name)) {
-        case RegType::String: (void)store.readString(root, key, name); break;
-        case RegType::DWord: (void)store.readDWord(root, key, name); break;
-        case RegType::Binary: (void)store.readBinary(root, key, name); break;
-        case RegType::None: break;
+            case RegType::String: (void)store.readString(root, key, name); break;
+            case RegType::DWord: (void)store.readDWord(root, key, name); break;
+            case RegType::Binary: (void)store.readBinary(root, key, name); break;
+            case RegType::None: break;
         }
     }
     for (const std::string& sub : store.subKeys(root, key))
@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                     "/scrivona-fuzz-store-" + std::to_string(::getpid()) + ".db";
     std::remove((path + "-wal").c_str());
     std::remove((path + "-shm").c_str());
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                   static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     {
         SettingsStore store(path);
         walk(store, RegRoot::CurrentUser, "", 0);

@@ -40,34 +40,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::span<const std::uint8_t> rest(data + 1, size - 1);
     switch (data[0] % 5) {
-    case 0:
-        roundTrip(rest, ModelP, kPointerTypeSymbols, kPointerEnd);
-        break;
-    case 1:
-        roundTrip(rest, orderZeroW, kWordNumberSymbols, 0);
-        break;
-    case 2:
-        roundTrip(rest, orderZeroC, kEntryCountSymbols, 0);
-        break;
-    case 3:
-        roundTrip(rest, ModelK, kKeySymbols, kKeyEnd);
-        (void)DecodeSennicKey(rest, 64);
-        break;
-    default: {
-        std::string text(reinterpret_cast<const char*>(rest.data()), rest.size());
-        for (char& ch : text)
-            if (ch == '\0') ch = ' ';
-        std::string packed = PackSynsetText(text);
-        packed.push_back('\0');
-        std::string expected = text;
-        for (char& ch : expected) {
-            if (ch == '_') ch = ' ';
-            if (ch == '`') ch = '\'';
+        case 0: roundTrip(rest, ModelP, kPointerTypeSymbols, kPointerEnd); break;
+        case 1: roundTrip(rest, orderZeroW, kWordNumberSymbols, 0); break;
+        case 2: roundTrip(rest, orderZeroC, kEntryCountSymbols, 0); break;
+        case 3:
+            roundTrip(rest, ModelK, kKeySymbols, kKeyEnd);
+            (void)DecodeSennicKey(rest, 64);
+            break;
+        default: {
+            std::string text(reinterpret_cast<const char*>(rest.data()), rest.size());
+            for (char& ch : text)
+                if (ch == '\0') ch = ' ';
+            std::string packed = PackSynsetText(text);
+            packed.push_back('\0');
+            std::string expected = text;
+            for (char& ch : expected) {
+                if (ch == '_') ch = ' ';
+                if (ch == '`') ch = '\'';
+            }
+            const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(packed.data()),
+                                                      packed.size());
+            if (expected.size() <= kMaxSynsetText && UnpackSynsetText(bytes) != expected) __builtin_trap();
+            break;
         }
-        const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(packed.data()), packed.size());
-        if (expected.size() <= kMaxSynsetText && UnpackSynsetText(bytes) != expected) __builtin_trap();
-        break;
-    }
     }
     return 0;
 }

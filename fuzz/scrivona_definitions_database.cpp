@@ -42,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TSennicDatabase db("/proc/self/fd/" + std::to_string(fd));
     try {
         db.LoadIndex();
-    } catch (const ESennicError&) {
-    }
+    } catch (const ESennicError&) {}
     exerciseMorpher(db.Morpher(), data, size);
     for (std::uint32_t id : {0u, 0x0101u, 0xFFFFu}) (void)db.Directory().Find(static_cast<std::uint16_t>(id));
 
@@ -54,8 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
             const auto synset = db.ReadSynset(offsets[i]);
             for (const auto& p : synset->Pointers) offsets.push_back(p.Target);
-        } catch (const ESennicError&) {
-        }
+        } catch (const ESennicError&) {}
     }
     close(fd);
     return 0;

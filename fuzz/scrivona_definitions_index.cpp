@@ -59,13 +59,11 @@ void database(const std::uint8_t* data, std::size_t size) {
                 result.SelectSense(0);
                 result.RelatedWords(relTypeOf);
             }
-        } catch (const ESennicError&) {
-        }
+        } catch (const ESennicError&) {}
         try {
             std::vector<std::string> nearby;
             if (db.Index()) db.Index()->ListNearbyWords(nearby, 5);
-        } catch (const ESennicError&) {
-        }
+        } catch (const ESennicError&) {}
     }
     close(fd);
 }
@@ -74,7 +72,9 @@ void database(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
-    if (data[0] & 1) block(data + 1, size - 1);
-    else database(data + 1, size - 1);
+    if (data[0] & 1)
+        block(data + 1, size - 1);
+    else
+        database(data + 1, size - 1);
     return 0;
 }

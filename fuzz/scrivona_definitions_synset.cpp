@@ -15,13 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const TSynset s = DecodeSynsetRecord(bytes);
         if (s.Pointers.size() * 3 > kMaxSynsetRecord) __builtin_trap();
-    } catch (const ESennicError&) {
-    }
+    } catch (const ESennicError&) {}
     try {
         std::size_t used = 0;
         const std::string text = UnpackSynsetText(bytes, &used);
         if (text.size() > kMaxSynsetText || used > size) __builtin_trap();
-    } catch (const ESennicError&) {
-    }
+    } catch (const ESennicError&) {}
     return 0;
 }

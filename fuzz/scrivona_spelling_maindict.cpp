@@ -54,8 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
 
-    std::vector<std::string> words = {"a", "I", "the", "dog", "dogs", "cat", "catalogue", "internationalization",
-                                      "caf\xE9", "", "zz", std::string(600, 'a')};
+    std::vector<std::string> words = {"a",       "I",   "the",       "dog",
+                                      "dogs",    "cat", "catalogue", "internationalization",
+                                      "caf\xE9", "",    "zz",        std::string(600, 'a')};
     const std::size_t tail = size < 48 ? size : 48;
     std::string word;
     for (std::size_t i = size - tail; i < size; ++i) {

@@ -27,8 +27,9 @@ using namespace scrivona;
 
 namespace {
 
-const std::vector<std::string> kWords = {"the", "tea", "ten", "receive", "relieve", "dog", "Paris", "a", "I", "caf\xE9",
-                                         "internationalization", "it's", "end", "The", "cat", "catalogue"};
+const std::vector<std::string> kWords = {
+    "the",  "tea", "ten", "receive", "relieve",  "dog", "Paris", "a", "I", "caf\xE9", "internationalization",
+    "it's", "end", "The", "cat",     "catalogue"};
 
 class Host : public TSuggestionHost {
 public:
@@ -40,7 +41,8 @@ public:
         std::string out = w;
         if (out.empty()) return out;
         bool allCapitals = true;
-        for (char c : out) allCapitals = allCapitals && cpUpper(static_cast<unsigned char>(c)) == static_cast<unsigned char>(c);
+        for (char c : out)
+            allCapitals = allCapitals && cpUpper(static_cast<unsigned char>(c)) == static_cast<unsigned char>(c);
         if (allCapitals) return cpLower(out);
         out[0] = static_cast<char>(cpLower(static_cast<unsigned char>(out[0])));
         return out;
@@ -94,8 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Edits of a word grow with its length: words of up to 20 bytes keep the
     // runs fast; words above 250 take the paths that give up on length.
     std::string word = takeUntil(p, end, 0);
-    if (word.size() > 300) word.resize(300);
-    else if (word.size() > 20 && word.size() <= TSuggestionsGenerator::kMaxWordLength) word.resize(20);
+    if (word.size() > 300)
+        word.resize(300);
+    else if (word.size() > 20 && word.size() <= TSuggestionsGenerator::kMaxWordLength)
+        word.resize(20);
 
     // Codes under the built-in rules and under rules from the input.
     TPhoneticsMap map;
@@ -127,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     generator.AdoptLanguage(language);
     std::vector<std::string> list;
     generator.GenerateForWord(
-        word, max, [](const std::string& c) { return (std::hash<std::string>{}(c) & 63) == 0; }, &list);
+        word, max, [](const std::string& c) { return (std::hash<std::string>{}(c)&63) == 0; }, &list);
     if (max >= 0 && list.size() > static_cast<std::size_t>(max) + 1) std::abort();  // at most one above
 
     // A whole request against the dictionary.

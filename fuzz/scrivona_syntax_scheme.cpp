@@ -36,7 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)scheme.StateName(state);
             start = end + 1;
         }
-    } catch (const ESchemeError&) {
-    }
+    } catch (const ESchemeError&) {}
     return 0;
 }

@@ -19,8 +19,10 @@ namespace {
 std::string escapeValue(const std::string& value) {
     std::string out;
     for (char c : value) {
-        if (c == '\\') out += "\\\\";
-        else out += c;
+        if (c == '\\')
+            out += "\\\\";
+        else
+            out += c;
     }
     return out;
 }
@@ -82,14 +84,21 @@ bool WriteStartupShortcut(const std::string& name, const std::string& target) {
     if (const auto png = findFileNoCase(folder, "scrivona.png"); png && !hasControlCharacter(*png))
         icon = escapeValue(*png);
 
-    std::string text = "[Desktop Entry]\n"
-                       "Type=Application\n"
-                       "Name=" + std::string(kAutoRunName) + "\n"
-                       "Comment=Spelling, thesaurus and definitions in every application\n"
-                       "Exec=" + *exec + "\n"
-                       "Icon=" + icon + "\n"
-                       "Terminal=false\n"
-                       "X-GNOME-Autostart-enabled=true\n";
+    std::string text =
+        "[Desktop Entry]\n"
+        "Type=Application\n"
+        "Name=" +
+        std::string(kAutoRunName) +
+        "\n"
+        "Comment=Spelling, thesaurus and definitions in every application\n"
+        "Exec=" +
+        *exec +
+        "\n"
+        "Icon=" +
+        icon +
+        "\n"
+        "Terminal=false\n"
+        "X-GNOME-Autostart-enabled=true\n";
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly)) return false;
     file.write(text.data(), static_cast<qint64>(text.size()));
@@ -112,8 +121,7 @@ bool IsAutoRunEnabled(SettingsStore& store, const std::string& executable) {
         if (!store.valueExists(root, kRunKey, kLegacyAutoRunValue)) continue;
         // A root this program may not write keeps its value and gets no
         // entry, so that switching auto-run off keeps working.
-        if (store.deleteValue(root, kRunKey, kLegacyAutoRunValue))
-            CreateStartupShortcut(kAutoRunName, executable);
+        if (store.deleteValue(root, kRunKey, kLegacyAutoRunValue)) CreateStartupShortcut(kAutoRunName, executable);
     }
     const QString path = QString::fromStdString(StartupShortcutPath(kAutoRunName));
     if (!QFileInfo(path).isFile()) return false;

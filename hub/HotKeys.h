@@ -40,8 +40,8 @@ enum THotKeyAction {
 };
 
 struct THotKeyInfo {
-    const char* ValueName;  // in the suite options key
-    const char* Controls;   // name part of the option controls ("chk" + it + "Ctrl", "cbo" + it + "Hotkey")
+    const char* ValueName;   // in the suite options key
+    const char* Controls;    // name part of the option controls ("chk" + it + "Ctrl", "cbo" + it + "Hotkey")
     const char* DefaultKey;  // with Win alone
 };
 extern const std::array<THotKeyInfo, kHotKeyCount> kHotKeys;

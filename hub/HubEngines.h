@@ -31,8 +31,7 @@ struct THubEngines {
     // Spell-checks the clipboard's text in the Spell Viewer with the spelling
     // component of `spelling`, and leaves the corrected text in the clipboard
     // (unchanged when cancelled). Answers false when the user cancelled.
-    std::function<bool(TDataManagedSpelling* spelling, const TSpellViewerOptions& options)>
-        SpellViewerCheckClipboard;
+    std::function<bool(TDataManagedSpelling* spelling, const TSpellViewerOptions& options)> SpellViewerCheckClipboard;
 
     // The thesaurus component's LookupWord: shows the thesaurus for `word`
     // and answers the replacement the user chose, empty when none.

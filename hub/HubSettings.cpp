@@ -81,7 +81,8 @@ void THubSettings::Load() {
 
     for (int i = 0; i < kHotKeyCount; ++i) {
         const auto& info = kHotKeys[static_cast<std::size_t>(i)];
-        if (auto text = s.readString(cu, key, info.ValueName)) form_.HotKeys[static_cast<std::size_t>(i)] = TextToHotKey(*text);
+        if (auto text = s.readString(cu, key, info.ValueName))
+            form_.HotKeys[static_cast<std::size_t>(i)] = TextToHotKey(*text);
         options_.ShowHotKey(i, form_.HotKeys[static_cast<std::size_t>(i)]);
     }
     form_.RegisterHotKeys();
@@ -126,7 +127,6 @@ void THubSettings::Save() {
     else
         DeleteStartupShortcut(kAutoRunName);
 }
-
 
 void THubSettings::Refresh() {
     form_.AutoRun = IsAutoRunEnabled(store_, QCoreApplication::applicationFilePath().toStdString());

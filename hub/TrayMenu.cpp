@@ -134,16 +134,16 @@ void THubTray::PerformMouseAction(int code) {
     // there yet is disabled, and triggering it does nothing.
     TfrmVerbloom& f = form_;
     switch (code) {
-    case moSpellCheckClipBoard: f.pmtSpellClipboard->trigger(); break;
-    case moThesaurusClipBoard: f.pmtThesClip->trigger(); break;
-    case moDefinitionsClipBoard: f.pmtDefinitions->trigger(); break;
-    case moOpenEditor: f.pmtEditor->trigger(); break;
-    case moOpenInstantSpell: f.pmtInstantSpell->trigger(); break;
-    case moSpellCheckConfiguration: f.pmtSpellOptions->trigger(); break;
-    case moOpenPreferences: f.pmtPreferences->trigger(); break;
-    case moShowSmartBar: f.pmtSmartBar->trigger(); break;
-    case moShowPopupMenu: f.pmtMain->popup(QCursor::pos()); break;
-    default: break;
+        case moSpellCheckClipBoard: f.pmtSpellClipboard->trigger(); break;
+        case moThesaurusClipBoard: f.pmtThesClip->trigger(); break;
+        case moDefinitionsClipBoard: f.pmtDefinitions->trigger(); break;
+        case moOpenEditor: f.pmtEditor->trigger(); break;
+        case moOpenInstantSpell: f.pmtInstantSpell->trigger(); break;
+        case moSpellCheckConfiguration: f.pmtSpellOptions->trigger(); break;
+        case moOpenPreferences: f.pmtPreferences->trigger(); break;
+        case moShowSmartBar: f.pmtSmartBar->trigger(); break;
+        case moShowPopupMenu: f.pmtMain->popup(QCursor::pos()); break;
+        default: break;
     }
 }
 

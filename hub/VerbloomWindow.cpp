@@ -186,17 +186,17 @@ void TfrmVerbloom::HotKeyMessage(int index) {
     for (int i = 0; i < kHotKeyCount && action < 0; ++i)
         if (HotKeyIndex[static_cast<std::size_t>(i)] == index) action = i;
     switch (action) {
-    case haSpellApp: SpellCheckSelected(); break;
-    case haSpellAppAll: SpellCheckAll(); break;
-    case haThesApp: ThesaurusSelected(); break;
-    case haEditor: pmtEditorClick(); break;
-    case haEditor2: pmtEditor2Click(); break;
-    case haSpellClip: SpellClipboard(this); break;
-    case haThesClip: ThesClipboard(this); break;
-    case haDefClip: DefinitionsClipboard(this); break;
-    case haDefApp: DefinitionsSelected(); break;
-    case haInstantSpell: pmtInstantSpellClick(); break;
-    default: break;
+        case haSpellApp: SpellCheckSelected(); break;
+        case haSpellAppAll: SpellCheckAll(); break;
+        case haThesApp: ThesaurusSelected(); break;
+        case haEditor: pmtEditorClick(); break;
+        case haEditor2: pmtEditor2Click(); break;
+        case haSpellClip: SpellClipboard(this); break;
+        case haThesClip: ThesClipboard(this); break;
+        case haDefClip: DefinitionsClipboard(this); break;
+        case haDefApp: DefinitionsSelected(); break;
+        case haInstantSpell: pmtInstantSpellClick(); break;
+        default: break;
     }
 }
 

@@ -43,8 +43,9 @@ int main(int argc, char** argv) {
                                                          "with its default settings and cannot keep changes.")
                                  .arg(QString::fromStdString(store.path())));
     if (!QSystemTrayIcon::isSystemTrayAvailable())
-        std::fprintf(stderr, "verbloom: the desktop has no notification area yet; "
-                             "the icon appears when one starts.\n");
+        std::fprintf(stderr,
+                     "verbloom: the desktop has no notification area yet; "
+                     "the icon appears when one starts.\n");
 
     TSuiteServices services(store);
     TfrmVerbloom frmVerbloom(store);

@@ -174,8 +174,7 @@ void ShowAboutBox(const QString& title, const QString& version, const QString& n
     box.lblNotice->setText(notice);
     box.lblWeb->SetAddress(webAddress);
     box.adjustSize();
-    if (QScreen* screen = box.screen())
-        box.move(screen->availableGeometry().center() - box.rect().center());
+    if (QScreen* screen = box.screen()) box.move(screen->availableGeometry().center() - box.rect().center());
     box.exec();
 }
 

@@ -58,17 +58,30 @@ int LanguageIdForLocale(const QLocale& locale) {
         QList<QPair<QLocale::Territory, int>> territories;
     };
     static const QList<Known> known = {
-        {QLocale::English, 0x09,
-         {{QLocale::UnitedStates, 0x0409}, {QLocale::UnitedKingdom, 0x0809}, {QLocale::Australia, 0x0C09},
-          {QLocale::Canada, 0x1009}, {QLocale::NewZealand, 0x1409}, {QLocale::Ireland, 0x1809}}},
+        {QLocale::English,
+         0x09,
+         {{QLocale::UnitedStates, 0x0409},
+          {QLocale::UnitedKingdom, 0x0809},
+          {QLocale::Australia, 0x0C09},
+          {QLocale::Canada, 0x1009},
+          {QLocale::NewZealand, 0x1409},
+          {QLocale::Ireland, 0x1809}}},
         {QLocale::Danish, 0x06, {{QLocale::Denmark, 0x0406}}},
         {QLocale::Dutch, 0x13, {{QLocale::Netherlands, 0x0413}, {QLocale::Belgium, 0x0813}}},
-        {QLocale::French, 0x0C,
-         {{QLocale::France, 0x040C}, {QLocale::Belgium, 0x080C}, {QLocale::Canada, 0x0C0C},
-          {QLocale::Switzerland, 0x100C}, {QLocale::Luxembourg, 0x140C}}},
-        {QLocale::German, 0x07,
-         {{QLocale::Germany, 0x0407}, {QLocale::Switzerland, 0x0807}, {QLocale::Austria, 0x0C07},
-          {QLocale::Luxembourg, 0x1007}, {QLocale::Liechtenstein, 0x1407}}},
+        {QLocale::French,
+         0x0C,
+         {{QLocale::France, 0x040C},
+          {QLocale::Belgium, 0x080C},
+          {QLocale::Canada, 0x0C0C},
+          {QLocale::Switzerland, 0x100C},
+          {QLocale::Luxembourg, 0x140C}}},
+        {QLocale::German,
+         0x07,
+         {{QLocale::Germany, 0x0407},
+          {QLocale::Switzerland, 0x0807},
+          {QLocale::Austria, 0x0C07},
+          {QLocale::Luxembourg, 0x1007},
+          {QLocale::Liechtenstein, 0x1407}}},
         {QLocale::Italian, 0x10, {{QLocale::Italy, 0x0410}, {QLocale::Switzerland, 0x0810}}},
         {QLocale::Portuguese, 0x16, {{QLocale::Brazil, 0x0416}, {QLocale::Portugal, 0x0816}}},
         {QLocale::Spanish, 0x0A, {{QLocale::Spain, 0x0C0A}, {QLocale::Mexico, 0x080A}}},
@@ -85,16 +98,16 @@ int LanguageIdForLocale(const QLocale& locale) {
 
 QString TranslationLocaleOfId(int id) {
     switch (id) {
-    case 1030: return QStringLiteral("da");
-    case 1043: return QStringLiteral("nl");
-    case 1036: return QStringLiteral("fr");
-    case 1031: return QStringLiteral("de");
-    case 1040: return QStringLiteral("it");
-    case 1046: return QStringLiteral("pt_BR");
-    case 2070: return QStringLiteral("pt_PT");
-    case 3082: return QStringLiteral("es");
-    case 1053: return QStringLiteral("sv");
-    default: return QString();
+        case 1030: return QStringLiteral("da");
+        case 1043: return QStringLiteral("nl");
+        case 1036: return QStringLiteral("fr");
+        case 1031: return QStringLiteral("de");
+        case 1040: return QStringLiteral("it");
+        case 1046: return QStringLiteral("pt_BR");
+        case 2070: return QStringLiteral("pt_PT");
+        case 3082: return QStringLiteral("es");
+        case 1053: return QStringLiteral("sv");
+        default: return QString();
     }
 }
 
@@ -104,11 +117,16 @@ TLanguageDispatcher::TLanguageDispatcher(QObject* parent) : QObject(parent), nam
 
 const QStringList& TLanguageDispatcher::DefaultLangNames() {
     static const QStringList names = {
-        QStringLiteral("English (United States) [$0409]"), QStringLiteral("Danish [$0406]"),
-        QStringLiteral("Dutch (Netherlands) [$0413]"),     QStringLiteral("French (France) [$040C]"),
-        QStringLiteral("German (Germany) [$0407]"),        QStringLiteral("Italian (Italy) [$0410]"),
-        QStringLiteral("Portuguese (Brazil) [$0416]"),     QStringLiteral("Portuguese (Portugal) [$0816]"),
-        QStringLiteral("Spanish (International Sort) [$0C0A]"), QStringLiteral("Swedish [$041D]"),
+        QStringLiteral("English (United States) [$0409]"),
+        QStringLiteral("Danish [$0406]"),
+        QStringLiteral("Dutch (Netherlands) [$0413]"),
+        QStringLiteral("French (France) [$040C]"),
+        QStringLiteral("German (Germany) [$0407]"),
+        QStringLiteral("Italian (Italy) [$0410]"),
+        QStringLiteral("Portuguese (Brazil) [$0416]"),
+        QStringLiteral("Portuguese (Portugal) [$0816]"),
+        QStringLiteral("Spanish (International Sort) [$0C0A]"),
+        QStringLiteral("Swedish [$041D]"),
     };
     return names;
 }
@@ -148,8 +166,8 @@ int TAppLanguage::StoredLanguageCode() const {
     return static_cast<int>(RegIniFile(store_, kLanguageKey).readInteger(kLanguageSection, kLanguageValue, -1));
 }
 
-void TAppLanguage::SetupLanguage(TLanguageDispatcher* dispatcher, QComboBox* combo, int* offset,
-                                 QObject* thesaurus, QObject* spelling) {
+void TAppLanguage::SetupLanguage(TLanguageDispatcher* dispatcher, QComboBox* combo, int* offset, QObject* thesaurus,
+                                 QObject* spelling) {
     if (!dispatcher) return;
     dispatcher_ = dispatcher;
     if (combo) bindCombo(combo);

@@ -34,8 +34,8 @@ QString classPart(const std::exception& error, const QString& programName, const
 
 QString frame(const QString& part) {
     // The blanks widen the box so that the first line stands on its own.
-    return ErrorReport::tr("This function is not available due to the following problem:") +
-           QString(16, u' ') + QStringLiteral("\n\n") + part + QStringLiteral("\n\n") +
+    return ErrorReport::tr("This function is not available due to the following problem:") + QString(16, u' ') +
+           QStringLiteral("\n\n") + part + QStringLiteral("\n\n") +
            ErrorReport::tr("If you need assistance, please contact Customer\nSupport at %1")
                .arg(QString::fromLatin1(kSupportAddress));
 }

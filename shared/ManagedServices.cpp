@@ -64,8 +64,7 @@ void TObjectManager::ReleaseNow() {
     emit Freed();
 }
 
-TManagedSpelling::TManagedSpelling(std::chrono::milliseconds idle, QObject* parent)
-    : TObjectManager(idle, parent) {}
+TManagedSpelling::TManagedSpelling(std::chrono::milliseconds idle, QObject* parent) : TObjectManager(idle, parent) {}
 
 std::unique_ptr<QObject> TManagedSpelling::CreateObject() { return std::make_unique<TDataManagedSpelling>(); }
 

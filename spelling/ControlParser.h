@@ -108,8 +108,7 @@ public:
     virtual void ReadCaret(TParserCoord& X, TParserCoord& Y) = 0;
 
     // 13. Start and end of the control's selection.
-    virtual void ReadSelection(TParserCoord& X1, TParserCoord& Y1, TParserCoord& X2,
-                               TParserCoord& Y2) = 0;
+    virtual void ReadSelection(TParserCoord& X1, TParserCoord& Y1, TParserCoord& X2, TParserCoord& Y2) = 0;
 
     // 14. The control's client area in screen coordinates.
     virtual void ControlScreenRect(TParserRect& R) { R = TParserRect{}; }

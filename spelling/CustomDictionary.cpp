@@ -18,9 +18,9 @@ namespace scrivona {
 namespace {
 
 constexpr std::array<std::int32_t, 24> kTableSizes = {
-    251,      509,      1021,      2039,      4093,      8191,      16381,     32749,
-    65521,    131071,   262139,    524287,    1048573,   2097143,   4194301,   8388593,
-    16777213, 33554393, 67108859,  134217689, 268435399, 536870909, 1073741789, 2147483647};
+    251,      509,      1021,     2039,      4093,      8191,      16381,      32749,
+    65521,    131071,   262139,   524287,    1048573,   2097143,   4194301,    8388593,
+    16777213, 33554393, 67108859, 134217689, 268435399, 536870909, 1073741789, 2147483647};
 
 constexpr char kBannerText[] =
     "Scrivona User Dictionary, Version 4.0\r\n"
@@ -301,8 +301,7 @@ bool TCustomDictionary::ParseBody(std::span<const std::uint8_t> body) {
         if (!end) return false;
         if (kind == kPair) {
             const auto next = static_cast<const char*>(end) + 1 - area;
-            if (next >= areaEnd || !std::memchr(area + next, 0, static_cast<std::size_t>(areaEnd - next)))
-                return false;
+            if (next >= areaEnd || !std::memchr(area + next, 0, static_cast<std::size_t>(areaEnd - next))) return false;
         }
         ++positive;
     }

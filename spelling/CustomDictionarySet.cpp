@@ -20,7 +20,6 @@ namespace {
 
 bool hasSlash(const std::string& s) { return s.find('/') != std::string::npos; }
 
-
 std::string withoutTrailingSlash(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;

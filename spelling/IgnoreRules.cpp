@@ -29,11 +29,22 @@ TLiteral matchLiteral(TControlParser& Parser, std::string_view Literal) {
 
 bool endsAddress(char c) {
     switch (c) {
-        case '\r': case '\n': case '\t': case ' ': case '"': case '(': case ')': case '[':
-        case ']': case '{': case '}': case ',': case '<': case '>': case '\'':
-            return true;
-        default:
-            return false;
+        case '\r':
+        case '\n':
+        case '\t':
+        case ' ':
+        case '"':
+        case '(':
+        case ')':
+        case '[':
+        case ']':
+        case '{':
+        case '}':
+        case ',':
+        case '<':
+        case '>':
+        case '\'': return true;
+        default: return false;
     }
 }
 
@@ -116,9 +127,7 @@ bool THTMLIgnore::SkipInline(char C, TControlParser& Parser) {
     return true;
 }
 
-bool THTMLIgnore::AcceptsWord(const std::string& Word, TControlParser*) {
-    return !Word.empty() && Word[0] == '&';
-}
+bool THTMLIgnore::AcceptsWord(const std::string& Word, TControlParser*) { return !Word.empty() && Word[0] == '&'; }
 
 // --- TQuotedLineIgnore ---
 
@@ -167,8 +176,7 @@ void TIgnoreRules::UpdateInlineChars() {
     }
 }
 
-void TIgnoreRules::AddBuiltInRules(const TBuiltInIgnoreOptions& Options, std::string_view QuoteChars,
-                                   CodePage Cp) {
+void TIgnoreRules::AddBuiltInRules(const TBuiltInIgnoreOptions& Options, std::string_view QuoteChars, CodePage Cp) {
     if (Options.Internet) AddIgnoreRule(std::make_unique<TURLIgnore>());
     if (Options.Upcase) AddIgnoreRule(std::make_unique<TUppercaseWordIgnore>(Cp));
     if (Options.Numbers) AddIgnoreRule(std::make_unique<TNumbersIgnore>());
@@ -205,9 +213,7 @@ void TIgnoreRules::HookEngine(TParsingEngine& Engine) const {
     Engine.OnInlineSkip = [this](char C, TControlParser& Parser) { return SkipInline(C, Parser); };
     Engine.InlineSkipChars = &FInlineChars;
     Engine.WordSkipChars = &FWordSkipChars;
-    Engine.OnWordSkip = [this](const std::string& Word, TControlParser& Parser) {
-        return SkipWordAhead(Word, Parser);
-    };
+    Engine.OnWordSkip = [this](const std::string& Word, TControlParser& Parser) { return SkipWordAhead(Word, Parser); };
 }
 
 }  // namespace scrivona

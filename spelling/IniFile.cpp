@@ -31,7 +31,9 @@ std::string readValue(std::string_view raw) {
     return std::string(v);
 }
 
-bool hasLineBreakOrNul(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
+bool hasLineBreakOrNul(std::string_view s) {
+    return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
 
 // Reads a whole regular file of at most `limit` bytes. False when it exists
 // but cannot be read, is not a regular file, or is larger.
@@ -70,14 +72,9 @@ TIniFile::TIniFile(std::string FileName) : FFileName(std::move(FileName)) {
     if (FFileName.empty()) return;
     std::string bytes;
     switch (readFile(FFileName, kMaxFileSize, bytes)) {
-        case ReadResult::Read:
-            LoadFromBytes(bytes);
-            break;
-        case ReadResult::Missing:
-            break;
-        case ReadResult::Failed:
-            FReadable = false;
-            break;
+        case ReadResult::Read: LoadFromBytes(bytes); break;
+        case ReadResult::Missing: break;
+        case ReadResult::Failed: FReadable = false; break;
     }
 }
 
@@ -89,7 +86,8 @@ TIniFile::Line TIniFile::ParseLine(std::string_view Text) {
     if (t.front() == '[') {
         const std::size_t close = t.find(']');
         line.Kind = LineKind::Section;
-        line.Name = std::string(trim(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
+        line.Name =
+            std::string(trim(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
         return line;
     }
     const std::size_t eq = t.find('=');
@@ -209,12 +207,13 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Ident, std
         throw EIniFileError("the key name \"" + std::string(Ident) + "\" cannot stand in section [" +
                             std::string(Section) + "] of " + FFileName);
     if (hasLineBreakOrNul(Value))
-        throw EIniFileError("the value of " + std::string(Ident) + " in [" + std::string(Section) + "] of " + FFileName +
-                            " holds a line break or NUL");
+        throw EIniFileError("the value of " + std::string(Ident) + " in [" + std::string(Section) + "] of " +
+                            FFileName + " holds a line break or NUL");
 
     std::string text = std::string(Ident) + "=";
-    const bool quote = !Value.empty() && (isBlank(Value.front()) || isBlank(Value.back()) ||
-                                          (Value.size() >= 2 && isQuote(Value.front()) && Value.back() == Value.front()));
+    const bool quote =
+        !Value.empty() && (isBlank(Value.front()) || isBlank(Value.back()) ||
+                           (Value.size() >= 2 && isQuote(Value.front()) && Value.back() == Value.front()));
     if (quote)
         text += "\"" + std::string(Value) + "\"";
     else

@@ -79,8 +79,8 @@ private:
         std::string Value;  // for keys, as read
     };
     struct SectionIndex {
-        std::size_t Header = 0;  // line of the header
-        std::size_t End = 0;     // one past its last line
+        std::size_t Header = 0;                             // line of the header
+        std::size_t End = 0;                                // one past its last line
         std::unordered_map<std::string, std::size_t> Keys;  // folded key -> first line
     };
 
@@ -93,7 +93,7 @@ private:
     bool FReadable = true;
     bool FModified = false;
     bool FBom = false;
-    bool FCrLf = false;        // the file's lines end in CR LF
+    bool FCrLf = false;  // the file's lines end in CR LF
     bool FFinalNewline = true;
     std::vector<Line> FLines;
     std::unordered_map<std::string, SectionIndex> FIndex;  // folded section -> first occurrence

@@ -50,7 +50,9 @@ void TIspellPipe::Feed(const TTextPiece& Piece) {
                 case '#': FKind = LineKind::Save; break;
                 case '!': FKind = LineKind::TerseOn; break;
                 case '%': FKind = LineKind::TerseOff; break;
-                case '+': case '-': case '~': FKind = LineKind::Ignore; break;
+                case '+':
+                case '-':
+                case '~': FKind = LineKind::Ignore; break;
                 case '$':
                     if (text.size() >= 2 && text[1] == '$') FKind = LineKind::Dollar;
                     break;
@@ -58,8 +60,7 @@ void TIspellPipe::Feed(const TTextPiece& Piece) {
                     text.remove_prefix(1);
                     FOffset = 1;
                     break;
-                default:
-                    break;
+                default: break;
             }
             if (FKind != LineKind::Check) text.remove_prefix(1);
         }
@@ -88,9 +89,7 @@ void TIspellPipe::RunCommand() {
     std::string word = fromUtf8(trimmed(FArgument), cp, &unmapped);
     const bool usable = !FArgumentTooLong && !word.empty() && unmapped == 0;
     switch (FKind) {
-        case LineKind::AddLower:
-            word = cpLower(word, cp);
-            [[fallthrough]];
+        case LineKind::AddLower: word = cpLower(word, cp); [[fallthrough]];
         case LineKind::AddWord:
             if (usable)
                 if (TCustomDictionary* active = FEngine.ActiveCustomDictionary()) active->AddWord(word);
@@ -104,18 +103,11 @@ void TIspellPipe::RunCommand() {
             else
                 FEngine.CustomDictionarySet().SaveAll();
             break;
-        case LineKind::Dollar:
-            RunDollarCommand();
-            break;
-        case LineKind::TerseOn:
-            FTerse = true;
-            break;
-        case LineKind::TerseOff:
-            FTerse = false;
-            break;
+        case LineKind::Dollar: RunDollarCommand(); break;
+        case LineKind::TerseOn: FTerse = true; break;
+        case LineKind::TerseOff: FTerse = false; break;
         case LineKind::Ignore:
-        case LineKind::Check:
-            break;
+        case LineKind::Check: break;
     }
 }
 

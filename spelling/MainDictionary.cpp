@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <unordered_set>
 
@@ -583,8 +583,7 @@ private:
     bool damaged_ = false;
 };
 
-void TMainDictionary::CollectWithinDistance(std::string_view word, int maxDistance,
-                                            std::vector<std::string>& matches) {
+void TMainDictionary::CollectWithinDistance(std::string_view word, int maxDistance, std::vector<std::string>& matches) {
     if (word.empty() || maxDistance < 0 || word.size() >= qxm::kEnumerationBufferSize) return;
     if (!active_) {
         SetActive(true);

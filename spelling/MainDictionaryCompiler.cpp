@@ -181,10 +181,12 @@ char32_t baseLetter(char32_t c) {
     if (c < 0x80) return c;
     static const std::unordered_map<char32_t, char32_t> table = [] {
         std::unordered_map<char32_t, char32_t> t;
-        const std::u32string from = U"ÀÁÂÃÄÅàáâãäåÇçÈÉÊËèéêëÌÍÎÏìíîïÑñÒÓÔÕÖØòóôõöøÙÚÛÜùúûüÝýÿŸ"
-                                    U"ŠšŽžČčĆćĘęĄąŃńŚśŹźŻżŘřĚěŮůŤťĎďŇňŐőŰűĽľĹĺŔŕĂăŞşŢţ";
-        const std::u32string to = U"AAAAAAaaaaaaCcEEEEeeeeIIIIiiiiNnOOOOOOooooooUUUUuuuuYyyY"
-                                  U"SsZzCcCcEeAaNnSsZzZzRrEeUuTtDdNnOoUuLlLlRrAaSsTt";
+        const std::u32string from =
+            U"ÀÁÂÃÄÅàáâãäåÇçÈÉÊËèéêëÌÍÎÏìíîïÑñÒÓÔÕÖØòóôõöøÙÚÛÜùúûüÝýÿŸ"
+            U"ŠšŽžČčĆćĘęĄąŃńŚśŹźŻżŘřĚěŮůŤťĎďŇňŐőŰűĽľĹĺŔŕĂăŞşŢţ";
+        const std::u32string to =
+            U"AAAAAAaaaaaaCcEEEEeeeeIIIIiiiiNnOOOOOOooooooUUUUuuuuYyyY"
+            U"SsZzCcCcEeAaNnSsZzZzRrEeUuTtDdNnOoUuLlLlRrAaSsTt";
         for (std::size_t i = 0; i < from.size(); ++i) t[from[i]] = to[i];
         return t;
     }();
@@ -320,11 +322,11 @@ std::string CompileMainDictionary(std::vector<std::string> words, const TMainDic
     TMainDictionaryCompileStats& stats = statsOut ? *statsOut : local;
 
     const std::u16string title = utf16Of(options.TitleUtf8);
-    if (title.size() > kMaxTitleUnits)
-        throw EMainDictionaryCompileError("the title is longer than 255 UTF-16 units");
+    if (title.size() > kMaxTitleUnits) throw EMainDictionaryCompileError("the title is longer than 255 UTF-16 units");
 
     // Storable words, sorted by unsigned byte value, without duplicates.
-    const auto invalid = std::remove_if(words.begin(), words.end(), [](const std::string& w) { return !isStorable(w); });
+    const auto invalid =
+        std::remove_if(words.begin(), words.end(), [](const std::string& w) { return !isStorable(w); });
     stats.SkippedInvalid += static_cast<std::size_t>(words.end() - invalid);
     words.erase(invalid, words.end());
     std::sort(words.begin(), words.end());
@@ -372,11 +374,13 @@ std::string CompileMainDictionary(std::vector<std::string> words, const TMainDic
         const auto& children = nodes[id].children;
         if (children.size() == 1) {
             linkOf[id] = indexOf[children[0]];
-            if (linkOf[id] > kMaxLink) throw EMainDictionaryCompileError("too many nodes: a node index does not fit in 20 bits");
+            if (linkOf[id] > kMaxLink)
+                throw EMainDictionaryCompileError("too many nodes: a node index does not fit in 20 bits");
         } else if (children.size() >= 2) {
             if (children.size() > 255) throw EMainDictionaryCompileError("a node has more than 255 children");
             linkOf[id] = static_cast<std::uint32_t>(block.size());
-            if (linkOf[id] > kMaxLink) throw EMainDictionaryCompileError("the child-index block outgrows 20-bit offsets");
+            if (linkOf[id] > kMaxLink)
+                throw EMainDictionaryCompileError("the child-index block outgrows 20-bit offsets");
             if (children.size() > kMaxInlineChildren) block += static_cast<char>(children.size());
             for (std::uint32_t child : children) putChildIndex(block, indexOf[child], wide);
         }

@@ -27,16 +27,16 @@
 namespace scrivona {
 
 struct TMainDictionaryCompileOptions {
-    std::string TitleUtf8;          // at most 255 UTF-16 units
-    std::uint32_t LanguageId = 0;   // Windows LANGID, e.g. 1033
+    std::string TitleUtf8;         // at most 255 UTF-16 units
+    std::uint32_t LanguageId = 0;  // Windows LANGID, e.g. 1033
     // Leave out "x's" when "x" is in the list and the first "'s" of the word is
     // its ending: the engine accepts such possessives of English words.
     bool DropPossessives = false;
 };
 
 struct TMainDictionaryCompileStats {
-    std::size_t Lines = 0;              // lines read from a word list
-    std::size_t Words = 0;              // distinct words stored
+    std::size_t Lines = 0;  // lines read from a word list
+    std::size_t Words = 0;  // distinct words stored
     std::size_t Duplicates = 0;
     std::size_t SkippedUnmappable = 0;  // a character the code page cannot hold
     std::size_t SkippedInvalid = 0;     // control characters or longer than kMaxWordLength

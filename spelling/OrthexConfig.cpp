@@ -21,11 +21,10 @@ constexpr int kMaxListItems = 10000;
 
 // The options in the order a save writes them.
 constexpr TSpellOption kSaveOrder[] = {
-    TSpellOption::soUpcase,        TSpellOption::soNumbers,     TSpellOption::soHTML,
-    TSpellOption::soInternet,      TSpellOption::soQuoted,      TSpellOption::soAbbreviations,
-    TSpellOption::soPrimaryOnly,   TSpellOption::soRepeated,    TSpellOption::soDUalCaps,
-    TSpellOption::soLiveSpelling,  TSpellOption::soLiveCorrect, TSpellOption::soUser1,
-    TSpellOption::soUser2,         TSpellOption::soUser3,       TSpellOption::soUser4,
+    TSpellOption::soUpcase,   TSpellOption::soNumbers,       TSpellOption::soHTML,        TSpellOption::soInternet,
+    TSpellOption::soQuoted,   TSpellOption::soAbbreviations, TSpellOption::soPrimaryOnly, TSpellOption::soRepeated,
+    TSpellOption::soDUalCaps, TSpellOption::soLiveSpelling,  TSpellOption::soLiveCorrect, TSpellOption::soUser1,
+    TSpellOption::soUser2,    TSpellOption::soUser3,         TSpellOption::soUser4,
 };
 
 // A decimal number with an optional sign and surrounding blanks.
@@ -49,9 +48,9 @@ int toCoordinate(const std::string& s) {
 
 const char* TOrthexConfig::OptionKey(TSpellOption Option) {
     static constexpr const char* kKeys[kSpellOptionCount] = {
-        "_soLiveSpelling", "_soLiveCorrect", "_soUpcase",  "_soNumbers", "_soHTML",
+        "_soLiveSpelling", "_soLiveCorrect", "_soUpcase",        "_soNumbers",     "_soHTML",
         "_soInternet",     "_soQuoted",      "_soAbbreviations", "_soPrimaryOnly", "_soRepeated",
-        "_soDUalCaps",     "_soUser1",       "_soUser2",  "_soUser3",   "_soUser4",
+        "_soDUalCaps",     "_soUser1",       "_soUser2",         "_soUser3",       "_soUser4",
     };
     const int i = static_cast<int>(Option);
     return i >= 0 && i < kSpellOptionCount ? kKeys[i] : "";
@@ -74,9 +73,8 @@ void TOrthexConfig::SetActiveCustom(const std::string& Name) {
 void TOrthexConfig::SetActiveCustomNoApply(const std::string& Name) {
     FActiveCustom = Name;
     if (Name.empty()) return;
-    const bool listed = std::any_of(FCustom.begin(), FCustom.end(), [&](const std::string& n) {
-        return TCustomDictionarySet::SameName(n, Name);
-    });
+    const bool listed = std::any_of(FCustom.begin(), FCustom.end(),
+                                    [&](const std::string& n) { return TCustomDictionarySet::SameName(n, Name); });
     if (!listed) FCustom.push_back(Name);
 }
 
@@ -245,9 +243,7 @@ void TOrthexConfig::OpenStorage() {
             break;
         }
         case TConfigStorage::csCallback:
-        case TConfigStorage::csNone:
-            FStoragePath.clear();
-            break;
+        case TConfigStorage::csNone: FStoragePath.clear(); break;
     }
 }
 
@@ -259,17 +255,14 @@ void TOrthexConfig::CloseStorage() {
 
 std::string TOrthexConfig::ReadValue(const std::string& Key, const std::string& Default) {
     switch (FStorageKind) {
-        case TConfigStorage::csFile:
-            return FIni ? FIni->ReadString(FStorageID, Key, Default) : Default;
-        case TConfigStorage::csRegistry:
-            return FRegistry ? FRegistry->readString(FStorageID, Key, Default) : Default;
+        case TConfigStorage::csFile: return FIni ? FIni->ReadString(FStorageID, Key, Default) : Default;
+        case TConfigStorage::csRegistry: return FRegistry ? FRegistry->readString(FStorageID, Key, Default) : Default;
         case TConfigStorage::csCallback: {
             std::string value = Default;
             if (FOwner.OnConfigReadString) FOwner.OnConfigReadString(FOwner, FStorageID, Key, Default, value);
             return value;
         }
-        case TConfigStorage::csNone:
-            break;
+        case TConfigStorage::csNone: break;
     }
     return Default;
 }
@@ -287,13 +280,11 @@ bool TOrthexConfig::WriteValue(const std::string& Key, const std::string& Value)
                 return false;
             }
             return true;
-        case TConfigStorage::csRegistry:
-            return FRegistry && FRegistry->writeString(FStorageID, Key, Value);
+        case TConfigStorage::csRegistry: return FRegistry && FRegistry->writeString(FStorageID, Key, Value);
         case TConfigStorage::csCallback:
             if (FOwner.OnConfigWriteString) FOwner.OnConfigWriteString(FOwner, FStorageID, Key, Value);
             return true;
-        case TConfigStorage::csNone:
-            break;
+        case TConfigStorage::csNone: break;
     }
     return false;
 }

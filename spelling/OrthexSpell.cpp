@@ -21,13 +21,10 @@ namespace {
 // most user dictionaries hold no excluded words and no pairs, and this is
 // asked for every word of a text.
 bool isAdded(TCustomDictionary& d, const std::string& word) { return d.AddedCount() > 0 && d.IsAdded(word); }
-bool isExcluded(TCustomDictionary& d, const std::string& word) {
-    return d.ExcludedCount() > 0 && d.IsExcluded(word);
-}
+bool isExcluded(TCustomDictionary& d, const std::string& word) { return d.ExcludedCount() > 0 && d.IsExcluded(word); }
 bool findCorrection(TCustomDictionary& d, const std::string& word, std::string& replacement) {
     return d.PairCount() > 0 && d.FindCorrection(word, replacement);
 }
-
 
 }  // namespace
 
@@ -231,9 +228,8 @@ const std::vector<std::string>& TOrthexSpell3Base::AvailableMainDictionaries() {
             const std::string name = e->d_name;
             if (name.size() <= 4 || !endsWithNoCase(name, ".qxm")) continue;
             if (!fileExists(joinPath(dir, name)) || isDirectory(joinPath(dir, name))) continue;
-            const bool known = std::any_of(names.begin(), names.end(), [&](const std::string& n) {
-                return equalsNoCase(n, name);
-            });
+            const bool known =
+                std::any_of(names.begin(), names.end(), [&](const std::string& n) { return equalsNoCase(n, name); });
             if (!known) here.push_back(name);
         }
         names.insert(names.end(), here.begin(), here.end());
@@ -347,20 +343,15 @@ std::string TOrthexSpell3Base::CaseFoldForLookup(const std::string& Word) {
     std::string out = Word;
     const auto lowerFirst = [&] { out[0] = static_cast<char>(cpLower(static_cast<unsigned char>(out[0]), FCodePage)); };
     switch (AllowedCases) {
-        case TCaseModification::cmNone:
-            break;
-        case TCaseModification::cmInitialCaps:
-            lowerFirst();
-            break;
+        case TCaseModification::cmNone: break;
+        case TCaseModification::cmInitialCaps: lowerFirst(); break;
         case TCaseModification::cmInitialCapsOrUpcase:
             if (cpUpper(Word, FCodePage) == Word)
                 out = cpLower(Word, FCodePage);
             else
                 lowerFirst();
             break;
-        case TCaseModification::cmAnyCase:
-            out = cpLower(Word, FCodePage);
-            break;
+        case TCaseModification::cmAnyCase: out = cpLower(Word, FCodePage); break;
         case TCaseModification::cmCustom:
             if (OnCaseModification) OnCaseModification(*this, out);
             break;

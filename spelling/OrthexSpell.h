@@ -69,17 +69,17 @@ public:
     using TWordCheckEvent = std::function<void(TOrthexSpell3Base& Sender, const std::string& Word,
                                                TWordCheckType& CheckType, std::string& Replacement)>;
     using TPromptWordEvent = std::function<void(TOrthexSpell3Base& Sender, const std::string& Word, bool Repeated)>;
-    using TParserReplaceWordEvent = std::function<void(TOrthexSpell3Base& Sender, bool Before,
-                                                       const std::string& Replacement, int State)>;
+    using TParserReplaceWordEvent =
+        std::function<void(TOrthexSpell3Base& Sender, bool Before, const std::string& Replacement, int State)>;
     using TParserIgnoreWordEvent = std::function<void(TOrthexSpell3Base& Sender, bool Before, int State)>;
-    using TParserUndoLastEvent = std::function<void(TOrthexSpell3Base& Sender, int UndoState, TSpellAction UndoAction,
-                                                    std::int32_t& UndoData)>;
+    using TParserUndoLastEvent =
+        std::function<void(TOrthexSpell3Base& Sender, int UndoState, TSpellAction UndoAction, std::int32_t& UndoData)>;
     using TCaseModificationEvent = std::function<void(TOrthexSpell3Base& Sender, std::string& Word)>;
     using TCreateCustomDictionaryEvent =
         std::function<void(TOrthexSpell3Base& Sender, std::unique_ptr<TCustomDictionary>& Dictionary)>;
-    using TConfigReadStringEvent = std::function<void(TOrthexSpell3Base& Sender, const std::string& ConfigID,
-                                                      const std::string& Key, const std::string& Default,
-                                                      std::string& Value)>;
+    using TConfigReadStringEvent =
+        std::function<void(TOrthexSpell3Base& Sender, const std::string& ConfigID, const std::string& Key,
+                           const std::string& Default, std::string& Value)>;
     using TConfigWriteStringEvent = std::function<void(TOrthexSpell3Base& Sender, const std::string& ConfigID,
                                                        const std::string& Key, const std::string& Value)>;
     // Create true: supply a dialog (leave null for the engine's own).
@@ -118,8 +118,7 @@ public:
     // StopAtFirstMisspelled ends the scan at the first. OnWord, when given,
     // sees every word with its verdict, the parser standing behind it, and
     // ends the scan by answering false. The parser stays the caller's.
-    using TScanWordEvent =
-        std::function<bool(const std::string& Word, TWordCheckType Verdict, TControlParser& Parser)>;
+    using TScanWordEvent = std::function<bool(const std::string& Word, TWordCheckType Verdict, TControlParser& Parser)>;
     TSilentScanResult SilentScan(TControlParser& Parser, int Mode, bool CountMisspelled,
                                  bool StopAtFirstMisspelled = false, const TScanWordEvent& OnWord = {});
     void BeginCheckSeries();
@@ -298,8 +297,7 @@ public:
                                        TSpellOption::soRepeated,     TSpellOption::soDUalCaps};
     bool ConfigDefaultUseMSWordCustom = false;
     std::string HelpFile;
-    int HelpCtxSpellDialog = 0, HelpCtxConfigDialog = 0, HelpCtxDictionariesDialog = 0,
-        HelpCtxDictionaryEditDialog = 0;
+    int HelpCtxSpellDialog = 0, HelpCtxConfigDialog = 0, HelpCtxDictionariesDialog = 0, HelpCtxDictionaryEditDialog = 0;
     TSpellDialogInitialPos DialogInitialPos = TSpellDialogInitialPos::ipLastUserPos;
     TSpellDialogAvoidPos DialogSelectionAvoid = TSpellDialogAvoidPos::saAvoid;
     bool DialogShowImmediate = false;

@@ -222,14 +222,9 @@ void TOrthexSpell3Base::UndoLast() {
             ReplaceMarked(record.Word, State, record.Replacement.size());
         };
         switch (record.Action) {
-            case TSpellAction::saIgnore:
-                break;
-            case TSpellAction::saIgnoreAll:
-                FCustom->IgnoreAllList().RemoveWord(record.Word);
-                break;
-            case TSpellAction::saChange:
-                revert(SpellState::UndoChange);
-                break;
+            case TSpellAction::saIgnore: break;
+            case TSpellAction::saIgnoreAll: FCustom->IgnoreAllList().RemoveWord(record.Word); break;
+            case TSpellAction::saChange: revert(SpellState::UndoChange); break;
             case TSpellAction::saChangeAll:
                 FCustom->IgnoreAllList().RemoveCorrectionPair(record.Word);
                 revert(SpellState::UndoChangeAll);
@@ -391,8 +386,7 @@ void TOrthexSpell3Base::CompleteCheck() {
                 FParser->PlaceCursor(FStartCaretX, FStartCaretY, TControlParser::PlaceMove);
                 FParser->MarkWordBehind(0);
                 break;
-            case TSpellEndPosition::epNoModify:
-                break;
+            case TSpellEndPosition::epNoModify: break;
         }
     }
     FParser = nullptr;
@@ -456,8 +450,9 @@ void TOrthexSpell3Base::CheckSelectionThenRest(std::unique_ptr<TControlParser> P
         whole = part(TParsingEngine::ParseSelection);
         FTrackSelectionEnd = false;
         if (whole && !FCancelled) {
-            const bool yes = !FWindowSystem || FWindowSystem->AskYesNo(GetUIString(TSpellLanguageString::lsSpelling),
-                                                                       GetUIString(TSpellLanguageString::lsEndSelectionMessage));
+            const bool yes =
+                !FWindowSystem || FWindowSystem->AskYesNo(GetUIString(TSpellLanguageString::lsSpelling),
+                                                          GetUIString(TSpellLanguageString::lsEndSelectionMessage));
             if (yes) {
                 p.PlaceCursor(FSelectionEndX, FSelectionEndY, TControlParser::PlaceMove);
                 p.PlaceCursor(kLargestPosition, kLargestPosition, TControlParser::PlaceEndLimit);
@@ -493,7 +488,7 @@ int TOrthexSpell3Base::CountWordsInSource(std::unique_ptr<TControlParser> Parser
 }
 
 TSilentScanResult TOrthexSpell3Base::SilentScan(TControlParser& Parser, int Mode, bool CountMisspelled,
-                                               bool StopAtFirstMisspelled, const TScanWordEvent& OnWord) {
+                                                bool StopAtFirstMisspelled, const TScanWordEvent& OnWord) {
     TSilentScanResult result;
     if (Mode != TParsingEngine::ParseSelection && Mode != TParsingEngine::ParseWholeText) return result;
     FConfig->EnsureLoaded();
@@ -576,8 +571,7 @@ TSilentScanResult TOrthexSpell3Base::SilentScan(TControlParser& Parser, int Mode
             Parser.PlaceCursor(caretX, caretY, TControlParser::PlaceMove);
             Parser.MarkWordBehind(0);
             break;
-        case TSpellEndPosition::epNoModify:
-            break;
+        case TSpellEndPosition::epNoModify: break;
     }
     return result;
 }
@@ -681,17 +675,10 @@ void TOrthexSpell3Base::ShowEndMessage() {
     if (UIType != TSpellUI::suiDialog || FSeries) return;
     bool due = false;
     switch (EndMessage) {
-        case TSpellEndMessage::emNever:
-            break;
-        case TSpellEndMessage::emAlways:
-            due = true;
-            break;
-        case TSpellEndMessage::emExceptCancel:
-            due = !FCancelled;
-            break;
-        case TSpellEndMessage::emNoDialog:
-            due = FDialogShown;
-            break;
+        case TSpellEndMessage::emNever: break;
+        case TSpellEndMessage::emAlways: due = true; break;
+        case TSpellEndMessage::emExceptCancel: due = !FCancelled; break;
+        case TSpellEndMessage::emNoDialog: due = FDialogShown; break;
     }
     if (!due) return;
     if (FCloseDialogAtEnd) HideSpellDialog();

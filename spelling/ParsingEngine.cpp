@@ -25,9 +25,9 @@ TParserCharSet DefaultWordCharacters() {
     for (unsigned b = 0x41; b <= 0x5A; ++b) set.set(b);
     for (unsigned b = 0x61; b <= 0x7A; ++b) set.set(b);
     for (unsigned b = 0xC0; b <= 0xFF; ++b) set.set(b);
-    for (unsigned b : {0x26u, 0x27u, 0x8Au, 0x8Cu, 0x8Du, 0x8Eu, 0x8Fu, 0x92u, 0x9Au, 0x9Cu,
-                       0x9Du, 0x9Eu, 0x9Fu, 0xA1u, 0xA2u, 0xA3u, 0xA5u, 0xA6u, 0xA8u, 0xACu,
-                       0xAFu, 0xB1u, 0xB2u, 0xB3u, 0xB6u, 0xB8u, 0xB9u, 0xBCu, 0xBFu})
+    for (unsigned b :
+         {0x26u, 0x27u, 0x8Au, 0x8Cu, 0x8Du, 0x8Eu, 0x8Fu, 0x92u, 0x9Au, 0x9Cu, 0x9Du, 0x9Eu, 0x9Fu, 0xA1u, 0xA2u,
+          0xA3u, 0xA5u, 0xA6u, 0xA8u, 0xACu, 0xAFu, 0xB1u, 0xB2u, 0xB3u, 0xB6u, 0xB8u, 0xB9u, 0xBCu, 0xBFu})
         set.set(b);
     return set;
 }
@@ -78,14 +78,9 @@ void TMainParsingEngine::BeginParse(TControlParser& Parser, int Mode) {
             BackUpToWordStart(x1, y1);
             Parser.PlaceCursor(x2, y2, TControlParser::PlaceEndLimit);
             break;
-        case ParseFromCaret:
-            BackUpToWordStart(x1, y1);
-            break;
-        case ParseWholeText:
-            Parser.PlaceCursor(0, 0, TControlParser::PlaceMove);
-            break;
-        default:
-            break;
+        case ParseFromCaret: BackUpToWordStart(x1, y1); break;
+        case ParseWholeText: Parser.PlaceCursor(0, 0, TControlParser::PlaceMove); break;
+        default: break;
     }
 }
 

@@ -36,7 +36,7 @@ public:
     static constexpr int ParseSelection = 0;  // the selection, from the start of its first word
     static constexpr int ParseFromCaret = 1;  // from the start of the word at the caret to the end
     static constexpr int ParseWholeText = 2;
-    static constexpr int ParseContinue = 4;   // any other mode: keep position and end limit
+    static constexpr int ParseContinue = 4;  // any other mode: keep position and end limit
 
     virtual ~TParsingEngine() = default;
 
@@ -128,7 +128,6 @@ private:
 // word with its second character lower-cased, when the word has more than two
 // characters, its first two are upper-case letters and the rest is
 // lower-case. No value for any other word.
-std::optional<std::string> DualCapitalsCorrection(std::string_view Word,
-                                                  CodePage Cp = CodePage::Windows1252);
+std::optional<std::string> DualCapitalsCorrection(std::string_view Word, CodePage Cp = CodePage::Windows1252);
 
 }  // namespace scrivona

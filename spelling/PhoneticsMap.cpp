@@ -19,28 +19,46 @@ struct Rule {
 // English: a rough sound-alike code. Vowels give nothing; "c", "g", "s",
 // "t" and "d" depend on the letters after them.
 constexpr Rule kEnglishRules[] = {
-    {"b", "b", 1},     {"cia", "x", 1}, {"ch", "x", 2},  {"ci", "s", 1},  {"ce", "s", 1},  {"cy", "s", 1},
-    {"c", "k", 1},     {"dge", "j", 2}, {"dgy", "j", 2}, {"dgi", "j", 2}, {"d", "t", 1},   {"f", "f", 1},
-    {"gha", "k", 2},   {"ghe", "k", 2}, {"ghi", "k", 2}, {"gho", "k", 2}, {"ghu", "k", 2}, {"ghy", "k", 2},
-    {"gh", "", 2},     {"gn", "n", 2},  {"gi", "j", 1},  {"ge", "j", 1},  {"gy", "j", 1},  {"g", "k", 1},
-    {"h", "h", 1},     {"j", "j", 1},   {"ck", "k", 2},  {"k", "k", 1},   {"l", "l", 1},   {"m", "m", 1},
-    {"n", "n", 1},     {"ph", "f", 2},  {"p", "p", 1},   {"q", "k", 1},   {"r", "r", 1},   {"sh", "x", 2},
-    {"sio", "x", 1},   {"sia", "x", 1}, {"s", "s", 1},   {"tia", "x", 1}, {"tio", "x", 1}, {"th", "0", 2},
-    {"tch", "x", 3},   {"t", "t", 1},   {"v", "f", 1},   {"wa", "w", 1},  {"we", "w", 1},  {"wi", "w", 1},
-    {"wo", "w", 1},    {"wu", "w", 1},  {"wy", "w", 1},  {"x", "ks", 1},  {"ya", "y", 1},  {"ye", "y", 1},
-    {"yi", "y", 1},    {"yo", "y", 1},  {"yu", "y", 1},  {"yy", "y", 2},  {"z", "s", 1},
+    {"b", "b", 1},   {"cia", "x", 1}, {"ch", "x", 2},  {"ci", "s", 1},  {"ce", "s", 1},  {"cy", "s", 1},
+    {"c", "k", 1},   {"dge", "j", 2}, {"dgy", "j", 2}, {"dgi", "j", 2}, {"d", "t", 1},   {"f", "f", 1},
+    {"gha", "k", 2}, {"ghe", "k", 2}, {"ghi", "k", 2}, {"gho", "k", 2}, {"ghu", "k", 2}, {"ghy", "k", 2},
+    {"gh", "", 2},   {"gn", "n", 2},  {"gi", "j", 1},  {"ge", "j", 1},  {"gy", "j", 1},  {"g", "k", 1},
+    {"h", "h", 1},   {"j", "j", 1},   {"ck", "k", 2},  {"k", "k", 1},   {"l", "l", 1},   {"m", "m", 1},
+    {"n", "n", 1},   {"ph", "f", 2},  {"p", "p", 1},   {"q", "k", 1},   {"r", "r", 1},   {"sh", "x", 2},
+    {"sio", "x", 1}, {"sia", "x", 1}, {"s", "s", 1},   {"tia", "x", 1}, {"tio", "x", 1}, {"th", "0", 2},
+    {"tch", "x", 3}, {"t", "t", 1},   {"v", "f", 1},   {"wa", "w", 1},  {"we", "w", 1},  {"wi", "w", 1},
+    {"wo", "w", 1},  {"wu", "w", 1},  {"wy", "w", 1},  {"x", "ks", 1},  {"ya", "y", 1},  {"ye", "y", 1},
+    {"yi", "y", 1},  {"yo", "y", 1},  {"yu", "y", 1},  {"yy", "y", 2},  {"z", "s", 1},
 };
 
 // Russian, Windows-1251 bytes: voiced consonants fall together with their
 // unvoiced pairs, soft and hard forms with each other, unstressed "o" with "a".
 constexpr Rule kRussianRules[] = {
-    {"\xE1", "\xE1\xFC", 1}, {"\xE2", "\xE2\xFC", 1}, {"\xE3", "\xE3\xFC", 1}, {"\xEB", "\xEB\xFC", 1},
-    {"\xEC", "\xEC\xFC", 1}, {"\xED", "\xED\xFC", 1}, {"\xEF", "\xEF\xFC", 1}, {"\xF0", "\xF0\xFC", 1},
-    {"\xF1", "\xF1\xFC", 1}, {"\xF2", "\xF2\xFC", 1}, {"\xE4", "\xF2", 1},     {"\xE7", "\xF1", 1},
-    {"\xEA", "\xE3", 1},     {"\xE6", "\xF8", 1},     {"\xEE", "\xE0", 1},     {"\xEE\xF0\xEE", "\xEE\xF0\xE0", 3},
-    {"\xEE\xEB\xEE", "\xEE\xEB\xE0", 3},              {"\xED\xED", "\xED", 2}, {"\xF1\xF1", "\xF1", 2},
-    {"\xE5\xE5", "\xE5", 2}, {"\xE6\xE8", "\xE6\xFB", 2},                      {"\xF8\xE8", "\xF8\xFB", 2},
-    {"\xF9", "\xF8\xFC", 1}, {"\xF9\xF3", "\xF8\xFE", 2},                      {"\xF1\xF7", "\xF9", 2},
+    {"\xE1", "\xE1\xFC", 1},
+    {"\xE2", "\xE2\xFC", 1},
+    {"\xE3", "\xE3\xFC", 1},
+    {"\xEB", "\xEB\xFC", 1},
+    {"\xEC", "\xEC\xFC", 1},
+    {"\xED", "\xED\xFC", 1},
+    {"\xEF", "\xEF\xFC", 1},
+    {"\xF0", "\xF0\xFC", 1},
+    {"\xF1", "\xF1\xFC", 1},
+    {"\xF2", "\xF2\xFC", 1},
+    {"\xE4", "\xF2", 1},
+    {"\xE7", "\xF1", 1},
+    {"\xEA", "\xE3", 1},
+    {"\xE6", "\xF8", 1},
+    {"\xEE", "\xE0", 1},
+    {"\xEE\xF0\xEE", "\xEE\xF0\xE0", 3},
+    {"\xEE\xEB\xEE", "\xEE\xEB\xE0", 3},
+    {"\xED\xED", "\xED", 2},
+    {"\xF1\xF1", "\xF1", 2},
+    {"\xE5\xE5", "\xE5", 2},
+    {"\xE6\xE8", "\xE6\xFB", 2},
+    {"\xF8\xE8", "\xF8\xFB", 2},
+    {"\xF9", "\xF8\xFC", 1},
+    {"\xF9\xF3", "\xF8\xFE", 2},
+    {"\xF1\xF7", "\xF9", 2},
     {"\xF1\xF8", "\xF8", 1},
 };
 
@@ -248,7 +266,8 @@ std::string TPhoneticsMap::PhoneticCode(std::string_view word) const {
         const Automaton::State& r = states[rule];
         // A rule always moves on by at least one character, so a rule added
         // with a count of 0 cannot stall the code.
-        pos += static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(r.consumed, 1, static_cast<std::ptrdiff_t>(n - pos)));
+        pos +=
+            static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(r.consumed, 1, static_cast<std::ptrdiff_t>(n - pos)));
         if (r.outputLength == 0) {
             if (budget <= 0) break;  // a code limit of 0 or less stops at the first rule
             continue;

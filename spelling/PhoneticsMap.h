@@ -104,7 +104,7 @@ private:
         // state * classCount + class -> (next state << 1) | (it ends a rule);
         // 0: no transition.
         std::vector<std::uint32_t> next;
-        std::vector<State> states;        // state 0 is the root
+        std::vector<State> states;  // state 0 is the root
         std::string outputs;
         std::size_t maxOutput = 0;  // the longest output
     };

@@ -21,9 +21,7 @@ void TStringParser::BindTarget(std::any Target) {
 
 void TStringParser::BindTarget(std::string& Target) { BindTarget(std::any(&Target)); }
 
-TParserCoord TStringParser::Length() const {
-    return FText ? static_cast<TParserCoord>(FText->size()) : 0;
-}
+TParserCoord TStringParser::Length() const { return FText ? static_cast<TParserCoord>(FText->size()) : 0; }
 
 char TStringParser::CharAtCursor() {
     return FX >= 1 && FX <= Length() ? (*FText)[static_cast<std::size_t>(FX - 1)] : '\0';
@@ -109,8 +107,7 @@ int TStringParser::ScanRun(const std::array<bool, 256>& Continue, std::string& W
 
 void TStringParser::ReadCaret(TParserCoord& X, TParserCoord& Y) { ReadCursor(X, Y); }
 
-void TStringParser::ReadSelection(TParserCoord& X1, TParserCoord& Y1, TParserCoord& X2,
-                                  TParserCoord& Y2) {
+void TStringParser::ReadSelection(TParserCoord& X1, TParserCoord& Y1, TParserCoord& X2, TParserCoord& Y2) {
     ReadCursor(X1, Y1);
     ReadCursor(X2, Y2);
 }

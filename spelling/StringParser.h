@@ -29,8 +29,7 @@ public:
     void ReplaceMarkedWord(std::string_view Text, int State) override;
     void PassMarkedWord(int State) override;
     void ReadCaret(TParserCoord& X, TParserCoord& Y) override;
-    void ReadSelection(TParserCoord& X1, TParserCoord& Y1, TParserCoord& X2,
-                       TParserCoord& Y2) override;
+    void ReadSelection(TParserCoord& X1, TParserCoord& Y1, TParserCoord& X2, TParserCoord& Y2) override;
     int ScanRun(const std::array<bool, 256>& Continue, std::string& Word) override;
 
     // The end limit: StepForward fails once X would exceed it.

@@ -60,10 +60,14 @@ void TSuggestionsGenerator::AdoptLanguage(std::int32_t languageId) {
     if (FFollowDefault) FKinds = languageId == kLangSwedish ? kAllGeneratorKinds & ~gkTwoWords : kAllGeneratorKinds;
 
     std::string_view additions;
-    if (languageId == kLangCzech) additions = kCzechLetters;
-    else if ((languageId & 0xFF) == kPrimaryFrench) additions = kFrenchLetters;
-    else if (languageId == kLangRussian) additions = kRussianLetters;
-    else if (languageId == kLangPolish) additions = kPolishLetters;
+    if (languageId == kLangCzech)
+        additions = kCzechLetters;
+    else if ((languageId & 0xFF) == kPrimaryFrench)
+        additions = kFrenchLetters;
+    else if (languageId == kLangRussian)
+        additions = kRussianLetters;
+    else if (languageId == kLangPolish)
+        additions = kPolishLetters;
     appendNew(FInnerLetters, additions);
     appendNew(FFirstLetters, additions);
 }
@@ -170,8 +174,7 @@ bool TSuggestionsGenerator::TrySplits() {
         if (cpUpper(next, FCodePage) == next) {
             const std::string before = FWord.substr(0, dot);
             const std::string after = FWord.substr(dot + 1);
-            if (Accepts(before) && Accepts(after) && !ListFull())
-                AddCandidate(FWord.substr(0, dot + 1) + "  " + after);
+            if (Accepts(before) && Accepts(after) && !ListFull()) AddCandidate(FWord.substr(0, dot + 1) + "  " + after);
         }
     }
     return false;

@@ -12,8 +12,8 @@ void ConfigureSuiteSpelling(TOrthexSpell3Base& Engine) {
     Engine.SetConfigFilename("%AppDir%/Spell.cfg");
     Engine.SetConfigRegistryKey(kSuiteSpellingKey);
     Engine.SetConfigDictionaryDir({"%AppDir%"});
-    Engine.ConfigAvailableOptions = {O::soLiveSpelling, O::soLiveCorrect,   O::soUpcase,      O::soNumbers,
-                                     O::soHTML,         O::soInternet,      O::soQuoted,      O::soAbbreviations,
+    Engine.ConfigAvailableOptions = {O::soLiveSpelling, O::soLiveCorrect, O::soUpcase, O::soNumbers,
+                                     O::soHTML,         O::soInternet,    O::soQuoted, O::soAbbreviations,
                                      O::soPrimaryOnly,  O::soRepeated};
     Engine.ConfigUseMSWordCustom = true;
     Engine.ConfigDefaultMain = {"american.qxm"};

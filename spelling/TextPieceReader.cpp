@@ -29,7 +29,8 @@ std::size_t charCount(const char* p, std::size_t n) {
 
 }  // namespace
 
-TTextPieceReader::TTextPieceReader(int Fd, std::size_t MaxPiece) : FFd(Fd), FMaxPiece(std::max<std::size_t>(MaxPiece, 2)) {}
+TTextPieceReader::TTextPieceReader(int Fd, std::size_t MaxPiece)
+    : FFd(Fd), FMaxPiece(std::max<std::size_t>(MaxPiece, 2)) {}
 
 bool TTextPieceReader::Fill() {
     if (FEof) return false;

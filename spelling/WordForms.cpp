@@ -15,9 +15,12 @@ bool IsEnglishOrdinal(std::string_view word) {
     const int tens = digits >= 2 ? word[digits - 2] - '0' : 0;
     const char* expected = "th";
     if (tens != 1) {
-        if (last == 1) expected = "st";
-        else if (last == 2) expected = "nd";
-        else if (last == 3) expected = "rd";
+        if (last == 1)
+            expected = "st";
+        else if (last == 2)
+            expected = "nd";
+        else if (last == 3)
+            expected = "rd";
     }
     return suffix == expected;
 }

@@ -122,7 +122,8 @@ public:
     TThesaurusDialogCommands CommandsEnabled = TThesaurusDialogCommands::All();
     TThesaurusDialogCommands CommandsVisible = TThesaurusDialogCommands::All();
 
-    std::function<void(TThesaurusDialogCtrl& Sender, const std::string& Word, std::vector<TThesaurusEntry>& ContextList)>
+    std::function<void(TThesaurusDialogCtrl& Sender, const std::string& Word,
+                       std::vector<TThesaurusEntry>& ContextList)>
         OnPromptLookup;
     std::function<void(TThesaurusDialogCtrl& Sender, std::vector<std::string>& Words)> OnPromptContext;
     std::function<void(TThesaurusDialogCtrl& Sender)> OnActivate;
@@ -193,8 +194,7 @@ public:
 
     // Creates (Create true) and destroys (Create false) a dialog of the
     // program's own instead of CreateDialog.
-    std::function<void(TRoruzuvev3Base& Sender, TThesaurusDialog*& ThesaurusForm, bool Create)>
-        OnCreateThesaurusDialog;
+    std::function<void(TRoruzuvev3Base& Sender, TThesaurusDialog*& ThesaurusForm, bool Create)> OnCreateThesaurusDialog;
     std::function<void(TRoruzuvev3Base& Sender, const std::string& Word, std::vector<TThesaurusEntry>& ContextList)>
         OnPromptLookup;
     std::function<void(TRoruzuvev3Base& Sender, std::vector<std::string>& Words)> OnPromptContext;

@@ -192,12 +192,11 @@ std::vector<std::uint8_t> ThesaurusBuilder::Build() const {
         }
         PutU32(nodes, value);
     }
-    if (links.size() > ThesaurusLimits::kMaxLinkArea) throw ThesaurusLimitError("the link area exceeds 1,048,576 bytes");
+    if (links.size() > ThesaurusLimits::kMaxLinkArea)
+        throw ThesaurusLimitError("the link area exceeds 1,048,576 bytes");
 
     // Meaning table and word lists.
-    auto indexOf = [&](const std::string& word) {
-        return nodeOfWord.at(&*FWords.find(word));
-    };
+    auto indexOf = [&](const std::string& word) { return nodeOfWord.at(&*FWords.find(word)); };
     std::vector<std::uint8_t> meanings;
     std::vector<std::uint8_t> lists;
     for (const auto& meaning : FMeanings) {

@@ -18,14 +18,14 @@ namespace scrivona {
 
 // The format's limits, and the error Build raises when the input breaks one.
 struct ThesaurusLimits {
-    static constexpr std::size_t kMaxNodes = 65536;           // 16-bit node indexes
-    static constexpr std::size_t kMaxLinkArea = 1u << 20;     // 20-bit link offsets
-    static constexpr std::size_t kMaxReferenceValue = 65535;  // meaning x 5 + category
-    static constexpr std::size_t kMaxMeanings = 65535;        // 16-bit meaning count
+    static constexpr std::size_t kMaxNodes = 65536;            // 16-bit node indexes
+    static constexpr std::size_t kMaxLinkArea = 1u << 20;      // 20-bit link offsets
+    static constexpr std::size_t kMaxReferenceValue = 65535;   // meaning x 5 + category
+    static constexpr std::size_t kMaxMeanings = 65535;         // 16-bit meaning count
     static constexpr std::size_t kMaxReferencesPerWord = 255;  // one count byte
-    static constexpr std::size_t kMaxChildren = 255;          // one count byte
-    static constexpr std::size_t kMaxListLength = 65535;      // 16-bit list counts
-    static constexpr std::size_t kMaxShortString = 255;       // one length byte
+    static constexpr std::size_t kMaxChildren = 255;           // one count byte
+    static constexpr std::size_t kMaxListLength = 65535;       // 16-bit list counts
+    static constexpr std::size_t kMaxShortString = 255;        // one length byte
 };
 
 class ThesaurusLimitError : public std::runtime_error {

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <limits>
-#include <tuple>
 #include <map>
 #include <queue>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -54,9 +54,9 @@ struct TRelated {
 
 // Gloss words to the lemmas they may be inflections of.
 const std::pair<const char*, const char*> kDetachments[] = {
-    {"s", ""},    {"ses", "s"}, {"xes", "x"}, {"zes", "z"}, {"ches", "ch"}, {"shes", "sh"},
-    {"men", "man"}, {"ies", "y"}, {"es", "e"}, {"es", ""},  {"ed", "e"},    {"ed", ""},
-    {"ing", "e"}, {"ing", ""},  {"er", ""},   {"est", ""},  {"er", "e"},    {"est", "e"},
+    {"s", ""},      {"ses", "s"}, {"xes", "x"}, {"zes", "z"}, {"ches", "ch"}, {"shes", "sh"},
+    {"men", "man"}, {"ies", "y"}, {"es", "e"},  {"es", ""},   {"ed", "e"},    {"ed", ""},
+    {"ing", "e"},   {"ing", ""},  {"er", ""},   {"est", ""},  {"er", "e"},    {"est", "e"},
 };
 
 // Weights of a word in the greedy choice of meanings: its most used sense
@@ -265,8 +265,7 @@ void TCompiler::CollectRelated() {
     }
 }
 
-std::set<std::string> TCompiler::SelectWords(const std::unordered_set<std::string>& Banned,
-                                             std::size_t Budget) const {
+std::set<std::string> TCompiler::SelectWords(const std::unordered_set<std::string>& Banned, std::size_t Budget) const {
     // Node count without the root.
     const std::size_t budget = Budget;
     std::unordered_set<std::string> prefixes;
@@ -285,7 +284,8 @@ std::set<std::string> TCompiler::SelectWords(const std::unordered_set<std::strin
     std::vector<std::string> ranked;
     for (const auto& w : FCandidates)
         if (!Banned.count(w)) ranked.push_back(w);
-    std::stable_sort(ranked.begin(), ranked.end(), [&](const std::string& a, const std::string& b) { return Ranks(a, b); });
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [&](const std::string& a, const std::string& b) { return Ranks(a, b); });
 
     // The commonest words first, then the most used in WordNet, up to most
     // of the budget; then the rest, common words first, by score for the
@@ -348,7 +348,8 @@ std::vector<std::string> TCompiler::SelectPhrases(const std::set<std::string>& T
     std::vector<std::string> words;
     for (const auto& w : Tree)
         if (TierOf(w) != std::numeric_limits<int>::max()) words.push_back(w);
-    std::stable_sort(words.begin(), words.end(), [&](const std::string& a, const std::string& b) { return Ranks(a, b); });
+    std::stable_sort(words.begin(), words.end(),
+                     [&](const std::string& a, const std::string& b) { return Ranks(a, b); });
 
     constexpr std::size_t kSensesPerWord = 3;
     std::vector<std::string> chosen;
@@ -358,7 +359,8 @@ std::vector<std::string> TCompiler::SelectPhrases(const std::set<std::string>& T
         std::vector<std::size_t> senses;
         for (int kind = 0; kind < 4; ++kind)
             if (const auto* own = FWordNet.Senses(w, kind)) senses.insert(senses.end(), own->begin(), own->end());
-        std::stable_sort(senses.begin(), senses.end(), [&](std::size_t a, std::size_t b) { return MoreUsedSense(w, a, b); });
+        std::stable_sort(senses.begin(), senses.end(),
+                         [&](std::size_t a, std::size_t b) { return MoreUsedSense(w, a, b); });
         if (senses.size() > kSensesPerWord) senses.resize(kSensesPerWord);
         for (std::size_t rank = 0; rank < senses.size(); ++rank) {
             const std::size_t s = senses[rank];
@@ -511,7 +513,9 @@ std::vector<std::size_t> TCompiler::ChooseMeanings(const std::set<std::string>& 
         return v;
     };
     using TItem = std::pair<double, std::size_t>;
-    auto lower = [](const TItem& a, const TItem& b) { return a.first < b.first || (a.first == b.first && a.second > b.second); };
+    auto lower = [](const TItem& a, const TItem& b) {
+        return a.first < b.first || (a.first == b.first && a.second > b.second);
+    };
     std::priority_queue<TItem, std::vector<TItem>, decltype(lower)> queue(lower);
     for (const auto& [s, layout] : layouts)
         if (!taken.count(s)) queue.emplace(value(s), s);
@@ -663,9 +667,8 @@ ThesaurusBuilder TCompiler::Run(ThesaurusCompileReport* Report) {
         report.References += refs.size();
 
         const auto& holders = FHolders.at(w);
-        const std::size_t top = *std::min_element(holders.begin(), holders.end(), [&](std::size_t a, std::size_t b) {
-            return MoreUsedSense(w, a, b);
-        });
+        const std::size_t top = *std::min_element(holders.begin(), holders.end(),
+                                                  [&](std::size_t a, std::size_t b) { return MoreUsedSense(w, a, b); });
         if (layouts.count(top)) ++report.TopSenses;
     }
 
@@ -679,8 +682,8 @@ ThesaurusBuilder TCompiler::Run(ThesaurusCompileReport* Report) {
 
 }  // namespace
 
-ThesaurusBuilder CompileWordNetThesaurus(const definitions::TWordNetSource& WordNet, const ThesaurusCompileOptions& Options,
-                                         ThesaurusCompileReport* Report) {
+ThesaurusBuilder CompileWordNetThesaurus(const definitions::TWordNetSource& WordNet,
+                                         const ThesaurusCompileOptions& Options, ThesaurusCompileReport* Report) {
     TCompiler compiler(WordNet, Options);
     return compiler.Run(Report);
 }

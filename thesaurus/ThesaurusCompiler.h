@@ -25,8 +25,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "thesaurus/ThesaurusBuilder.h"
 #include "definitions/WordNetSource.h"
+#include "thesaurus/ThesaurusBuilder.h"
 
 namespace scrivona {
 
@@ -57,13 +57,14 @@ struct ThesaurusCompileReport {
     std::size_t Nodes = 0;
     std::size_t Meanings = 0;
     std::size_t References = 0;
-    std::size_t ListWords = 0;   // entries of all word lists
-    std::size_t TopSenses = 0;   // words whose most used sense is among their meanings
+    std::size_t ListWords = 0;  // entries of all word lists
+    std::size_t TopSenses = 0;  // words whose most used sense is among their meanings
 };
 
 // Chooses and lays out the thesaurus. Throws ThesaurusLimitError when the
 // options ask for more than the format holds.
-ThesaurusBuilder CompileWordNetThesaurus(const definitions::TWordNetSource& WordNet, const ThesaurusCompileOptions& Options,
+ThesaurusBuilder CompileWordNetThesaurus(const definitions::TWordNetSource& WordNet,
+                                         const ThesaurusCompileOptions& Options,
                                          ThesaurusCompileReport* Report = nullptr);
 
 }  // namespace scrivona

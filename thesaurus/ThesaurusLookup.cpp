@@ -67,8 +67,7 @@ TThesaurusLookup LookupThesaurusWord(TThesaurusFile& Thesaurus, std::string_view
     std::vector<TThesaurusEntry> own;
     if (result.Found) own = Thesaurus.Contexts();
     result.OwnMeanings = own.size();
-    if (!Morpher || !Thesaurus.Loaded() || Word.find(' ') != std::string_view::npos || Word.size() < 3)
-        return result;
+    if (!Morpher || !Thesaurus.Loaded() || Word.find(' ') != std::string_view::npos || Word.size() < 3) return result;
     const CodePage cp = Thesaurus.TextCodePage();
     const std::string lower = cpLower(Word, cp);
     const TBases bases = BaseForms(*Morpher, lower, cp);

@@ -61,7 +61,7 @@ const std::array<TTexts, kThesaurusLanguageCount> kTexts = {{
 }};
 
 const std::array<const char*, kThesaurusLanguageCount> kNames = {
-    "Russian", "English", "German",  "Danish",    "Dutch", "French",  "Italian",      "BrPortuguese",
+    "Russian",       "English", "German",  "Danish",    "Dutch", "French", "Italian",      "BrPortuguese",
     "StdPortuguese", "Spanish", "Swedish", "Afrikaans", "Czech", "Polish", "NorwegianBok",
 };
 

@@ -79,7 +79,8 @@ TfrmVantrel::TfrmVantrel(QWidget* parent) : TfrmVantrel(QString(), parent) {}
 TfrmVantrel::TfrmVantrel(const QString& installFolder, QWidget* parent) : QWizard(parent) {
     if (installFolder.isEmpty()) {
         installFolder_ = QFile::decodeName(QByteArray::fromStdString(scrivona::writableDataFolder()));
-        for (const auto& f : scrivona::dataFolders()) installedFolders_ << QFile::decodeName(QByteArray::fromStdString(f));
+        for (const auto& f : scrivona::dataFolders())
+            installedFolders_ << QFile::decodeName(QByteArray::fromStdString(f));
     } else {
         QDir().mkpath(installFolder);
         installFolder_ = installFolder;
@@ -196,8 +197,8 @@ void TfrmVantrel::createPages() {
         box->addStretch();
     }
     {
-        auto* page = newPage(wmiwpDictionaries, "wmiwpDictionaries",
-                             "Choose which dictionaries to download and install", false);
+        auto* page =
+            newPage(wmiwpDictionaries, "wmiwpDictionaries", "Choose which dictionaries to download and install", false);
         elvDictionaries = new QTreeWidget;
         elvDictionaries->setObjectName("elvDictionaries");
         elvDictionaries->setRootIsDecorated(false);
@@ -267,8 +268,7 @@ int TfrmVantrel::nextId() const {
     switch (currentId()) {
         case wmiwpWelcome: return wmiwpProxySettings;
         case wmiwpProxySettings: return wmiwpConnecting;
-        case wmiwpConnecting:
-            return jumpToFinished_ ? wmiwpFinished : wmiwpDictionaries;
+        case wmiwpConnecting: return jumpToFinished_ ? wmiwpFinished : wmiwpDictionaries;
         case wmiwpDictionaries: return wmiwpDownload;
         case wmiwpDownload: return wmiwpFinished;
         default: return -1;

@@ -116,14 +116,14 @@ private:
     // The transfer in progress.
     QPointer<QNetworkReply> reply_;
     DownloadMode mode_ = DownloadMode::List;
-    QString abortReason_;        // why the transfer was stopped by us
-    qint64 expected_ = 0;        // expected size of the current download, 0 when unknown
-    qint64 lastWorkCount_ = 0;   // bytes at the previous progress event
+    QString abortReason_;       // why the transfer was stopped by us
+    qint64 expected_ = 0;       // expected size of the current download, 0 when unknown
+    qint64 lastWorkCount_ = 0;  // bytes at the previous progress event
     qint64 received_ = 0;
     QByteArray listData_;
-    QByteArray archiveHead_;     // the first bytes of the archive, to recognise a zip
+    QByteArray archiveHead_;  // the first bytes of the archive, to recognise a zip
     std::unique_ptr<QTemporaryFile> archive_;
-    QString dictionaryName_;     // the dictionary being downloaded
+    QString dictionaryName_;  // the dictionary being downloaded
     QTreeWidgetItem* dictionaryRow_ = nullptr;
     QList<QTreeWidgetItem*> pendingRows_;
     int installedCount_ = 0;

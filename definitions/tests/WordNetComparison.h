@@ -66,8 +66,7 @@ inline std::vector<TSection> ParseOverview(const std::string& text) {
             const std::size_t dot = line.find(". ");
             const std::size_t open = line.find('{');
             const std::size_t close = line.find('}');
-            const bool numbered = dot != std::string::npos && dot > 0 &&
-                                  line.find_first_not_of("0123456789") == dot;
+            const bool numbered = dot != std::string::npos && dot > 0 && line.find_first_not_of("0123456789") == dot;
             if (numbered && open != std::string::npos && close != std::string::npos && open < close &&
                 close - open > 1 && line.find_first_not_of("0123456789", open + 1) == close)
                 sections.back().Offsets.push_back(
@@ -135,12 +134,12 @@ inline bool Damaged(const TSample& sample) {
 
 struct TResult {
     std::size_t Words = 0;
-    std::size_t Skipped = 0;  // wn's output was damaged
-    std::size_t Compared = 0;         // (word, part of speech) pairs of the word itself
+    std::size_t Skipped = 0;   // wn's output was damaged
+    std::size_t Compared = 0;  // (word, part of speech) pairs of the word itself
     std::size_t Same = 0;
     std::size_t SharedKeyDiffers = 0;  // another spelling of that part of speech shares the key
     std::vector<std::string> Differences;
-    std::size_t BaseForms = 0;        // (word, part of speech, base form) groups wn derives
+    std::size_t BaseForms = 0;  // (word, part of speech, base form) groups wn derives
     std::size_t BaseFormsSame = 0;
     std::size_t BaseFormsMissed = 0;  // our rules do not reach wn's base form
     std::vector<std::string> BaseFormDifferences;
@@ -175,16 +174,20 @@ public:
                 if (s->PartOfSpeech == pos) ours.push_back(s->Gloss);
             if (offsets.empty() && ours.empty()) continue;
             ++result.Compared;
-            if (ours == glosses(pos, offsets)) ++result.Same;
-            else if (sharesKey(pos, key, sample.Word)) ++result.SharedKeyDiffers;
-            else result.Differences.push_back(sample.Word + " (" + PartOfSpeechName(pos) + ")");
+            if (ours == glosses(pos, offsets))
+                ++result.Same;
+            else if (sharesKey(pos, key, sample.Word))
+                ++result.SharedKeyDiffers;
+            else
+                result.Differences.push_back(sample.Word + " (" + PartOfSpeechName(pos) + ")");
         }
         // Base forms wn derives: our senses matched through that base form.
         db_.SetDerivedForms(true);
         db_.LookupWord(sample.Word);
         std::map<std::pair<int, std::string>, std::vector<std::uint32_t>> bases;
         for (const auto& s : sample.Sections)
-            if ((parts_ & (1u << s.Pos)) && SennicKey(s.Lemma) != key) append(bases[{s.Pos, SennicKey(s.Lemma)}], s.Offsets);
+            if ((parts_ & (1u << s.Pos)) && SennicKey(s.Lemma) != key)
+                append(bases[{s.Pos, SennicKey(s.Lemma)}], s.Offsets);
         for (const auto& [place, offsets] : bases) {
             ++result.BaseForms;
             // A synset listed already under another matched word (the typed

@@ -70,7 +70,9 @@ TEST(ArithmeticCoder, RoundTripsSymbolStringsWhateverFollowsTheFlush) {
     std::mt19937 rng(7);
     for (const auto& f : kFamilies) {
         const std::vector<std::vector<int>> fixed = {
-            {0}, {f.model(f.start).symbols - 1}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+            {0},
+            {f.model(f.start).symbols - 1},
+            {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
         };
         std::vector<std::vector<int>> cases = fixed;
         for (int n = 0; n < 300; ++n) {
@@ -147,17 +149,23 @@ TEST(ArithmeticCoder, DecodesArbitraryBytesWithoutFault) {
 
 TEST(SennicKey, KeepsDigitsAndCapitalsOnly) {
     const std::pair<const char*, const char*> cases[] = {
-        {"ice cream", "ICECREAM"}, {"ice-cream", "ICECREAM"}, {"Icecream", "ICECREAM"},
-        {"o'clock", "OCLOCK"},     {"St. Louis", "STLOUIS"},   {"9-11", "911"},
-        {"caf\xE9", "CAF"},        {"...", ""},                {"{|}~", ""},
+        {"ice cream", "ICECREAM"},
+        {"ice-cream", "ICECREAM"},
+        {"Icecream", "ICECREAM"},
+        {"o'clock", "OCLOCK"},
+        {"St. Louis", "STLOUIS"},
+        {"9-11", "911"},
+        {"caf\xE9", "CAF"},
+        {"...", ""},
+        {"{|}~", ""},
     };
     for (const auto& [word, key] : cases) EXPECT_EQ(SennicKey(word), key) << word;
 }
 
 TEST(SennicKey, CodesRunInReverseKeyOrderAndDecodeBack) {
     std::mt19937 rng(11);
-    std::vector<std::string> keys = {"", "A", "AA", "AAA", "AB", "ABA", "B", "Z", "ZZZZZZ", "0", "09", "9",
-                                     "A0", "A9", "AZ", "CHURCH", "CHURCHES", "ZYGOTE"};
+    std::vector<std::string> keys = {"",  "A",  "AA", "AAA", "AB", "ABA", "B",      "Z",        "ZZZZZZ",
+                                     "0", "09", "9",  "A0",  "A9", "AZ",  "CHURCH", "CHURCHES", "ZYGOTE"};
     const std::string alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     for (int n = 0; n < 2000; ++n) {
         std::string k(rng() % 12, ' ');

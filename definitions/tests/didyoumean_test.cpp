@@ -24,8 +24,10 @@ TEST(DidYouMean, OffersTheSpellingSuggestionsTheDatabaseHolds) {
     // Best first, as the spelling engine ordered them; words the database
     // lacks ("deceive") left out, a base form counts ("receives"), the typed
     // word and repeats (compared by key) too.
-    const std::vector<std::string> spelling{"recieve", "deceive", "receive", "Receive", "receives", "recipe", "relieve"};
-    EXPECT_EQ(DefinitionsSuggestions(db, "recieve", spelling), (std::vector<std::string>{"receive", "receives", "recipe", "relieve"}));
+    const std::vector<std::string> spelling{"recieve",  "deceive", "receive", "Receive",
+                                            "receives", "recipe",  "relieve"};
+    EXPECT_EQ(DefinitionsSuggestions(db, "recieve", spelling),
+              (std::vector<std::string>{"receive", "receives", "recipe", "relieve"}));
     EXPECT_EQ(DefinitionsSuggestions(db, "recieve", spelling, 2), (std::vector<std::string>{"receive", "receives"}));
     EXPECT_TRUE(DefinitionsSuggestions(db, "recieve", {}).empty());
     db.SetDerivedForms(false);

@@ -79,8 +79,8 @@ TEST(IndexBlock, EncodesAndDecodesEveryEntry) {
 
 TEST(IndexBlock, DamagedBlocksRaiseIndexError) {
     const auto blocks = keysByBlock();
-    const auto largest = std::max_element(blocks.begin(), blocks.end(),
-                                          [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
+    const auto largest = std::max_element(
+        blocks.begin(), blocks.end(), [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
     std::vector<TIndexRec> entries;
     for (const auto& k : largest->second) entries.push_back({k, {1, 2}, 0});
     const auto bytes = EncodeIndexBlock(entries);
@@ -95,7 +95,9 @@ TEST(IndexBlock, DamagedBlocksRaiseIndexError) {
     EXPECT_EQ(messageOf([&] { DecodeIndexBlock(static_cast<std::uint16_t>(largest->first ^ 0x0101), bytes, block); }),
               "Sennic index error");
     // The same key twice.
-    EXPECT_EQ(messageOf([&] { DecodeIndexBlock(blockOf("DOG"), EncodeIndexBlock({{"DOG", {1}, 0}, {"DOG", {2}, 0}}), block); }),
+    EXPECT_EQ(messageOf([&] {
+                  DecodeIndexBlock(blockOf("DOG"), EncodeIndexBlock({{"DOG", {1}, 0}, {"DOG", {2}, 0}}), block);
+              }),
               "Sennic index error");
     EXPECT_THROW(EncodeIndexBlock({{"DOG", {}, 0}}), ESennicError);
     EXPECT_THROW(EncodeIndexBlock({{"DOG", std::vector<std::uint32_t>(129, 1), 0}}), ESennicError);
@@ -109,9 +111,8 @@ using Call = std::tuple<std::string, int, int>;
 std::vector<Call> search(TSennicDatabase& db, const std::string& word, bool derived) {
     db.LoadIndex();
     std::vector<Call> calls;
-    db.Index()->SearchIndex(word, derived, [&](const TIndexRec& e, std::uint8_t pos) {
-        calls.emplace_back(e.Key, e.Inflection, pos);
-    });
+    db.Index()->SearchIndex(
+        word, derived, [&](const TIndexRec& e, std::uint8_t pos) { calls.emplace_back(e.Key, e.Inflection, pos); });
     return calls;
 }
 
@@ -126,14 +127,25 @@ TEST(IndexLookup, KeysIgnoreCaseBlanksHyphensAndApostrophes) {
         const char* word;
         const char* key;  // empty: not found
     } cases[] = {
-        {"ice cream", "ICECREAM"}, {"ICE-CREAM", "ICECREAM"}, {"icecream", "ICECREAM"}, {"Ice  Cream.", "ICECREAM"},
-        {"oclock", "OCLOCK"},      {"O'Clock", "OCLOCK"},     {"wellbeing", "WELLBEING"}, {"Well Being", "WELLBEING"},
-        {"ice", ""},               {"'-.", ""},               {"", ""},                   {"cream ice", ""},
+        {"ice cream", "ICECREAM"},
+        {"ICE-CREAM", "ICECREAM"},
+        {"icecream", "ICECREAM"},
+        {"Ice  Cream.", "ICECREAM"},
+        {"oclock", "OCLOCK"},
+        {"O'Clock", "OCLOCK"},
+        {"wellbeing", "WELLBEING"},
+        {"Well Being", "WELLBEING"},
+        {"ice", ""},
+        {"'-.", ""},
+        {"", ""},
+        {"cream ice", ""},
     };
     for (const auto& c : cases) {
         const auto calls = search(db, c.word, false);
-        if (*c.key) EXPECT_EQ(calls, std::vector<Call>({{c.key, 0, kAllPartsOfSpeech}})) << c.word;
-        else EXPECT_TRUE(calls.empty()) << c.word;
+        if (*c.key)
+            EXPECT_EQ(calls, std::vector<Call>({{c.key, 0, kAllPartsOfSpeech}})) << c.word;
+        else
+            EXPECT_TRUE(calls.empty()) << c.word;
         EXPECT_EQ(db.Index()->CurrentKey(), SennicKey(c.word));
     }
     EXPECT_EQ(db.OpenCount(), 0);

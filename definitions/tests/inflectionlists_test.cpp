@@ -48,7 +48,8 @@ TEST(InflectionLists, KeepsWhatTheRulesCannotBuild) {
               "\rSEE,SAW,SEEN,SEEING,SEES"
               "\rSEW,SEWED,SEWN,SEWING,SEWS"
               "\rSING,SANG,SUNG,SINGING,SINGS\r");
-    EXPECT_EQ(lists[ilAdjectiveExceptions], "\rARCHER,ARCHER\rBIG,BIGGER,BIGGEST\rGOOD,BETTER,BEST\rWELL,BETTER,BEST\r");
+    EXPECT_EQ(lists[ilAdjectiveExceptions],
+              "\rARCHER,ARCHER\rBIG,BIGGER,BIGGEST\rGOOD,BETTER,BEST\rWELL,BETTER,BEST\r");
     EXPECT_EQ(lists[ilAdjectiveStems], "\rHAPPI\rNIC\rTALL\r");
     EXPECT_EQ(lists[ilDoublingVerbs], "\rABET\rGET\rRUN\r");
     // Without a word list only the stems of the exceptions remain.
@@ -64,7 +65,7 @@ TEST(InflectionLists, TheMorpherFindsAndBuildsTheFormsAgain) {
         const char* form;
     };
     const Case cases[] = {
-        {"abet", infPastTense, "abetted"},    {"amnesty", infPastTense, "amnestied"},
+        {"abet", infPastTense, "abetted"},     {"amnesty", infPastTense, "amnestied"},
         {"run", infPastTense, "ran"},          {"look up", infPastTense, "looked up"},
         {"box", infPlural, "boxes"},           {"mouse", infPlural, "mice"},
         {"happy", infComparative, "happier"},  {"tall", infSuperlative, "tallest"},
@@ -101,15 +102,15 @@ TEST(InflectionLists, TaggedPastsAndTheWordListMendWhatWordNetLeavesOut) {
     std::istringstream nouns("whiz n 1 0 1 0 00000002  \n");
     source.LoadIndex(famNoun, nouns);
     // How often a tagged corpus saw each form as a past tense / participle.
-    const TTaggedPasts pasts{{"cost", {16, 7}},  {"found", {40, 10}}, {"founded", {5, 3}}, {"set", {62, 149}},
+    const TTaggedPasts pasts{{"cost", {16, 7}},    {"found", {40, 10}}, {"founded", {5, 3}}, {"set", {62, 149}},
                              {"worked", {60, 33}}, {"wrought", {1, 0}}, {"behave", {1, 0}}};
     const std::unordered_set<std::string> words{"bogged", "bogging", "visited", "visiting", "whizzes"};
     const TWordMorpher m(BuildInflectionLists(source, &words, &pasts));
     const std::pair<const char*, const char*> pastTenses[] = {
-        {"cost", "cost"},     {"set", "set"},          {"beset", "beset"},     // the base, and its compound
-        {"found", "founded"}, {"feed", "fed"},         {"work", "worked"},      // another verb's past; used forms
-        {"overeat", "overate"}, {"behave", "behaved"},                         // a prefix keeps "eat", not "have"
-        {"bog", "bogged"},    {"visit", "visited"},    {"unknot", "unknotted"},
+        {"cost", "cost"},       {"set", "set"},        {"beset", "beset"},  // the base, and its compound
+        {"found", "founded"},   {"feed", "fed"},       {"work", "worked"},  // another verb's past; used forms
+        {"overeat", "overate"}, {"behave", "behaved"},                      // a prefix keeps "eat", not "have"
+        {"bog", "bogged"},      {"visit", "visited"},  {"unknot", "unknotted"},
     };
     for (const auto& [base, past] : pastTenses) EXPECT_EQ(m.InflectWord(base, infPastTense), past) << base;
     EXPECT_EQ(m.InflectWord("whiz", infPlural), "whizzes");

@@ -36,8 +36,8 @@ private:
     std::string path_;
 };
 
-const TInflectionLists kLists{"\rCHILD,CHILDREN\r", "\rGO,WENT,GONE,GOING,GOES\r", "\rGOOD,BETTER,BEST\r",
-                              "\rTALL\r", "\rSTOP\r"};
+const TInflectionLists kLists{"\rCHILD,CHILDREN\r", "\rGO,WENT,GONE,GOING,GOES\r", "\rGOOD,BETTER,BEST\r", "\rTALL\r",
+                              "\rSTOP\r"};
 
 // A noun, two verbs (one pointing to the noun) and an adverb; no adjectives.
 struct Fixture {
@@ -160,8 +160,8 @@ TEST(SennicDatabase, DamagedFilesRaiseSennicErrors) {
     struct Damage {
         const char* what;
         std::function<void(Bytes&)> apply;
-        bool indexFails;     // LoadIndex raises
-        bool synsetsFail;    // reading the first synset raises
+        bool indexFails;   // LoadIndex raises
+        bool synsetsFail;  // reading the first synset raises
     };
     const Damage damages[] = {
         {"shorter than a trailer", [](Bytes& x) { x.resize(39); }, true, true},
@@ -187,8 +187,10 @@ TEST(SennicDatabase, DamagedFilesRaiseSennicErrors) {
         } else {
             EXPECT_NO_THROW(db.LoadIndex()) << d.what;
         }
-        if (d.synsetsFail) EXPECT_THROW(db.ReadSynset(0), ESennicError) << d.what;
-        else EXPECT_NO_THROW(db.ReadSynset(0)) << d.what;
+        if (d.synsetsFail)
+            EXPECT_THROW(db.ReadSynset(0), ESennicError) << d.what;
+        else
+            EXPECT_NO_THROW(db.ReadSynset(0)) << d.what;
         EXPECT_EQ(db.OpenCount(), 0) << d.what;
     }
 }

@@ -28,7 +28,7 @@ TEST(SynsetText, SplitsWordsAndGloss) {
     const Case cases[] = {
         {"ice;cream icecream ;frozen dessert ", {"ice cream", "icecream"}, "frozen dessert"},
         {"dog ;a pet; \"the dog ;barked\" ", {"dog"}, "a pet; \"the dog ;barked\""},  // first " ;" only
-        {"a b ; ", {"a", "b"}, "a, b"},                                                 // empty gloss
+        {"a b ; ", {"a", "b"}, "a, b"},                                               // empty gloss
         {"a b ;", {"a", "b"}, "a, b"},
         {"a ;xy", {"a"}, "x"},  // the final character is dropped, whatever it is
         {"no mark here ", {"no", "mark", "here"}, "no, mark, here"},
@@ -49,8 +49,7 @@ TEST(SynsetRecord, RoundTripsWordsGlossAndPointers) {
         std::vector<TSynsetPointer> pointers;
     };
     std::vector<TSynsetPointer> many;
-    for (int i = 0; i < 600; ++i)
-        many.push_back({relTypes, static_cast<std::uint32_t>(i * 977), 0, 0});
+    for (int i = 0; i < 600; ++i) many.push_back({relTypes, static_cast<std::uint32_t>(i * 977), 0, 0});
     const Case cases[] = {
         {{"dog", "domestic dog", "Canis familiaris"}, "a member of the genus Canis", {}},
         {{"good"}, "", {{relAntonyms, 0xFFFFFF, 1, 1}}},
@@ -137,8 +136,7 @@ TEST(SynsetRecord, WriterRefusesWhatTheFormatCannotHold) {
         {"record too long", {"a"}, "g", tooMany},
         {"text too long", {"a"}, longGloss, {}},
     };
-    for (const auto& c : cases)
-        EXPECT_THROW(EncodeSynsetRecord(c.words, c.gloss, c.pointers), ESennicError) << c.what;
+    for (const auto& c : cases) EXPECT_THROW(EncodeSynsetRecord(c.words, c.gloss, c.pointers), ESennicError) << c.what;
 }
 
 TEST(SynsetRecord, ATruncatedRecordIsAnError) {

@@ -14,7 +14,8 @@ namespace {
 // The packing rule at its plainest: token by token, every group replaced
 // everywhere, group tables in their fixed order.
 std::string referencePack(const std::string& text) {
-    static const std::pair<int, int> order[] = {{123, 167}, {1, 31}, {168, 255}, {91, 96}, {35, 38}, {60, 64}, {66, 90}};
+    static const std::pair<int, int> order[] = {{123, 167}, {1, 31},  {168, 255}, {91, 96},
+                                                {35, 38},   {60, 64}, {66, 90}};
     std::string out;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -48,10 +49,12 @@ std::string unpack(const std::string& packed) {
 
 TEST(SynsetText, UnpacksLiteralsEscapesAndGroups) {
     const std::pair<std::string, std::string> cases[] = {
-        {"Aaz 09:;!\"'()*+,-.", "Aaz 09:;!\"'()*+,-."},           // bytes that stand for themselves
-        {"/B/Z//", "BZ/"},                                           // "/" takes the next byte literally
-        {"/\xC9t/\x01", "\xC9t\x01"},                                // also bytes of groups
-        {"\x01\x1F#&<@B`{\xFF", "ed lowp agumbopiqu" "ation os"},    // group codes at the table edges
+        {"Aaz 09:;!\"'()*+,-.", "Aaz 09:;!\"'()*+,-."},  // bytes that stand for themselves
+        {"/B/Z//", "BZ/"},                               // "/" takes the next byte literally
+        {"/\xC9t/\x01", "\xC9t\x01"},                    // also bytes of groups
+        {"\x01\x1F#&<@B`{\xFF",
+         "ed lowp agumbopiqu"
+         "ation os"},  // group codes at the table edges
     };
     for (const auto& [packed, text] : cases) EXPECT_EQ(unpack(packed), text) << packed;
 }
@@ -76,9 +79,11 @@ TEST(SynsetText, PacksTokenByTokenInTheFixedTableOrder) {
         // "the " is a whole group; in "cat " the group "t " (172) precedes "ca" (213)
         // and takes the "t" that "at" (176) would have wanted.
         {"the cat ", "\x96\xD5\xAC"},
-        {"A/B", "A///B"},                  // "/" and capitals but "A" are escaped
-        {"a_b`", "\x9A" "b'"},             // "_" is a blank, "`" an apostrophe
-        {"nation ", "n\x7B"},              // longest groups first: "ation " before "tion "
+        {"A/B", "A///B"},  // "/" and capitals but "A" are escaped
+        {"a_b`",
+         "\x9A"
+         "b'"},                // "_" is a blank, "`" an apostrophe
+        {"nation ", "n\x7B"},  // longest groups first: "ation " before "tion "
     };
     for (const auto& [text, packed] : cases) EXPECT_EQ(PackSynsetText(text), packed) << text;
 }
@@ -88,7 +93,12 @@ TEST(SynsetText, PackThenUnpackGivesTheTextBack) {
     std::vector<std::string> texts = {
         "dog domestic;dog Canis;familiaris ;a member of the genus Canis (probably descended from the common "
         "wolf) that has been domesticated by man since prehistoric times; \"the dog barked all night\" ",
-        "a ;the first letter of the alphabet ", " ; ", "", "///", "x/", "\x01\x02 ;\x7F\x80\xFF ",
+        "a ;the first letter of the alphabet ",
+        " ; ",
+        "",
+        "///",
+        "x/",
+        "\x01\x02 ;\x7F\x80\xFF ",
     };
     for (int n = 0; n < 2000; ++n) {
         std::string t(rng() % (n % 10 == 0 ? 2000 : 80), ' ');

@@ -35,12 +35,33 @@ Words senses(const TSennicDatabase& db) {
 }
 
 const TInflectionLists kLists{"\rGOOSE,GEESE\rSTREPTOCOCCUS,STREPTOCOCCI\r",
-                              "\rSEE,SAW,SEEN,SEEING,SEES\rTAKE,TOOK,TAKEN,TAKING,TAKES\rGO,WENT,GONE,GOING,GOES\r", "\rGOOD,BETTER,BEST\r",
-                              "\rHAPPY\r", "\rSTOP\r"};
+                              "\rSEE,SAW,SEEN,SEEING,SEES\rTAKE,TOOK,TAKEN,TAKING,TAKES\rGO,WENT,GONE,GOING,GOES\r",
+                              "\rGOOD,BETTER,BEST\r", "\rHAPPY\r", "\rSTOP\r"};
 
 // Indexes of the synsets below, for the pointers.
-enum : std::size_t { kGlassesN, kGlassN1, kGlassN2, kSawN, kSeeV1, kSawV, kSeeV2, kGlassV, kTravel, kMove, kStroll,
-                     kWalkV, kMercury1, kMercury2, kMercury3, kMercury4, kStrep, kGood, kBad, kHappy, kGeese };
+enum : std::size_t {
+    kGlassesN,
+    kGlassN1,
+    kGlassN2,
+    kSawN,
+    kSeeV1,
+    kSawV,
+    kSeeV2,
+    kGlassV,
+    kTravel,
+    kMove,
+    kStroll,
+    kWalkV,
+    kMercury1,
+    kMercury2,
+    kMercury3,
+    kMercury4,
+    kStrep,
+    kGood,
+    kBad,
+    kHappy,
+    kGeese
+};
 
 const std::vector<scrivona::definitions::testing::TSmallSynset> kSynsets = {
     {posNoun, {"glasses", "spectacles"}, "optical instrument", {}},
@@ -87,7 +108,8 @@ TEST_F(WordLookupTest, SensesComeInDisplayOrder) {
     } cases[] = {
         // A base form's senses go in front of the typed word's in a later
         // part of speech ("see" before "saw" among the verbs) ...
-        {"saw", {"Noun saw: a cutting tool", "Verb see: perceive by sight", "Verb see: grasp", "Verb saw: cut with a saw"}},
+        {"saw",
+         {"Noun saw: a cutting tool", "Verb see: perceive by sight", "Verb see: grasp", "Verb saw: cut with a saw"}},
         // ... and after them in the first group of the list.
         {"glasses",
          {"Noun glasses: optical instrument", "Noun glass: a brittle solid", "Noun glass: a container",

@@ -50,8 +50,10 @@ std::string samplePath() {
 #ifdef SCRIVONA_SANITIZED
 void loadFile(TWordNetSource& source, const std::string& folder, const char* name, int pos, bool index) {
     std::ifstream in(folder + "/" + name);
-    if (index) source.LoadIndex(pos, in, name);
-    else source.LoadData(pos, in, name);
+    if (index)
+        source.LoadIndex(pos, in, name);
+    else
+        source.LoadData(pos, in, name);
 }
 #endif
 

@@ -49,16 +49,16 @@ TEST(WordNetSource, ReadsSynsetsWordsPointersAndGlosses) {
     EXPECT_EQ(ice->Pointers[1].SourceWord, 1);
     EXPECT_EQ(ice->Pointers[1].TargetWord, 1);
     EXPECT_EQ(source.Find(2, 200000)->Words, (std::vector<std::string>{"good", "full"}));  // markers dropped
-    EXPECT_EQ(source.Find(2, 200100)->PartOfSpeech, 2);                                  // satellites are adjectives
-    EXPECT_EQ(source.Find(1, 100000)->Gloss, "change to ice");                           // verb frames skipped
+    EXPECT_EQ(source.Find(2, 200100)->PartOfSpeech, 2);                                    // satellites are adjectives
+    EXPECT_EQ(source.Find(1, 100000)->Gloss, "change to ice");                             // verb frames skipped
     EXPECT_EQ(source.Find(3, 300000)->Gloss, "");
     EXPECT_EQ(source.Find(0, 1234), nullptr);
 }
 
 TEST(WordNetSource, NamesTheFileAndLineOfAMalformedSynset) {
     const char* const bad[] = {
-        "00001740 03 n 0x entity 0 000 | x\n",           // word count not hex
-        "00001740 03 n 02 entity 0 000 | x\n",           // fewer words than counted
+        "00001740 03 n 0x entity 0 000 | x\n",                 // word count not hex
+        "00001740 03 n 02 entity 0 000 | x\n",                 // fewer words than counted
         "00001740 03 n 01 entity 0 001 @ 00001 q 0000 | x\n",  // unknown part of speech
         "00001740 03 n 01 entity 0 001 @ 00001 n 00 | x\n",    // short source/target
     };
@@ -78,9 +78,10 @@ TEST(WordNetSource, NamesTheFileAndLineOfAMalformedSynset) {
 
 TEST(WordNetSource, MapsPointersToStoredRelations) {
     const std::pair<const char*, int> cases[] = {
-        {"!", relAntonyms}, {"=", relAttribs}, {">", relCauses},  {"\\", relDerived}, {"+", relDerived},
-        {"*", relEntails},  {"%p", relParts},  {"@i", relTypeOf}, {"~", relTypes},    {"#m", relPartOf},
-        {"<", relParticiple}, {"^", relSeeAlso}, {"&", relSimilar}, {"$", relSimilar}, {";c", -1}, {"-u", -1},
+        {"!", relAntonyms}, {"=", relAttribs}, {">", relCauses},     {"\\", relDerived},
+        {"+", relDerived},  {"*", relEntails}, {"%p", relParts},     {"@i", relTypeOf},
+        {"~", relTypes},    {"#m", relPartOf}, {"<", relParticiple}, {"^", relSeeAlso},
+        {"&", relSimilar},  {"$", relSimilar}, {";c", -1},           {"-u", -1},
     };
     for (const auto& [symbol, relation] : cases) EXPECT_EQ(RelationOfWordNetPointer(symbol), relation) << symbol;
 }

@@ -31,10 +31,17 @@ const TWordMorpher& morpher() {
 
 TEST(WordMorpher, NounBaseForms) {
     const std::pair<const char*, Words> cases[] = {
-        {"churches", {"CHURCH", "CHURCHE"}}, {"buses", {"BUS", "BUSE"}}, {"cats", {"CAT"}},
-        {"ponies", {"PONY", "PONIE"}},       {"boxes", {"BOX", "BOXE"}}, {"potatoes", {"POTATO", "POTATOE"}},
-        {"children", {"CHILD"}},             {"mice", {"MOUSE"}},        {"cat", {}},
-        {"attorneys general", {"ATTORNEYGENERAL"}},                      {"s", {""}},
+        {"churches", {"CHURCH", "CHURCHE"}},
+        {"buses", {"BUS", "BUSE"}},
+        {"cats", {"CAT"}},
+        {"ponies", {"PONY", "PONIE"}},
+        {"boxes", {"BOX", "BOXE"}},
+        {"potatoes", {"POTATO", "POTATOE"}},
+        {"children", {"CHILD"}},
+        {"mice", {"MOUSE"}},
+        {"cat", {}},
+        {"attorneys general", {"ATTORNEYGENERAL"}},
+        {"s", {""}},
     };
     for (const auto& [word, expected] : cases) {
         Words got;
@@ -62,10 +69,10 @@ TEST(WordMorpher, VerbBaseForms) {
         {"went", {"GO"}, infPastTense},
         {"gone", {"GO"}, infPastParticiple},
         {"going", {"GO"}, infPresentParticiple},
-        {"goes", {"GO"}, infThirdPerson},      // fourth field
-        {"were", {"BE"}, infPastTense},        // fifth and later fields
-        {"lay", {"LIE"}, infPastTense},        // LAYING and LAYS only begin with "LAY"
-        {"goed", {"GOE"}, infPastTense},       // GO is irregular and has no GOED
+        {"goes", {"GO"}, infThirdPerson},  // fourth field
+        {"were", {"BE"}, infPastTense},    // fifth and later fields
+        {"lay", {"LIE"}, infPastTense},    // LAYING and LAYS only begin with "LAY"
+        {"goed", {"GOE"}, infPastTense},   // GO is irregular and has no GOED
         {"running", {"RUN"}, infPresentParticiple},
         {"looked up", {"LOOKEUP", "LOOKUP"}, infPastTense},
         {"went across", {"WENTACROS", "GOACROSS"}, infPastTense},
@@ -147,27 +154,27 @@ TEST(WordMorpher, InflectWords) {
 }
 
 TEST(WordMorpher, InflectsTheHeadOfAVerbPhraseOnlyWhereTheFormIsKnown) {
-    const TWordMorpher m(TInflectionLists{
-        "\r",
-        "\rGIVE,GAVE,GIVEN,GIVING,GIVES\rTAKE,TOOK,TAKEN,TAKING,TAKES\rSIT,SAT,SAT,SITTING,SITS"
-        "\rCOST,COST,COST,COSTING,COSTS\r",
-        "\r", "\r", "\rSIT\rSTOP\r"});
+    const TWordMorpher m(
+        TInflectionLists{"\r",
+                         "\rGIVE,GAVE,GIVEN,GIVING,GIVES\rTAKE,TOOK,TAKEN,TAKING,TAKES\rSIT,SAT,SAT,SITTING,SITS"
+                         "\rCOST,COST,COST,COSTING,COSTS\r",
+                         "\r", "\r", "\rSIT\rSTOP\r"});
     struct Case {
         const char* word;
         std::uint8_t code;
         std::optional<std::string> expected;
     };
     const Case cases[] = {
-        {"look up", infPastTense, "looked up"},                  // a particle follows
+        {"look up", infPastTense, "looked up"},  // a particle follows
         {"give up the ghost", infThirdPerson, "gives up the ghost"},
         {"give-up the ghost", infPastTense, "gave-up the ghost"},  // WordNet's spelling: the head is "give"
         {"kick the bucket", infPresentParticiple, "kicking the bucket"},
-        {"take care", infPastTense, "took care"},                  // an irregular head
-        {"black market", infPastTense, std::nullopt},              // a compound: not "blacked market"
+        {"take care", infPastTense, "took care"},      // an irregular head
+        {"black market", infPastTense, std::nullopt},  // a compound: not "blacked market"
         {"drop dead", infThirdPerson, std::nullopt},
-        {"baby-sit", infPastTense, "baby-sat"},                    // the irregular last part
+        {"baby-sit", infPastTense, "baby-sat"},  // the irregular last part
         {"double-check", infPastTense, "double-checked"},
-        {"cost", infPastTense, "cost"},                            // the list, not "costed"
+        {"cost", infPastTense, "cost"},  // the list, not "costed"
         {"sit", infPastTense, "sat"},
     };
     for (const auto& c : cases) EXPECT_EQ(m.InflectWord(c.word, c.code), c.expected) << c.word;
@@ -176,8 +183,8 @@ TEST(WordMorpher, InflectsTheHeadOfAVerbPhraseOnlyWhereTheFormIsKnown) {
     EXPECT_EQ(words, (Words{"black market*", "gave up"}));
 
     const std::pair<const char*, std::optional<std::string>> participles[] = {
-        {"give", "given"}, {"give up", "given up"}, {"change", "changed"}, {"cost", "cost"},
-        {"stop", "stopped"}, {"black market", std::nullopt}};
+        {"give", "given"}, {"give up", "given up"}, {"change", "changed"},
+        {"cost", "cost"},  {"stop", "stopped"},     {"black market", std::nullopt}};
     for (const auto& [word, expected] : participles) EXPECT_EQ(m.PastParticiple(word), expected) << word;
 }
 

@@ -42,18 +42,22 @@ constexpr int kSynonymsRelation = relSynonyms;
 
 // The names of the parts of speech and relations as the window shows them.
 const char* const kPartOfSpeechNames[kPartsOfSpeech] = {
-    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Noun"),        QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Verb"),
-    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Adjective"),   QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Adverb"),
-    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Preposition"), QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Conjunction"),
-    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Pronoun"),     QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Interjection"),
+    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Noun"),
+    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Verb"),
+    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Adjective"),
+    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Adverb"),
+    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Preposition"),
+    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Conjunction"),
+    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Pronoun"),
+    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Interjection"),
 };
 const char* const kRelationNames[kStoredRelations + 1] = {
-    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Antonyms"),   QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Attribs"),
-    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Causes"),     QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Derived"),
-    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Entails"),    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Parts"),
-    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Type of"),    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Types"),
-    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Part of"),    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Participle"),
-    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "See also"),   QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Similar"),
+    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Antonyms"), QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Attribs"),
+    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Causes"),   QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Derived"),
+    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Entails"),  QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Parts"),
+    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Type of"),  QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Types"),
+    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Part of"),  QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Participle"),
+    QT_TRANSLATE_NOOP("scrivona::TSennicForm", "See also"), QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Similar"),
     QT_TRANSLATE_NOOP("scrivona::TSennicForm", "Synonyms"),
 };
 
@@ -174,40 +178,37 @@ void TDefEdit::focusOutEvent(QFocusEvent* event) {
 void TDefEdit::keyPressEvent(QKeyEvent* event) {
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
     switch (event->key()) {
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        form_->Defs->verticalScrollBar()->triggerAction(event->key() == Qt::Key_PageUp
-                                                            ? QAbstractSlider::SliderPageStepSub
-                                                            : QAbstractSlider::SliderPageStepAdd);
-        return;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        if (plain) {
-            QTextCursor probe = textCursor();
-            if (!probe.movePosition(event->key() == Qt::Key_Up ? QTextCursor::Up : QTextCursor::Down)) {
-                form_->moveFromDefEdit(this, event->key() == Qt::Key_Up ? -1 : 1);
-                return;
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            form_->Defs->verticalScrollBar()->triggerAction(event->key() == Qt::Key_PageUp
+                                                                ? QAbstractSlider::SliderPageStepSub
+                                                                : QAbstractSlider::SliderPageStepAdd);
+            return;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (plain) {
+                QTextCursor probe = textCursor();
+                if (!probe.movePosition(event->key() == Qt::Key_Up ? QTextCursor::Up : QTextCursor::Down)) {
+                    form_->moveFromDefEdit(this, event->key() == Qt::Key_Up ? -1 : 1);
+                    return;
+                }
             }
-        }
-        break;
-    case Qt::Key_Tab:
-        if (form_->ViewTabs->isVisible() && form_->ViewTabs->count() > 0)
-            form_->ViewTabs->setFocus(Qt::TabFocusReason);
-        else
-            form_->Synonyms->setFocus(Qt::TabFocusReason);
-        return;
-    case Qt::Key_Backtab:
-        form_->KeyWord->setFocus(Qt::BacktabFocusReason);
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (NumberLabel) form_->senseClicked(NumberLabel);
-        return;
-    case Qt::Key_Escape:
-        event->ignore();  // the window's Cancel
-        return;
-    default:
-        break;
+            break;
+        case Qt::Key_Tab:
+            if (form_->ViewTabs->isVisible() && form_->ViewTabs->count() > 0)
+                form_->ViewTabs->setFocus(Qt::TabFocusReason);
+            else
+                form_->Synonyms->setFocus(Qt::TabFocusReason);
+            return;
+        case Qt::Key_Backtab: form_->KeyWord->setFocus(Qt::BacktabFocusReason); return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (NumberLabel) form_->senseClicked(NumberLabel);
+            return;
+        case Qt::Key_Escape:
+            event->ignore();  // the window's Cancel
+            return;
+        default: break;
     }
     QTextBrowser::keyPressEvent(event);
 }
@@ -281,9 +282,8 @@ TSennicForm::TSennicForm(QWidget* parent) : QDialog(parent) {
         b->setCheckable(true);
         b->setEnabled(false);
         b->setProperty("tag", pos);
-        connect(b, &QPushButton::clicked, this, Guarded([this, pos] {
-                    partOfSpeechToggled(pos, posButtons_[pos]->isChecked());
-                }));
+        connect(b, &QPushButton::clicked, this,
+                Guarded([this, pos] { partOfSpeechToggled(pos, posButtons_[pos]->isChecked()); }));
     }
     CopyButton = button("CopyButton");
     CopyButton->setEnabled(false);
@@ -619,8 +619,8 @@ void TSennicForm::BuildDefinitions() {
             label->setObjectName(QStringLiteral("GroupLabel"));
             label->setFont(heading);
             label->setTextFormat(Qt::RichText);
-            const QString title = QStringLiteral("%1: %2").arg(partOfSpeechText(sense.PartOfSpeech),
-                                                              fromCp(sense.MatchedWord));
+            const QString title =
+                QStringLiteral("%1: %2").arg(partOfSpeechText(sense.PartOfSpeech), fromCp(sense.MatchedWord));
             QString text = title.toHtmlEscaped();
             QString plain = title;
             const std::string forms = morpher.WordForms(sense.MatchedWord, sense.PartOfSpeech);
@@ -657,10 +657,11 @@ void TSennicForm::BuildDefinitions() {
                 const QString word = fromCp(w);
                 QUrl url;
                 url.setPath(withoutMark(word));
-                links << QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(),
-                                                                     word.toHtmlEscaped());
+                links << QStringLiteral("<a href=\"%1\">%2</a>")
+                             .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), word.toHtmlEscaped());
             }
-            html += QStringLiteral("<p style=\"margin:0; margin-top:2px\">%1</p>").arg(links.join(QStringLiteral(", ")));
+            html +=
+                QStringLiteral("<p style=\"margin:0; margin-top:2px\">%1</p>").arg(links.join(QStringLiteral(", ")));
         }
         measure.setHtml(html);
         TSenseRow row;
@@ -688,8 +689,8 @@ void TSennicForm::makeRowsNear() {
     const int view = std::max(Defs->viewport()->height(), 100);
     const int top = Defs->verticalScrollBar()->value() - view;
     const int bottom = Defs->verticalScrollBar()->value() + 3 * view;
-    const auto first = std::partition_point(rows_.begin(), rows_.end(),
-                                            [top](const TSenseRow& r) { return r.Top + r.Height < top; });
+    const auto first =
+        std::partition_point(rows_.begin(), rows_.end(), [top](const TSenseRow& r) { return r.Top + r.Height < top; });
     for (auto it = first; it != rows_.end() && it->Top <= bottom; ++it)
         makeRow(static_cast<std::size_t>(it - rows_.begin()));
 }
@@ -752,8 +753,7 @@ void TSennicForm::BuildRelationTabs() {
         const bool synonyms = !lookup.Synonyms().empty();
         if (synonyms) ViewTabs->setTabData(ViewTabs->addTab(relationText(relSynonyms)), relSynonyms);
         for (int r = 0; r < kStoredRelations; ++r)
-            if (lookup.RelationMask() & (1u << r))
-                ViewTabs->setTabData(ViewTabs->addTab(relationText(r)), r);
+            if (lookup.RelationMask() & (1u << r)) ViewTabs->setTabData(ViewTabs->addTab(relationText(r)), r);
         int current = -1;
         for (int i = 0; i < ViewTabs->count(); ++i)
             if (ViewTabs->tabData(i).toInt() == relation_) current = i;
@@ -874,9 +874,9 @@ void TSennicForm::browseTo(const QString& word) {
 void TSennicForm::replaceClicked() {
     emit copyClicked();
     switch (CopyClickAction) {
-    case cbpCopyClipboard: QGuiApplication::clipboard()->setText(GetSelectedWord()); break;
-    case cbpNoAction: break;
-    case cbpCloseAndReturn: accept(); break;
+        case cbpCopyClipboard: QGuiApplication::clipboard()->setText(GetSelectedWord()); break;
+        case cbpNoAction: break;
+        case cbpCloseAndReturn: accept(); break;
     }
 }
 

@@ -23,11 +23,11 @@ Q_ENUM_NS(TListDoubleClickAction)
 }  // namespace scrivona::sennic
 
 namespace scrivona {
-using sennic::TCopyButtonPressAction;
-using sennic::TListDoubleClickAction;
 using sennic::cbpCloseAndReturn;
 using sennic::cbpCopyClipboard;
 using sennic::cbpNoAction;
 using sennic::ldcLookupWord;
 using sennic::ldcReturnWord;
+using sennic::TCopyButtonPressAction;
+using sennic::TListDoubleClickAction;
 }  // namespace scrivona

@@ -154,8 +154,14 @@ void TSearcher::compile(std::string_view p) {
         const auto c = static_cast<unsigned char>(p[i]);
         Element e{Kind::Any};
         switch (c) {
-            case '^': e.kind = Kind::LineStart; addElement(e, 1); break;
-            case '$': e.kind = Kind::LineEnd; addElement(e, 1); break;
+            case '^':
+                e.kind = Kind::LineStart;
+                addElement(e, 1);
+                break;
+            case '$':
+                e.kind = Kind::LineEnd;
+                addElement(e, 1);
+                break;
             case '.':
                 e.accepts.fill(true);
                 addElement(e, 1);
@@ -182,8 +188,8 @@ void TSearcher::compile(std::string_view p) {
                     e.kind = Kind::Symbol;
                     for (int b = 1; b <= 64; ++b) e.accepts[b] = b != ' ';
                 } else {
-                    throw ESearchError(errorAt("Character immediately following: at ", i + 1,
-                                               " is not a valid grep search criteria"));
+                    throw ESearchError(
+                        errorAt("Character immediately following: at ", i + 1, " is not a valid grep search criteria"));
                 }
                 addElement(e, 1);
                 ++i;
@@ -249,8 +255,10 @@ void TSearcher::planScan() {
     bool consumed = false, atEnd = false;
     for (auto& e : elements_) {
         if (e.kind == Kind::LineStart) {
-            if (consumed) neverMatches_ = true;
-            else anchoredAtStart_ = true;
+            if (consumed)
+                neverMatches_ = true;
+            else
+                anchoredAtStart_ = true;
         } else if (e.kind == Kind::LineEnd) {
             atEnd = true;
         } else {
@@ -294,7 +302,8 @@ void TSearcher::planScan() {
         skip_.fill(m);
         for (std::size_t j = 0; j + 1 < m; ++j)
             for (int b = 0; b < 256; ++b)
-                if (fold(static_cast<unsigned char>(b)) == static_cast<unsigned char>(literal_[j])) skip_[b] = m - 1 - j;
+                if (fold(static_cast<unsigned char>(b)) == static_cast<unsigned char>(literal_[j]))
+                    skip_[b] = m - 1 - j;
         // The vector scan needs at most two raw forms of the first and last
         // characters (a letter and its capital).
         auto forms = [this](unsigned char folded, std::array<unsigned char, 2>& out) {

@@ -52,8 +52,8 @@ public:
 class TSearchStream {
 public:
     void Clear();
-    void Write(std::string_view bytes);      // appends a copy; an attached text is copied first
-    void Attach(std::string_view bytes);     // borrows the bytes, position 0
+    void Write(std::string_view bytes);   // appends a copy; an attached text is copied first
+    void Attach(std::string_view bytes);  // borrows the bytes, position 0
     std::string_view Data() const { return attached_ ? view_ : std::string_view(owned_); }
     std::size_t Size() const { return Data().size(); }
     std::size_t Position() const { return position_; }
@@ -79,8 +79,8 @@ class TSearcher;
 // match's first and last characters in the line, counted from 1. The line view
 // is valid only during the call; Sender.CurrentLine() gives the line as it
 // stands in the text.
-using TSearchFoundEvent = std::function<void(TSearcher& Sender, std::size_t LineNumber,
-                                             std::string_view Line, std::size_t First, std::size_t Last)>;
+using TSearchFoundEvent = std::function<void(TSearcher& Sender, std::size_t LineNumber, std::string_view Line,
+                                             std::size_t First, std::size_t Last)>;
 
 class TSearcher {
 public:
@@ -124,13 +124,22 @@ public:
 
 private:
     enum class Kind : std::uint8_t {
-        Literal = 1, LineStart = 2, LineEnd = 3, Any = 4, Class = 5, NegatedClass = 6,
-        Letter = 10, Digit = 11, NonDigit = 12, Symbol = 13, Range = 14,
+        Literal = 1,
+        LineStart = 2,
+        LineEnd = 3,
+        Any = 4,
+        Class = 5,
+        NegatedClass = 6,
+        Letter = 10,
+        Digit = 11,
+        NonDigit = 12,
+        Symbol = 13,
+        Range = 14,
     };
     struct Element {
         Kind kind;
-        unsigned char literal = 0;                 // the folded character of a literal
-        std::array<bool, 256> accepts{};           // folded characters this element accepts
+        unsigned char literal = 0;        // the folded character of a literal
+        std::array<bool, 256> accepts{};  // folded characters this element accepts
     };
     enum class Scan : std::uint8_t { Nothing, Lines, Literal, ByteSet };
 
@@ -179,7 +188,7 @@ private:
     std::array<unsigned char, 2> firstForms_{}, lastForms_{};
     std::array<bool, 256> candidateBytes_{};  // raw bytes one element needs (ByteSet)
     std::size_t candidateCount_ = 0;
-    unsigned char candidateByte_ = 0;         // the one byte when there is only one
+    unsigned char candidateByte_ = 0;  // the one byte when there is only one
 
     // Progress through the text.
     std::string_view text_;

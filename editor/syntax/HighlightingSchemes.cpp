@@ -99,12 +99,12 @@ std::int32_t ResolveColor(std::int32_t Color) {
     if (Color == -1) return -1;
     if ((static_cast<std::uint32_t>(Color) >> 24) != 0xFF) return Color & 0xFFFFFF;
     switch (static_cast<std::uint32_t>(Color) & 0xFF) {
-    case 5: return 0xFFFFFF;    // window
-    case 8: return 0x000000;    // window text
-    case 13: return 0xD77800;   // highlight (blue, red in the low byte)
-    case 14: return 0xFFFFFF;   // highlight text
-    case 15: return 0xF0F0F0;   // button face
-    default: return 0x000000;
+        case 5: return 0xFFFFFF;   // window
+        case 8: return 0x000000;   // window text
+        case 13: return 0xD77800;  // highlight (blue, red in the low byte)
+        case 14: return 0xFFFFFF;  // highlight text
+        case 15: return 0xF0F0F0;  // button face
+        default: return 0x000000;
     }
 }
 }  // namespace syscolor

@@ -37,11 +37,11 @@ void appendHtmlEscaped(std::string_view text, std::string& out) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char* rep = nullptr;
         switch (text[i]) {
-        case '&': rep = "&amp;"; break;
-        case '<': rep = "&lt;"; break;
-        case '>': rep = "&gt;"; break;
-        case '"': rep = "&quot;"; break;
-        default: continue;
+            case '&': rep = "&amp;"; break;
+            case '<': rep = "&lt;"; break;
+            case '>': rep = "&gt;"; break;
+            case '"': rep = "&quot;"; break;
+            default: continue;
         }
         out.append(text.substr(start, i - start));
         out += rep;
@@ -87,8 +87,10 @@ void appendRtfEscaped(std::string_view text, std::string& out) {
         unsigned cp = len == 4 ? c & 0x07 : len == 3 ? c & 0x0F : c & 0x1F;
         bool ok = len > 0 && i + static_cast<std::size_t>(len) <= n;
         for (int k = 1; ok && k < len; ++k) {
-            if ((s[i + static_cast<std::size_t>(k)] & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (s[i + static_cast<std::size_t>(k)] & 0x3F);
+            if ((s[i + static_cast<std::size_t>(k)] & 0xC0) != 0x80)
+                ok = false;
+            else
+                cp = (cp << 6) | (s[i + static_cast<std::size_t>(k)] & 0x3F);
         }
         if (!ok || cp > 0x10FFFF) {
             char buf[8];
@@ -156,93 +158,94 @@ TSyntaxExporter::TSyntaxExporter(TExportFormat Format, const std::vector<TStyleR
 
 void TSyntaxExporter::Begin(std::string& Out) {
     switch (FFormat) {
-    case TExportFormat::Html: {
-        Out += "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>";
-        appendHtmlEscaped(FTitle, Out);
-        Out += "</title>\n<style>\nbody { color: " + cssColor(FForeground) + "; background: " + cssColor(FBackground) +
-               "; }\npre { font-family: monospace; }\n";
-        for (const Look& l : FLooks) {
-            if (l.plain) continue;
-            Out += "." + l.name + " {";
-            if (l.color >= 0) Out += " color: " + cssColor(l.color) + ";";
-            if (l.background >= 0) Out += " background: " + cssColor(l.background) + ";";
-            if (l.fontStyles & fsBold) Out += " font-weight: bold;";
-            if (l.fontStyles & fsItalic) Out += " font-style: italic;";
-            if (l.fontStyles & (fsUnderline | fsStrikeOut)) {
-                Out += " text-decoration:";
-                if (l.fontStyles & fsUnderline) Out += " underline";
-                if (l.fontStyles & fsStrikeOut) Out += " line-through";
-                Out += ";";
+        case TExportFormat::Html: {
+            Out += "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>";
+            appendHtmlEscaped(FTitle, Out);
+            Out += "</title>\n<style>\nbody { color: " + cssColor(FForeground) +
+                   "; background: " + cssColor(FBackground) + "; }\npre { font-family: monospace; }\n";
+            for (const Look& l : FLooks) {
+                if (l.plain) continue;
+                Out += "." + l.name + " {";
+                if (l.color >= 0) Out += " color: " + cssColor(l.color) + ";";
+                if (l.background >= 0) Out += " background: " + cssColor(l.background) + ";";
+                if (l.fontStyles & fsBold) Out += " font-weight: bold;";
+                if (l.fontStyles & fsItalic) Out += " font-style: italic;";
+                if (l.fontStyles & (fsUnderline | fsStrikeOut)) {
+                    Out += " text-decoration:";
+                    if (l.fontStyles & fsUnderline) Out += " underline";
+                    if (l.fontStyles & fsStrikeOut) Out += " line-through";
+                    Out += ";";
+                }
+                Out += " }\n";
             }
-            Out += " }\n";
+            Out += "</style>\n</head>\n<body>\n<pre>";
+            break;
         }
-        Out += "</style>\n</head>\n<body>\n<pre>";
-        break;
-    }
-    case TExportFormat::Rtf: {
-        Out += "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}}\n{\\colortbl;";
-        for (int c : FRtfColors) {
-            const int v = c < 0 ? 0 : c;
-            Out += "\\red" + std::to_string(v & 0xFF) + "\\green" + std::to_string((v >> 8) & 0xFF) + "\\blue" +
-                   std::to_string((v >> 16) & 0xFF) + ";";
+        case TExportFormat::Rtf: {
+            Out += "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}}\n{\\colortbl;";
+            for (int c : FRtfColors) {
+                const int v = c < 0 ? 0 : c;
+                Out += "\\red" + std::to_string(v & 0xFF) + "\\green" + std::to_string((v >> 8) & 0xFF) + "\\blue" +
+                       std::to_string((v >> 16) & 0xFF) + ";";
+            }
+            Out += "}\n\\f0\\fs20\\uc1 ";
+            break;
         }
-        Out += "}\n\\f0\\fs20\\uc1 ";
-        break;
-    }
-    case TExportFormat::Ansi: break;
+        case TExportFormat::Ansi: break;
     }
 }
 
 void TSyntaxExporter::Write(std::string_view Text, const Look& L, std::string& Out) {
     switch (FFormat) {
-    case TExportFormat::Html:
-        if (L.plain) {
-            appendHtmlEscaped(Text, Out);
-        } else {
-            Out += "<span class=\"";
-            Out += L.name;
-            Out += "\">";
-            appendHtmlEscaped(Text, Out);
-            Out += "</span>";
-        }
-        break;
-    case TExportFormat::Rtf:
-        if (L.plain) {
-            appendRtfEscaped(Text, Out);
-        } else {
-            Out += "{\\cf" + std::to_string(L.rtfColor);
-            if (L.rtfBackground) Out += "\\highlight" + std::to_string(L.rtfBackground);
-            if (L.fontStyles & fsBold) Out += "\\b";
-            if (L.fontStyles & fsItalic) Out += "\\i";
-            if (L.fontStyles & fsUnderline) Out += "\\ul";
-            if (L.fontStyles & fsStrikeOut) Out += "\\strike";
-            Out += ' ';
-            appendRtfEscaped(Text, Out);
-            Out += '}';
-        }
-        break;
-    case TExportFormat::Ansi:
-        if (L.plain) {
-            AppendTerminalText(Text, Out);
-        } else {
-            Out += "\x1b[";
-            std::string codes;
-            if (L.fontStyles & fsBold) codes += ";1";
-            if (L.fontStyles & fsItalic) codes += ";3";
-            if (L.fontStyles & fsUnderline) codes += ";4";
-            if (L.fontStyles & fsStrikeOut) codes += ";9";
-            if (L.color >= 0)
-                codes += ";38;2;" + std::to_string(L.color & 0xFF) + ";" + std::to_string((L.color >> 8) & 0xFF) + ";" +
-                         std::to_string((L.color >> 16) & 0xFF);
-            if (L.background >= 0)
-                codes += ";48;2;" + std::to_string(L.background & 0xFF) + ";" +
-                         std::to_string((L.background >> 8) & 0xFF) + ";" + std::to_string((L.background >> 16) & 0xFF);
-            Out += codes.substr(1);
-            Out += 'm';
-            AppendTerminalText(Text, Out);
-            Out += "\x1b[0m";
-        }
-        break;
+        case TExportFormat::Html:
+            if (L.plain) {
+                appendHtmlEscaped(Text, Out);
+            } else {
+                Out += "<span class=\"";
+                Out += L.name;
+                Out += "\">";
+                appendHtmlEscaped(Text, Out);
+                Out += "</span>";
+            }
+            break;
+        case TExportFormat::Rtf:
+            if (L.plain) {
+                appendRtfEscaped(Text, Out);
+            } else {
+                Out += "{\\cf" + std::to_string(L.rtfColor);
+                if (L.rtfBackground) Out += "\\highlight" + std::to_string(L.rtfBackground);
+                if (L.fontStyles & fsBold) Out += "\\b";
+                if (L.fontStyles & fsItalic) Out += "\\i";
+                if (L.fontStyles & fsUnderline) Out += "\\ul";
+                if (L.fontStyles & fsStrikeOut) Out += "\\strike";
+                Out += ' ';
+                appendRtfEscaped(Text, Out);
+                Out += '}';
+            }
+            break;
+        case TExportFormat::Ansi:
+            if (L.plain) {
+                AppendTerminalText(Text, Out);
+            } else {
+                Out += "\x1b[";
+                std::string codes;
+                if (L.fontStyles & fsBold) codes += ";1";
+                if (L.fontStyles & fsItalic) codes += ";3";
+                if (L.fontStyles & fsUnderline) codes += ";4";
+                if (L.fontStyles & fsStrikeOut) codes += ";9";
+                if (L.color >= 0)
+                    codes += ";38;2;" + std::to_string(L.color & 0xFF) + ";" + std::to_string((L.color >> 8) & 0xFF) +
+                             ";" + std::to_string((L.color >> 16) & 0xFF);
+                if (L.background >= 0)
+                    codes += ";48;2;" + std::to_string(L.background & 0xFF) + ";" +
+                             std::to_string((L.background >> 8) & 0xFF) + ";" +
+                             std::to_string((L.background >> 16) & 0xFF);
+                Out += codes.substr(1);
+                Out += 'm';
+                AppendTerminalText(Text, Out);
+                Out += "\x1b[0m";
+            }
+            break;
     }
 }
 
@@ -262,9 +265,9 @@ void TSyntaxExporter::Line(std::string_view Text, std::string& Out) {
 
 void TSyntaxExporter::End(std::string& Out) {
     switch (FFormat) {
-    case TExportFormat::Html: Out += "</pre>\n</body>\n</html>\n"; break;
-    case TExportFormat::Rtf: Out += "}\n"; break;
-    case TExportFormat::Ansi: break;
+        case TExportFormat::Html: Out += "</pre>\n</body>\n</html>\n"; break;
+        case TExportFormat::Rtf: Out += "}\n"; break;
+        case TExportFormat::Ansi: break;
     }
 }
 

@@ -35,8 +35,8 @@ private:
         int color = -1;       // resolved, red in the low byte; -1 default
         int background = -1;  // -1 default
         int fontStyles = 0;
-        std::string name;     // the style's name as a CSS class
-        bool plain = true;    // looks like unstyled text
+        std::string name;   // the style's name as a CSS class
+        bool plain = true;  // looks like unstyled text
         int rtfColor = 0, rtfBackground = 0;
     };
     void Write(std::string_view Text, const Look& L, std::string& Out);
@@ -44,7 +44,7 @@ private:
     TExportFormat FFormat;
     const TSyntaxScheme* FScheme;
     std::string FTitle;
-    std::vector<Look> FLooks;  // by style
+    std::vector<Look> FLooks;     // by style
     std::vector<int> FClassLook;  // scheme class -> look
     Look FPlain;
     int FForeground = 0, FBackground = 0xFFFFFF;

@@ -46,7 +46,7 @@ struct TMatchContext {
 };
 
 struct TMatch {
-    int End = -1;  // one past the match, -1 when there is none
+    int End = -1;                        // one past the match, -1 when there is none
     int GroupStart = -1, GroupEnd = -1;  // the first captured group, if it took part
 };
 
@@ -69,7 +69,19 @@ public:
 
 private:
     enum class Op : std::uint8_t {
-        Set, Split, Jmp, Match, Bol, Eol, WordB, NotWordB, Look, NotLook, SetRepeat, Save, Remembered
+        Set,
+        Split,
+        Jmp,
+        Match,
+        Bol,
+        Eol,
+        WordB,
+        NotWordB,
+        Look,
+        NotLook,
+        SetRepeat,
+        Save,
+        Remembered
     };
     struct Inst {
         Op op;

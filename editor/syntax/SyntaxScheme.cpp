@@ -99,7 +99,7 @@ struct TSyntaxScheme::Rule {
     int target = -1;
     int popCount = 1;
     bool remember = false;
-    bool endOnly = false;  // the pattern is "$": tried only at the end of the line
+    bool endOnly = false;    // the pattern is "$": tried only at the end of the line
     std::string targetName;  // resolved after every state is known
     int line = 0;
 };
@@ -139,7 +139,7 @@ TSyntaxScheme::TSyntaxScheme(std::string_view Text, std::string SourceName) : FS
         throw ESchemeError(FSourceName + ":" + std::to_string(lineNo) + ": " + why);
     };
     std::map<std::string, std::vector<std::pair<std::string, int>>> wordSets;  // folded name -> words
-    std::map<std::string, int> stateIndex;                                      // folded name -> state
+    std::map<std::string, int> stateIndex;                                     // folded name -> state
 
     // The first pass reads statements; word sets and state names are
     // resolved once the whole text is read, so their order is free.
@@ -165,9 +165,12 @@ TSyntaxScheme::TSyntaxScheme(std::string_view Text, std::string SourceName) : FS
         const std::string_view head = nextWord(rest);
         if (head == "case") {
             const std::string_view mode = nextWord(rest);
-            if (mode == "insensitive") FIgnoreCase = true;
-            else if (mode == "sensitive") FIgnoreCase = false;
-            else fail("\"case\" takes \"sensitive\" or \"insensitive\"");
+            if (mode == "insensitive")
+                FIgnoreCase = true;
+            else if (mode == "sensitive")
+                FIgnoreCase = false;
+            else
+                fail("\"case\" takes \"sensitive\" or \"insensitive\"");
             if (!nextWord(rest).empty()) fail("unexpected text after \"case\"");
             if (!FRules.empty()) fail("\"case\" must come before the first rule");
             continue;
@@ -187,7 +190,8 @@ TSyntaxScheme::TSyntaxScheme(std::string_view Text, std::string SourceName) : FS
         if (head == "state") {
             const std::string_view name = nextWord(rest);
             if (name.empty()) fail("\"state\" needs a name");
-            if (!std::all_of(name.begin(), name.end(), isNameByte)) fail("bad state name \"" + std::string(name) + "\"");
+            if (!std::all_of(name.begin(), name.end(), isNameByte))
+                fail("bad state name \"" + std::string(name) + "\"");
             if (stateIndex.count(lowered(name))) fail("state \"" + std::string(name) + "\" defined twice");
             if (FStates.size() >= 0xFFFF) fail("too many states");
             State st;
@@ -372,7 +376,8 @@ int TSyntaxScheme::Decode(int Id, Frame* Frames) const {
     while (p + 3 <= key.size() && depth < kMaxDepth) {
         const auto lo = static_cast<unsigned char>(key[p]), hi = static_cast<unsigned char>(key[p + 1]);
         const std::size_t len = static_cast<unsigned char>(key[p + 2]);
-        Frames[depth++] = {static_cast<std::uint16_t>(lo | (hi << 8)), static_cast<std::uint8_t>(len), key.data() + p + 3};
+        Frames[depth++] = {static_cast<std::uint16_t>(lo | (hi << 8)), static_cast<std::uint8_t>(len),
+                           key.data() + p + 3};
         p += 3 + len;
     }
     return depth;
@@ -409,34 +414,35 @@ int TSyntaxScheme::HighlightLine(std::string_view Line, int StateId, std::vector
             Spans.back().Length += static_cast<std::uint32_t>(length);
             return;
         }
-        Spans.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(length),
-                         static_cast<std::uint16_t>(cls)});
+        Spans.push_back(
+            {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(length), static_cast<std::uint16_t>(cls)});
     };
     auto apply = [&](const Rule& rule, const TMatch& m, std::size_t pos) {
         switch (rule.action) {
-        case Rule::Action::None: break;
-        case Rule::Action::Push:
-        case Rule::Action::Goto: {
-            std::string_view keep;
-            if (rule.remember) {
-                const std::size_t b = m.GroupStart >= 0 ? static_cast<std::size_t>(m.GroupStart) : pos;
-                const std::size_t e = m.GroupStart >= 0 ? static_cast<std::size_t>(m.GroupEnd) : static_cast<std::size_t>(m.End);
-                keep = Line.substr(b, std::min(e - b, kMaxRemembered));
-            } else if (rule.action == Rule::Action::Goto) {
-                keep = frames[depth - 1].remembered();
+            case Rule::Action::None: break;
+            case Rule::Action::Push:
+            case Rule::Action::Goto: {
+                std::string_view keep;
+                if (rule.remember) {
+                    const std::size_t b = m.GroupStart >= 0 ? static_cast<std::size_t>(m.GroupStart) : pos;
+                    const std::size_t e =
+                        m.GroupStart >= 0 ? static_cast<std::size_t>(m.GroupEnd) : static_cast<std::size_t>(m.End);
+                    keep = Line.substr(b, std::min(e - b, kMaxRemembered));
+                } else if (rule.action == Rule::Action::Goto) {
+                    keep = frames[depth - 1].remembered();
+                }
+                const bool push = rule.action == Rule::Action::Push && depth < kMaxDepth;
+                const int slot = push ? depth : depth - 1;
+                const char* text = nullptr;
+                if (!keep.empty()) {
+                    rememberedStore[slot].assign(keep);
+                    text = rememberedStore[slot].data();
+                }
+                frames[slot] = {static_cast<std::uint16_t>(rule.target), static_cast<std::uint8_t>(keep.size()), text};
+                if (push) ++depth;
+                break;
             }
-            const bool push = rule.action == Rule::Action::Push && depth < kMaxDepth;
-            const int slot = push ? depth : depth - 1;
-            const char* text = nullptr;
-            if (!keep.empty()) {
-                rememberedStore[slot].assign(keep);
-                text = rememberedStore[slot].data();
-            }
-            frames[slot] = {static_cast<std::uint16_t>(rule.target), static_cast<std::uint8_t>(keep.size()), text};
-            if (push) ++depth;
-            break;
-        }
-        case Rule::Action::Pop: depth = std::max(1, depth - rule.popCount); break;
+            case Rule::Action::Pop: depth = std::max(1, depth - rule.popCount); break;
         }
     };
 

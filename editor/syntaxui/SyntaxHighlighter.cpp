@@ -41,7 +41,8 @@ void TSyntaxHighlighter::BuildFormats() {
     for (const std::string& cls : FScheme->ClassNames()) {
         const TStyleRecord* style = nullptr;
         for (const TStyleRecord& r : FStyles)
-            if (QString::fromStdString(r.Name).compare(QString::fromStdString(cls), Qt::CaseInsensitive) == 0) style = &r;
+            if (QString::fromStdString(r.Name).compare(QString::fromStdString(cls), Qt::CaseInsensitive) == 0)
+                style = &r;
         QTextCharFormat f;
         bool plain = true;
         if (style) {

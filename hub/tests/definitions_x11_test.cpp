@@ -15,6 +15,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -22,7 +23,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 

@@ -13,15 +13,15 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
-#include <QDesktopServices>
-#include <QFile>
-#include <QMenu>
-#include <QProcess>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -106,15 +106,13 @@ QStringList entries(QMenu* menu) {
 TEST_F(Hub, TheTrayMenuListsItsItemsInOrder) {
     start();
     EXPECT_EQ(entries(frm->pmtMain),
-              QStringList({"pmtExit=E&xit", "-", "pmtPreferences=General O&ptions",
-                           "pmtSpellOptions=Spe&lling Options", "pmtEditCustDict=E&dit Custom Dictionary", "-",
-                           "pmtHelp=&Help", "-", "pmtEditor=&Penwick", "pmtEditor2=&Lexaro", "-",
-                           "pmtInstantSpell=&Vaziver Irezo", "pmtSmartBar=&Smart Bar", "-",
+              QStringList({"pmtExit=E&xit", "-", "pmtPreferences=General O&ptions", "pmtSpellOptions=Spe&lling Options",
+                           "pmtEditCustDict=E&dit Custom Dictionary", "-", "pmtHelp=&Help", "-", "pmtEditor=&Penwick",
+                           "pmtEditor2=&Lexaro", "-", "pmtInstantSpell=&Vaziver Irezo", "pmtSmartBar=&Smart Bar", "-",
                            "pmtDefinitions=Definitions ClipBoard", "pmtSpellClipboard=Spell Check ClipBoard",
                            "pmtThesClip=Thesaurus ClipBoard"}));
-    EXPECT_EQ(entries(frm->pmtHelp),
-              QStringList({"pmtSearch=Help &Topics", "-", "pmtWebSite=Internet &Web Site",
-                           "pmtVantrel=Vantrel Wizard...", "-", "pmtAbout=&About"}));
+    EXPECT_EQ(entries(frm->pmtHelp), QStringList({"pmtSearch=Help &Topics", "-", "pmtWebSite=Internet &Web Site",
+                                                  "pmtVantrel=Vantrel Wizard...", "-", "pmtAbout=&About"}));
     EXPECT_EQ(frm->windowTitle(), "Options");
     EXPECT_EQ(frm->CoolTrayIcon1->trayIcon()->contextMenu(), frm->pmtMain);
     EXPECT_EQ(frm->CoolTrayIcon1->Hint(), "Scrivona");
@@ -149,8 +147,8 @@ TEST_F(Hub, TheFirstStartWritesEveryDefault) {
     const struct {
         const char* name;
         std::uint32_t value;
-    } numbers[] = {{"OnSingleClick", 1}, {"OnDblCLick", 2}, {"SilentSpellMode", 0}, {"SpellViewerAlwaysOnTop", 0},
-                   {"WMCopyMode", 0}, {"ShowSmartBarOnOpen", 1}};
+    } numbers[] = {{"OnSingleClick", 1},          {"OnDblCLick", 2}, {"SilentSpellMode", 0},
+                   {"SpellViewerAlwaysOnTop", 0}, {"WMCopyMode", 0}, {"ShowSmartBarOnOpen", 1}};
     for (const auto& n : numbers) EXPECT_EQ(store.readDWord(kUser, key, n.name), n.value) << n.name;
     const struct {
         const char* name;
@@ -233,11 +231,16 @@ TEST_F(Hub, MouseActionCodes) {
     EXPECT_TRUE(waitFor([&] { return frm->pmtMain->isVisible(); }));
     frm->pmtMain->hide();
     // Codes whose windows are not in this build, no action, unknown codes: nothing.
-    const int codes[] = {moNoAction,         moSpellCheckClipBoard,     moThesaurusClipBoard,
-                         moDefinitionsClipBoard, moOpenInstantSpell, moSpellCheckConfiguration,
-                         moShowSmartBar,     10,                        -1};
-    for (int code : codes)
-        frm->PerformMouseAction(code);
+    const int codes[] = {moNoAction,
+                         moSpellCheckClipBoard,
+                         moThesaurusClipBoard,
+                         moDefinitionsClipBoard,
+                         moOpenInstantSpell,
+                         moSpellCheckConfiguration,
+                         moShowSmartBar,
+                         10,
+                         -1};
+    for (int code : codes) frm->PerformMouseAction(code);
     QCoreApplication::processEvents();
     EXPECT_TRUE(closer.seen.isEmpty());
     EXPECT_FALSE(frm->pmtMain->isVisible());
@@ -265,8 +268,10 @@ TEST_F(Hub, SiblingProgramsAreStartedOrTheProblemIsReported) {
     frm->pmtEditor->trigger();
     ASSERT_EQ(closer.seen.size(), 1);
     EXPECT_EQ(closer.seen[0].title, "Scrivona");
-    EXPECT_TRUE(closer.seen[0].text.contains("A necessary file was not found:\npenwick\n\n"
-                                             "This file should be located in:\n" + app("")));
+    EXPECT_TRUE(
+        closer.seen[0].text.contains("A necessary file was not found:\npenwick\n\n"
+                                     "This file should be located in:\n" +
+                                     app("")));
 
     writeFile(app("lexaro"), "not a program", QFile::ReadOwner | QFile::WriteOwner);
     frm->pmtEditor2->trigger();
@@ -461,12 +466,13 @@ TEST(HotKeyText, EveryKeyNameHasItsCodeAndSurvivesTheTextForm) {
     EXPECT_STREQ(names[106], "'");
     EXPECT_STREQ(names.back(), "None");
     const std::map<std::string, unsigned> codes = {
-        {"Backspace", 8}, {"Return", 13},  {"Pause", 19},   {"PgUp", 33},       {"End", 35},  {"Home", 36},
-        {"Left Arrow", 37}, {"Down Arrow", 40}, {"PrintScreen", 44}, {"Delete", 46}, {"0", 48}, {"9", 57},
-        {"A", 65},        {"Z", 90},       {"Num 0", 96},   {"Num *", 106},     {"Num +", 107}, {"Num -", 109},
-        {"Num /", 111},   {"F1", 112},     {"F24", 135},    {"Numlock", 144},   {"Scrolllock", 145},
-        {"Application", 93}, {";", 186},   {"`", 192},      {"[", 219},         {"\\", 220}, {"'", 222},
-        {"None", 0},      {"", 0},         {"Bogus", 0},    {"f7", 118}};
+        {"Backspace", 8}, {"Return", 13},     {"Pause", 19},       {"PgUp", 33},        {"End", 35},
+        {"Home", 36},     {"Left Arrow", 37}, {"Down Arrow", 40},  {"PrintScreen", 44}, {"Delete", 46},
+        {"0", 48},        {"9", 57},          {"A", 65},           {"Z", 90},           {"Num 0", 96},
+        {"Num *", 106},   {"Num +", 107},     {"Num -", 109},      {"Num /", 111},      {"F1", 112},
+        {"F24", 135},     {"Numlock", 144},   {"Scrolllock", 145}, {"Application", 93}, {";", 186},
+        {"`", 192},       {"[", 219},         {"\\", 220},         {"'", 222},          {"None", 0},
+        {"", 0},          {"Bogus", 0},       {"f7", 118}};
     for (const auto& [name, code] : codes) EXPECT_EQ(KeyNameToKeyCode(name), code) << name;
 
     std::set<unsigned> seen;
@@ -479,7 +485,7 @@ TEST(HotKeyText, EveryKeyNameHasItsCodeAndSurvivesTheTextForm) {
         }
     }
     EXPECT_EQ(HotKeyModifiers(hkShift | hkCtrl | hkAlt | hkWin), 15u);
-    EXPECT_EQ(HotKeyModifiers(hkAlt), 1u);   // MOD_ALT
+    EXPECT_EQ(HotKeyModifiers(hkAlt), 1u);    // MOD_ALT
     EXPECT_EQ(HotKeyModifiers(hkShift), 4u);  // MOD_SHIFT
 }
 
@@ -488,8 +494,8 @@ TEST_F(Hub, HotKeysAreWrittenAsTextAndOlderFormsReplaced) {
     store.writeDWord(kUser, kSuiteOptionsKey, "Editor HotKey", 116);
     store.writeString(kUser, kSuiteOptionsKey, "ThesApp HotKey", "Shift+Ctrl+Num +");
     start();
-    const char* defaults[] = {"Win+F7", "Win+F3", "Shift+Ctrl+Num +", "Win+F5", "Win+F4",
-                              "Win+F10", "Win+F11", "Win+F9", "Win+F6", "Win+F12"};
+    const char* defaults[] = {"Win+F7",  "Win+F3",  "Shift+Ctrl+Num +", "Win+F5", "Win+F4",
+                              "Win+F10", "Win+F11", "Win+F9",           "Win+F6", "Win+F12"};
     for (int i = 0; i < kHotKeyCount; ++i) {
         EXPECT_EQ(store.valueType(kUser, kSuiteOptionsKey, kHotKeys[i].ValueName), RegType::String);
         EXPECT_EQ(store.readString(kUser, kSuiteOptionsKey, kHotKeys[i].ValueName), defaults[i]) << i;
@@ -580,8 +586,9 @@ TEST_F(Hub, ClipboardActions) {
     cb->clear();
     frm->pmtSpellClipboard->trigger();
     ASSERT_EQ(closer.seen.size(), 1);
-    EXPECT_TRUE(closer.seen[0].text.startsWith("You have attempted to use Spell Check Clipboard, however there is "
-                                               "nothing in the Windows Clipboard.\n\nPlease verify"));
+    EXPECT_TRUE(
+        closer.seen[0].text.startsWith("You have attempted to use Spell Check Clipboard, however there is "
+                                       "nothing in the Windows Clipboard.\n\nPlease verify"));
     EXPECT_TRUE(closer.seen[0].text.contains(kSupportAddress));
     EXPECT_EQ(closer.seen[0].icon, QMessageBox::Information);
     EXPECT_TRUE(engines.calls.isEmpty());
@@ -685,9 +692,10 @@ TEST_F(Hub, TheOptionsWindowShowsItsPagesAndTheSettings) {
     EXPECT_TRUE(frm->tvNav->topLevelItem(1)->isExpanded());
     EXPECT_EQ(frm->pnlCaption->text(), "General");
     EXPECT_EQ(frm->nbkPages->currentIndex(), 0);
-    const QStringList actions = {"None=0", "Spell Check ClipBoard=1", "Thesaurus ClipBoard=2",
-                                 "Definitions ClipBoard=3", "Editor=4", "Vaziver Irezo=5", "Spelling Options=6",
-                                 "Options=7", "Show SmartBar=8", "Show Tray Menu=9"};
+    const QStringList actions = {
+        "None=0",          "Spell Check ClipBoard=1", "Thesaurus ClipBoard=2", "Definitions ClipBoard=3",
+        "Editor=4",        "Vaziver Irezo=5",         "Spelling Options=6",    "Options=7",
+        "Show SmartBar=8", "Show Tray Menu=9"};
     EXPECT_EQ(items(frm->cboSingle), actions);
     EXPECT_EQ(items(frm->cboDouble), actions);
 
@@ -720,7 +728,8 @@ TEST_F(Hub, TheOptionsWindowShowsItsPagesAndTheSettings) {
     frm->tvNav->setCurrentItem(frm->tvNav->topLevelItem(1)->child(2));
     EXPECT_EQ(frm->nbkPages->currentIndex(), 4);
     EXPECT_EQ(frm->pnlCaption->text(), "Thesaurus");
-    EXPECT_EQ(frm->nbkPages->currentWidget()->findChild<QComboBox*>("cboThesAppHotkey"), frm->HotKeyControls[haThesApp].Key);
+    EXPECT_EQ(frm->nbkPages->currentWidget()->findChild<QComboBox*>("cboThesAppHotkey"),
+              frm->HotKeyControls[haThesApp].Key);
 }
 
 TEST_F(Hub, OkSavesAndRegistersCancelRestores) {

@@ -16,10 +16,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QImage>
 #include <QScreen>
 #include <QTreeWidget>
 
@@ -76,8 +76,7 @@ qint64 windowPid(unsigned long window) {
 class ZenityEntry {
 public:
     ZenityEntry(const QString& text, int start, int length) {
-        process.start(QStringLiteral("zenity"),
-                      {"--entry", "--title=Entry", "--text=Text:", "--entry-text=" + text});
+        process.start(QStringLiteral("zenity"), {"--entry", "--title=Entry", "--text=Text:", "--entry-text=" + text});
         // The entry opens with its whole text selected (the PRIMARY selection).
         started = process.waitForStarted(5000) &&
                   waitFor([&] { return windowPid(gui::activeWindowId()) == process.processId(); }, 15000) &&

@@ -66,17 +66,38 @@ bool nextCodePoint(std::string_view s, std::size_t& i, char32_t& cp) {
     }
     int len = 0;
     char32_t min = 0;
-    if ((b0 & 0xE0) == 0xC0) { len = 2; cp = b0 & 0x1F; min = 0x80; }
-    else if ((b0 & 0xF0) == 0xE0) { len = 3; cp = b0 & 0x0F; min = 0x800; }
-    else if ((b0 & 0xF8) == 0xF0) { len = 4; cp = b0 & 0x07; min = 0x10000; }
-    else { ++i; return false; }
-    if (i + len > s.size()) { ++i; return false; }
+    if ((b0 & 0xE0) == 0xC0) {
+        len = 2;
+        cp = b0 & 0x1F;
+        min = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        len = 3;
+        cp = b0 & 0x0F;
+        min = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        len = 4;
+        cp = b0 & 0x07;
+        min = 0x10000;
+    } else {
+        ++i;
+        return false;
+    }
+    if (i + len > s.size()) {
+        ++i;
+        return false;
+    }
     for (int k = 1; k < len; ++k) {
         const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80) { ++i; return false; }
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return false;
+        }
         cp = (cp << 6) | (b & 0x3F);
     }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) { ++i; return false; }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return false;
+    }
     i += len;
     return true;
 }
@@ -194,12 +215,21 @@ std::string cpLower(std::string_view s, CodePage cp) {
 
 CodePage codePageOfLanguage(unsigned langId) {
     switch (langId & 0x3FF) {
-        case 0x05: case 0x15: case 0x1B: case 0x0E: case 0x1A: case 0x24: case 0x18: case 0x1C:
+        case 0x05:
+        case 0x15:
+        case 0x1B:
+        case 0x0E:
+        case 0x1A:
+        case 0x24:
+        case 0x18:
+        case 0x1C:
             return CodePage::Windows1250;  // Czech, Polish, Slovak, Hungarian, Croatian, Slovenian, Romanian, Albanian
-        case 0x19: case 0x22: case 0x23: case 0x02: case 0x2F:
-            return CodePage::Windows1251;  // Russian, Ukrainian, Belarusian, Bulgarian, Macedonian
-        default:
-            return CodePage::Windows1252;
+        case 0x19:
+        case 0x22:
+        case 0x23:
+        case 0x02:
+        case 0x2F: return CodePage::Windows1251;  // Russian, Ukrainian, Belarusian, Bulgarian, Macedonian
+        default: return CodePage::Windows1252;
     }
 }
 

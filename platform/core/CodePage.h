@@ -21,8 +21,7 @@ std::string toUtf8(std::string_view bytes, CodePage cp = CodePage::Windows1252);
 // UTF-8 -> code page bytes, one byte per code point. Characters the code page
 // cannot hold, and malformed UTF-8 sequences, become kUnmappableByte; their
 // number is added to *unmapped when given.
-std::string fromUtf8(std::string_view utf8, CodePage cp = CodePage::Windows1252,
-                     std::size_t* unmapped = nullptr);
+std::string fromUtf8(std::string_view utf8, CodePage cp = CodePage::Windows1252, std::size_t* unmapped = nullptr);
 
 // Appends one code point as UTF-8.
 void appendUtf8(std::string& out, char32_t c);

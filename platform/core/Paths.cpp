@@ -84,8 +84,7 @@ std::string userName() {
 bool isSharedInstallation(const std::string& folder) {
     for (const char* prefix : {"/usr/", "/opt/", "/bin", "/sbin", "/lib", "/snap/"}) {
         const std::size_t n = std::strlen(prefix);
-        if (folder.compare(0, n, prefix) == 0 &&
-            (prefix[n - 1] == '/' || folder.size() == n || folder[n] == '/'))
+        if (folder.compare(0, n, prefix) == 0 && (prefix[n - 1] == '/' || folder.size() == n || folder[n] == '/'))
             return true;
     }
     struct stat st;

@@ -193,8 +193,8 @@ struct SettingsStore::Impl {
     enum class OpenResult { Ok, Damaged, Failed };
 
     OpenResult openOnce() {
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-            SQLITE_OK) {
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK) {
             int rc = db ? sqlite3_extended_errcode(db) : SQLITE_CANTOPEN;
             close();
             return isDamageCode(rc) ? OpenResult::Damaged : OpenResult::Failed;
@@ -330,9 +330,7 @@ struct SettingsStore::Impl {
     // A transaction that rolls back unless committed.
     class Transaction {
     public:
-        Transaction(Impl& d, bool write) : d_(d) {
-            active_ = d_.exec(write ? "BEGIN IMMEDIATE" : "BEGIN");
-        }
+        Transaction(Impl& d, bool write) : d_(d) { active_ = d_.exec(write ? "BEGIN IMMEDIATE" : "BEGIN"); }
         ~Transaction() {
             if (active_) d_.exec("ROLLBACK");
         }
@@ -360,26 +358,26 @@ struct SettingsStore::Impl {
         q.bind(1, *id).bind(2, toAsciiLower(name));
         if (q.step() != SQLITE_ROW) return v;
         switch (q.int64(0)) {
-        case static_cast<int>(RegType::String):
-            v.type = RegType::String;
-            v.bytes = q.bytes(1);
-            break;
-        case static_cast<int>(RegType::DWord):
-            v.type = RegType::DWord;
-            v.number = q.int64(1);
-            break;
-        case static_cast<int>(RegType::Binary):
-            v.type = RegType::Binary;
-            v.bytes = q.bytes(1);
-            break;
-        default:  // a type this version does not know: treated as absent
-            break;
+            case static_cast<int>(RegType::String):
+                v.type = RegType::String;
+                v.bytes = q.bytes(1);
+                break;
+            case static_cast<int>(RegType::DWord):
+                v.type = RegType::DWord;
+                v.number = q.int64(1);
+                break;
+            case static_cast<int>(RegType::Binary):
+                v.type = RegType::Binary;
+                v.bytes = q.bytes(1);
+                break;
+            default:  // a type this version does not know: treated as absent
+                break;
         }
         return v;
     }
 
-    bool writeRaw(RegRoot root, std::string_view key, std::string_view name, RegType type,
-                  const void* data, std::size_t size, sqlite3_int64 number, DataKind kind) {
+    bool writeRaw(RegRoot root, std::string_view key, std::string_view name, RegType type, const void* data,
+                  std::size_t size, sqlite3_int64 number, DataKind kind) {
         std::lock_guard lock(mutex);
         if (!mayWrite(root)) return false;
         Transaction t(*this, true);
@@ -583,8 +581,9 @@ std::optional<long long> parseInteger(std::string_view s) {
         magnitude = magnitude * 10 + digit;
     }
     if (!negative && magnitude > 9223372036854775807ULL) return std::nullopt;
-    if (negative) return magnitude == 9223372036854775808ULL ? std::numeric_limits<long long>::min()
-                                                             : -static_cast<long long>(magnitude);
+    if (negative)
+        return magnitude == 9223372036854775808ULL ? std::numeric_limits<long long>::min()
+                                                   : -static_cast<long long>(magnitude);
     return static_cast<long long>(magnitude);
 }
 
@@ -632,9 +631,7 @@ bool RegIniFile::writeBool(std::string_view section, std::string_view ident, boo
     return writeString(section, ident, value ? "1" : "0");
 }
 
-bool RegIniFile::sectionExists(std::string_view section) const {
-    return store_.keyExists(root_, sectionKey(section));
-}
+bool RegIniFile::sectionExists(std::string_view section) const { return store_.keyExists(root_, sectionKey(section)); }
 
 bool RegIniFile::valueExists(std::string_view section, std::string_view ident) const {
     return store_.valueExists(root_, sectionKey(section), ident);
@@ -661,7 +658,8 @@ std::optional<WindowPlace> RegIniFile::readWindowPlace(std::string_view section)
         const char* name;
         int* target;
     };
-    const Field bounds[] = {{"Top", &place.top}, {"Left", &place.left}, {"Width", &place.width}, {"Height", &place.height}};
+    const Field bounds[] = {
+        {"Top", &place.top}, {"Left", &place.left}, {"Width", &place.width}, {"Height", &place.height}};
     constexpr long long kMissing = std::numeric_limits<long long>::min();
     for (const Field& f : bounds) {
         const long long v = readInteger(section, f.name, kMissing);

@@ -67,7 +67,8 @@ public:
     std::optional<std::string> readString(RegRoot root, std::string_view key, std::string_view name) const;
     std::optional<std::uint32_t> readDWord(RegRoot root, std::string_view key, std::string_view name) const;
     std::optional<bool> readBool(RegRoot root, std::string_view key, std::string_view name) const;  // DWord != 0
-    std::optional<std::vector<std::uint8_t>> readBinary(RegRoot root, std::string_view key, std::string_view name) const;
+    std::optional<std::vector<std::uint8_t>> readBinary(RegRoot root, std::string_view key,
+                                                        std::string_view name) const;
     bool writeString(RegRoot root, std::string_view key, std::string_view name, std::string_view value);
     bool writeDWord(RegRoot root, std::string_view key, std::string_view name, std::uint32_t value);
     bool writeBool(RegRoot root, std::string_view key, std::string_view name, bool value);  // DWord 0/1

@@ -54,16 +54,15 @@ QRect TCoolTrayIcon::Geometry() const { return tray_.geometry(); }
 
 void TCoolTrayIcon::activated(QSystemTrayIcon::ActivationReason reason) {
     switch (reason) {
-    case QSystemTrayIcon::Trigger:
-        // Wait whether a second click makes it a double click.
-        pendingClick_.start(QApplication::doubleClickInterval());
-        break;
-    case QSystemTrayIcon::DoubleClick:
-        pendingClick_.stop();
-        emit DblClick();
-        break;
-    default:
-        break;
+        case QSystemTrayIcon::Trigger:
+            // Wait whether a second click makes it a double click.
+            pendingClick_.start(QApplication::doubleClickInterval());
+            break;
+        case QSystemTrayIcon::DoubleClick:
+            pendingClick_.stop();
+            emit DblClick();
+            break;
+        default: break;
     }
 }
 

@@ -14,8 +14,6 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
-
-
 namespace scrivona::gui {
 
 class TCoolTrayIcon : public QObject {

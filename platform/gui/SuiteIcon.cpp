@@ -62,8 +62,7 @@ QImage suiteIconImage(int size, int frame) {
 
 QIcon suiteIcon(int frame) {
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(suiteIconImage(size, frame)));
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) icon.addPixmap(QPixmap::fromImage(suiteIconImage(size, frame)));
     return icon;
 }
 

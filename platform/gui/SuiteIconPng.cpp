@@ -24,8 +24,7 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) {
         const int size = std::atoi(argv[i]);
         const QString dir = QStringLiteral("%1/%2x%2/apps").arg(hicolor).arg(size);
-        if (size <= 0 || !QDir().mkpath(dir) ||
-            !scrivona::gui::suiteIconImage(size).save(dir + "/scrivona.png")) {
+        if (size <= 0 || !QDir().mkpath(dir) || !scrivona::gui::suiteIconImage(size).save(dir + "/scrivona.png")) {
             std::fprintf(stderr, "cannot write the %s pixel icon\n", argv[i]);
             return 1;
         }

@@ -29,12 +29,12 @@ Display* xtestDisplay() {
 
 std::vector<KeySym> keySymsOf(unsigned vk) {
     switch (vk) {
-    case VK_SHIFT: return {XK_Shift_L, XK_Shift_R};
-    case VK_CONTROL: return {XK_Control_L, XK_Control_R};
-    case VK_MENU: return {XK_Alt_L, XK_Alt_R, XK_Meta_L, XK_Meta_R};
-    default:
-        if (const unsigned long sym = keySymOfVirtualKey(vk)) return {sym};
-        return {};
+        case VK_SHIFT: return {XK_Shift_L, XK_Shift_R};
+        case VK_CONTROL: return {XK_Control_L, XK_Control_R};
+        case VK_MENU: return {XK_Alt_L, XK_Alt_R, XK_Meta_L, XK_Meta_R};
+        default:
+            if (const unsigned long sym = keySymOfVirtualKey(vk)) return {sym};
+            return {};
     }
 }
 
@@ -82,8 +82,8 @@ bool ModifierKeysDown() {
     if (!dpy) return false;
     char keys[32] = {};
     XQueryKeymap(dpy, keys);
-    for (KeySym sym : {XK_Shift_L, XK_Shift_R, XK_Control_L, XK_Control_R, XK_Alt_L, XK_Alt_R, XK_Meta_L,
-                       XK_Meta_R, XK_Super_L, XK_Super_R})
+    for (KeySym sym : {XK_Shift_L, XK_Shift_R, XK_Control_L, XK_Control_R, XK_Alt_L, XK_Alt_R, XK_Meta_L, XK_Meta_R,
+                       XK_Super_L, XK_Super_R})
         if (isDown(keys, XKeysymToKeycode(dpy, sym))) return true;
     return false;
 }

@@ -29,8 +29,7 @@ TSaSysHotKey::TSaSysHotKey(QObject* parent) : QObject(parent) {}
 
 TSaSysHotKey::~TSaSysHotKey() {
     Clear();
-    if (filterInstalled_ && QCoreApplication::instance())
-        QCoreApplication::instance()->removeNativeEventFilter(this);
+    if (filterInstalled_ && QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
 int TSaSysHotKey::Add(unsigned keyCode, unsigned modifiers) {
@@ -103,8 +102,7 @@ void TSaSysHotKey::ungrab(const Grab& g) {
     xcb_connection_t* c = xcbConnection();
     if (!c) return;
     const xcb_window_t root = static_cast<xcb_window_t>(DefaultRootWindow(x11Display()));
-    for (unsigned short lock : lockVariants())
-        xcb_ungrab_key(c, g.keycode, root, static_cast<uint16_t>(g.mask | lock));
+    for (unsigned short lock : lockVariants()) xcb_ungrab_key(c, g.keycode, root, static_cast<uint16_t>(g.mask | lock));
 }
 
 bool TSaSysHotKey::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {

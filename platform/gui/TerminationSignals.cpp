@@ -3,9 +3,9 @@
 #include <QObject>
 #include <QSocketNotifier>
 
-#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#include <csignal>
 
 namespace scrivona::gui {
 

@@ -2,9 +2,9 @@
 
 #include <QClipboard>
 #include <QDeadlineTimer>
-#include <QMimeData>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -30,11 +30,10 @@ unsigned long activeWindowId() {
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     unsigned long window = 0;
-    if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), prop, 0, 1, False, XA_WINDOW, &type, &format,
-                           &count, &after, &data) == Success &&
+    if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), prop, 0, 1, False, XA_WINDOW, &type, &format, &count, &after,
+                           &data) == Success &&
         data) {
-        if (type == XA_WINDOW && format == 32 && count == 1)
-            window = reinterpret_cast<unsigned long*>(data)[0];
+        if (type == XA_WINDOW && format == 32 && count == 1) window = reinterpret_cast<unsigned long*>(data)[0];
         XFree(data);
     }
     return window;
@@ -72,8 +71,7 @@ bool activateWindow(unsigned long id) {
     ev.xclient.data.l[0] = 2;
     ev.xclient.data.l[1] = CurrentTime;
     ev.xclient.data.l[2] = 0;
-    XSendEvent(dpy, DefaultRootWindow(dpy), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &ev);
+    XSendEvent(dpy, DefaultRootWindow(dpy), False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
     XFlush(dpy);
 
     // The window manager answers asynchronously; give it a moment, serving

@@ -52,8 +52,18 @@ class FakeEngine : public QObject {
     Q_OBJECT
     Q_PROPERTY(TLanguageType UILanguage MEMBER UILanguage)
 public:
-    enum TLanguageType { ltEnglish, ltDanish, ltDutch, ltFrench, ltGerman, ltItalian, ltBrPortuguese,
-                         ltStdPortuguese, ltSpanish, ltSwedish };
+    enum TLanguageType {
+        ltEnglish,
+        ltDanish,
+        ltDutch,
+        ltFrench,
+        ltGerman,
+        ltItalian,
+        ltBrPortuguese,
+        ltStdPortuguese,
+        ltSpanish,
+        ltSwedish
+    };
     Q_ENUM(TLanguageType)
     TLanguageType UILanguage = ltEnglish;
 };
@@ -226,7 +236,7 @@ TEST(Version, ShowsTheReleaseOnlyWhenItIsNotZero) {
     EXPECT_EQ(VersionText(2, 5, 0), "2.5");
     EXPECT_EQ(VersionText(2, 5, 3), "2.5.3");
     EXPECT_EQ(VersionText(), QString(SCRIVONA_VERSION).endsWith(".0") ? QString(SCRIVONA_VERSION).chopped(2)
-                                                                    : QString(SCRIVONA_VERSION));
+                                                                      : QString(SCRIVONA_VERSION));
 }
 
 // --- Language -------------------------------------------------------------
@@ -236,9 +246,15 @@ TEST(Language, IdentifiersOfNames) {
         const char* name;
         int id;
     } cases[] = {
-        {"English (United States) [$0409]", 1033}, {"Spanish (International Sort) [$0C0A]", 3082},
-        {"Plain [1053]", 1053}, {"Empty []", 0}, {"Too long [$12345]", 0}, {"Five [12345]", 12345},
-        {"None", 0}, {"Not a number [$xyz]", 0}, {"Close before ] open [$0409]", 0},
+        {"English (United States) [$0409]", 1033},
+        {"Spanish (International Sort) [$0C0A]", 3082},
+        {"Plain [1053]", 1053},
+        {"Empty []", 0},
+        {"Too long [$12345]", 0},
+        {"Five [12345]", 12345},
+        {"None", 0},
+        {"Not a number [$xyz]", 0},
+        {"Close before ] open [$0409]", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(LanguageIdOfName(c.name), c.id) << c.name;
     EXPECT_EQ(LanguageDisplayName("German (Germany) [$0407]"), "German (Germany)");
@@ -249,9 +265,16 @@ TEST(Language, RowsMatchExactlyThenByPrimaryLanguageThenEnglish) {
         int id;
         int row;
     } cases[] = {
-        {1033, 1033}, {2057, 1033} /* en_GB */, {2070, 2070}, {1046, 1046}, {0x0016, 1046} /* other pt */,
-        {0x040A, 3082} /* es, traditional sort */, {3079, 1031} /* de_AT */, {1041, 1033} /* ja */,
-        {0, 1033}, {65535, 65535},
+        {1033, 1033},
+        {2057, 1033} /* en_GB */,
+        {2070, 2070},
+        {1046, 1046},
+        {0x0016, 1046} /* other pt */,
+        {0x040A, 3082} /* es, traditional sort */,
+        {3079, 1031} /* de_AT */,
+        {1041, 1033} /* ja */,
+        {0, 1033},
+        {65535, 65535},
     };
     for (const auto& c : cases) EXPECT_EQ(FindLanguageRow(c.id).Id, c.row) << c.id;
     EXPECT_EQ(FindLanguageRow(1053).StringOffset, 1800);
@@ -264,7 +287,7 @@ TEST(Language, LocalesToLanguageIdentifiers) {
         int id;
     } cases[] = {
         {"en_US", 0x0409}, {"en_GB", 0x0809}, {"pt_BR", 0x0416}, {"pt_PT", 0x0816}, {"pt_AO", 0x0016},
-        {"de_AT", 0x0C07}, {"sv_SE", 0x041D}, {"ja_JP", 0}, {"C", 0},
+        {"de_AT", 0x0C07}, {"sv_SE", 0x041D}, {"ja_JP", 0},      {"C", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(LanguageIdForLocale(QLocale(c.locale)), c.id) << c.locale;
 }
@@ -363,7 +386,10 @@ TEST_F(Shared, StayResidentIsReadWithItsDefaultWritten) {
         const char* stored;
         milliseconds interval;
     } cases[] = {
-        {"3", minutes(3)}, {"0", milliseconds(0)}, {"-4", milliseconds(0)}, {"soon", minutes(15)},
+        {"3", minutes(3)},
+        {"0", milliseconds(0)},
+        {"-4", milliseconds(0)},
+        {"soon", minutes(15)},
         {"999999999", milliseconds(INT_MAX / 60000 * 60000)},
     };
     for (const auto& c : cases) {

@@ -22,9 +22,9 @@ using Words = std::vector<std::string>;
 
 // English words of the test dictionary.
 inline const Words& testWords() {
-    static const Words words = {"a",   "cat",  "can",    "color", "dog",  "hello", "Paris", "sat",
-                                "saw", "the",  "mat",    "on",    "I",    "we",    "see",   "run",
-                                "was", "here", "there", "is",    "big",  "small", "house", "then"};
+    static const Words words = {"a",   "cat",  "can",   "color", "dog", "hello", "Paris", "sat",
+                                "saw", "the",  "mat",   "on",    "I",   "we",    "see",   "run",
+                                "was", "here", "there", "is",    "big", "small", "house", "then"};
     return words;
 }
 
@@ -46,11 +46,21 @@ struct Answer {
     std::function<void(TOrthexSpell3Base&)> act;
 };
 
-inline Answer ignore(std::string w) { return {std::move(w), [](TOrthexSpell3Base& e) { e.ActIgnore(); }}; }
-inline Answer ignoreAll(std::string w) { return {std::move(w), [](TOrthexSpell3Base& e) { e.ActIgnoreAll(); }}; }
-inline Answer add(std::string w) { return {std::move(w), [](TOrthexSpell3Base& e) { e.ActAdd(); }}; }
-inline Answer undo(std::string w) { return {std::move(w), [](TOrthexSpell3Base& e) { e.ActUndo(); }}; }
-inline Answer cancel(std::string w) { return {std::move(w), [](TOrthexSpell3Base& e) { e.ActCancel(); }}; }
+inline Answer ignore(std::string w) {
+    return {std::move(w), [](TOrthexSpell3Base& e) { e.ActIgnore(); }};
+}
+inline Answer ignoreAll(std::string w) {
+    return {std::move(w), [](TOrthexSpell3Base& e) { e.ActIgnoreAll(); }};
+}
+inline Answer add(std::string w) {
+    return {std::move(w), [](TOrthexSpell3Base& e) { e.ActAdd(); }};
+}
+inline Answer undo(std::string w) {
+    return {std::move(w), [](TOrthexSpell3Base& e) { e.ActUndo(); }};
+}
+inline Answer cancel(std::string w) {
+    return {std::move(w), [](TOrthexSpell3Base& e) { e.ActCancel(); }};
+}
 inline Answer change(std::string w, std::string r) {
     return {std::move(w), [r](TOrthexSpell3Base& e) { e.ActChange(r); }};
 }

@@ -36,9 +36,9 @@ inline std::string Join(const std::vector<std::string>& Words) {
 // Walks Parser with Engine from BeginParse(Mode). Each word is marked and
 // checked against the text it was marked in; Act then passes or replaces
 // it (default: pass). Returns the words.
-inline std::vector<std::string> Walk(
-    TMainParsingEngine& Engine, TStringParser& Parser, int Mode = TParsingEngine::ParseWholeText,
-    const std::function<void(const std::string&, TStringParser&)>& Act = nullptr) {
+inline std::vector<std::string> Walk(TMainParsingEngine& Engine, TStringParser& Parser,
+                                     int Mode = TParsingEngine::ParseWholeText,
+                                     const std::function<void(const std::string&, TStringParser&)>& Act = nullptr) {
     std::vector<std::string> words;
     Engine.BeginParse(Parser, Mode);
     for (int guard = 0; guard < 10000; ++guard) {

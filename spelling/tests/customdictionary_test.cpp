@@ -13,10 +13,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -38,7 +38,8 @@ void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
 }
 
 std::int32_t i32At(const std::vector<std::uint8_t>& b, std::size_t off) {
-    return static_cast<std::int32_t>(b[off] | b[off + 1] << 8 | b[off + 2] << 16 | static_cast<std::uint32_t>(b[off + 3]) << 24);
+    return static_cast<std::int32_t>(b[off] | b[off + 1] << 8 | b[off + 2] << 16 |
+                                     static_cast<std::uint32_t>(b[off + 3]) << 24);
 }
 
 void putI32At(std::vector<std::uint8_t>& b, std::size_t off, std::int32_t v) {
@@ -76,9 +77,15 @@ TEST(CustomDictionaryHash, MatchesSigned32BitDefinition) {
         std::int32_t size;
         std::int32_t hash;
     } cases[] = {
-        {"a", 251, 97},          {"ab", 251, 188},          {"Hello", 251, 190},
-        {"hello", 251, 178},     {"caf\xe9", 1021, 81},     {"antidisestablishmentarianism", 509, 244},
-        {"spelling", 65521, 19954}, {"neighbourhood", 131071, 5292}, {"dictionary", 1048573, 886922},
+        {"a", 251, 97},
+        {"ab", 251, 188},
+        {"Hello", 251, 190},
+        {"hello", 251, 178},
+        {"caf\xe9", 1021, 81},
+        {"antidisestablishmentarianism", 509, 244},
+        {"spelling", 65521, 19954},
+        {"neighbourhood", 131071, 5292},
+        {"dictionary", 1048573, 886922},
         {"\xff\xfe\xfd\xfc\xfb\xfa", 2147483647, 1250598233},
     };
     for (const auto& c : cases) EXPECT_EQ(TCustomDictionary::WordHash(c.word, c.size), c.hash) << c.word;
@@ -547,7 +554,8 @@ TEST_F(CustomDictionaryFile, ProcessKilledDuringSavesLeavesALoadableFile) {
             d.AttachFile(p);
             // Large saves, one after another, so the kill lands inside one.
             for (int i = 0;; ++i) {
-                for (int j = 0; j < 500; ++j) d.AddWord("r" + std::to_string(round) + "-" + std::to_string(i * 500 + j));
+                for (int j = 0; j < 500; ++j)
+                    d.AddWord("r" + std::to_string(round) + "-" + std::to_string(i * 500 + j));
                 d.Save();
             }
         }

@@ -234,10 +234,10 @@ TEST_F(CustomDictionarySetTest, RenameMovesTheFileAndTheConfiguration) {
         const char* from;
         const char* to;
     } refused[] = {
-        {"draft.qxu", "draft.qxu"},   // same name
-        {"missing.qxu", "new"},       // not available
-        {"draft.qxu", "OTHER"},       // exists (whatever the case)
-        {"draft.qxu", ""},            // no name
+        {"draft.qxu", "draft.qxu"},  // same name
+        {"missing.qxu", "new"},      // not available
+        {"draft.qxu", "OTHER"},      // exists (whatever the case)
+        {"draft.qxu", ""},           // no name
     };
     for (const auto& r : refused) EXPECT_FALSE(set.RenameCustomDictionary(r.from, r.to)) << r.from << " -> " << r.to;
     EXPECT_TRUE(fs::exists(d2 + "/draft.qxu"));
@@ -272,7 +272,8 @@ TEST_F(CustomDictionarySetTest, WordDictionariesComeFromTheSettingsStoreAndExist
         {{RegRoot::LocalMachine, "2"}, root + "/abs.dic"},
     };
     int reads = 0;
-    set.ReadRegistryString = [&](RegRoot r, const std::string& key, const std::string& name) -> std::optional<std::string> {
+    set.ReadRegistryString = [&](RegRoot r, const std::string& key,
+                                 const std::string& name) -> std::optional<std::string> {
         ++reads;
         EXPECT_EQ(key, TCustomDictionarySet::kMSWordDictionariesKey);
         auto it = values.find({r, name});
@@ -293,9 +294,15 @@ TEST_F(CustomDictionarySetTest, WordListsLoadInEveryEncodingWordWrites) {
         std::string bytes;
     } cases[] = {
         {"code page", "caf\xe9\r\nna\xefve\r\n\r\nzebra"},
-        {"UTF-8", "\xEF\xBB\xBF" "caf\xC3\xA9\nna\xC3\xAFve\nzebra\n"},
-        {"UTF-16LE", std::string("\xFF\xFE" "c\0a\0f\0\xE9\0\r\0\n\0n\0a\0\xEF\0v\0e\0\n\0z\0e\0b\0r\0a\0", 36)},
-        {"UTF-16BE", std::string("\xFE\xFF" "\0c\0a\0f\0\xE9\0\n\0n\0a\0\xEF\0v\0e\0\n\0z\0e\0b\0r\0a", 34)},
+        {"UTF-8",
+         "\xEF\xBB\xBF"
+         "caf\xC3\xA9\nna\xC3\xAFve\nzebra\n"},
+        {"UTF-16LE", std::string("\xFF\xFE"
+                                 "c\0a\0f\0\xE9\0\r\0\n\0n\0a\0\xEF\0v\0e\0\n\0z\0e\0b\0r\0a\0",
+                                 36)},
+        {"UTF-16BE", std::string("\xFE\xFF"
+                                 "\0c\0a\0f\0\xE9\0\n\0n\0a\0\xEF\0v\0e\0\n\0z\0e\0b\0r\0a",
+                                 34)},
     };
     for (const auto& c : cases) {
         const std::string p = root + "/list.dic";

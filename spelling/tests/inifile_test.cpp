@@ -39,8 +39,7 @@ TEST(IniFile, ReadsLikeAProfileFile) {
     EXPECT_EQ(ini.ReadString("Other", "a", "-"), "b=c");
     EXPECT_EQ(ini.ReadString("Missing", "a", "-"), "-");
     EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Default", "Other"}));
-    EXPECT_EQ(ini.ReadSection("default"),
-              (std::vector<std::string>{"Key One", "quoted", "single", "half", "empty"}));
+    EXPECT_EQ(ini.ReadSection("default"), (std::vector<std::string>{"Key One", "quoted", "single", "half", "empty"}));
     EXPECT_TRUE(ini.ValueExists("other", "A"));
 }
 
@@ -67,14 +66,15 @@ TEST(IniFile, WritesTouchOnlyTheirLines) {
 
     ini.DeleteKey("Default", "keep");
     ini.EraseSection("Other");
-    EXPECT_EQ(ini.ToBytes(), "; settings\r\n[Default]\r\nx=2\r\nnew=\" padded \"\r\nquote=\"\"q\"\"\r\n\r\n[Third]\r\nz=3\r\n");
+    EXPECT_EQ(ini.ToBytes(),
+              "; settings\r\n[Default]\r\nx=2\r\nnew=\" padded \"\r\nquote=\"\"q\"\"\r\n\r\n[Third]\r\nz=3\r\n");
 }
 
 TEST(IniFile, RefusesWhatCannotBeALine) {
     TIniFile ini;
     const std::pair<std::string, std::string> bad[] = {
-        {"", "k"}, {" s", "k"}, {"a]b", "k"}, {"s\n", "k"}, {"s", ""}, {"s", "a=b"}, {"s", "[k"}, {"s", ";k"},
-        {"s", "k "}, {"s", std::string("k\0", 2)},
+        {"", "k"},    {" s", "k"}, {"a]b", "k"}, {"s\n", "k"}, {"s", ""},
+        {"s", "a=b"}, {"s", "[k"}, {"s", ";k"},  {"s", "k "},  {"s", std::string("k\0", 2)},
     };
     for (const auto& [section, key] : bad) EXPECT_THROW(ini.WriteString(section, key, "v"), EIniFileError) << key;
     EXPECT_THROW(ini.WriteString("s", "k", "two\nlines"), EIniFileError);

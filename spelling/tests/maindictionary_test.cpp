@@ -250,7 +250,8 @@ TEST(MainDictionary, ChildIndexFormSwitchesAt65535Nodes) {
 
 TEST(MainDictionary, OpenReadsTheHeaderAndMapsLazily) {
     TempFolder tmp;
-    compileTo(tmp.file("en.qxm"), {"colour", "grey"}, 2057, "British English \xE2\x80\x94 t\xC3\xA9st \xF0\x9F\x93\x96");
+    compileTo(tmp.file("en.qxm"), {"colour", "grey"}, 2057,
+              "British English \xE2\x80\x94 t\xC3\xA9st \xF0\x9F\x93\x96");
     compileTo(tmp.file("ru.qxm"), {"\xE4\xEE\xEC"}, 1049, "\xD0\xA0\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9");
 
     TMainDictionary dict;
@@ -418,8 +419,8 @@ using Strings = std::vector<std::string>;
 
 TEST(MainDictionaryPhonetic, CollectsSoundAlikesUnderThePrefixInStoredOrder) {
     TempFolder tmp;
-    compileTo(tmp.file("p.qxm"), {"cart", "cast", "cat", "cate", "cattle", "coat", "cut", "Cat", "kwanza",
-                                  "kwanzas", "xa", "xab", "xabc", "xac", "xad", "xade"});
+    compileTo(tmp.file("p.qxm"), {"cart", "cast", "cat", "cate", "cattle", "coat", "cut", "Cat", "kwanza", "kwanzas",
+                                  "xa", "xab", "xabc", "xac", "xad", "xade"});
     TMainDictionary dict;
     dict.Open(tmp.file("p.qxm"));
     const TestCoder depth2(2);
@@ -442,8 +443,8 @@ TEST(MainDictionaryPhonetic, CollectsSoundAlikesUnderThePrefixInStoredOrder) {
     // is never reached); a shorter different code does not ("xade"), and
     // siblings are always visited ("xac"). Children with more words below
     // them come first.
-    const TestCoder fixed(2, {{"xaq", "XY"}, {"xa", "XY"}, {"xab", "XYZ"}, {"xabc", "XY"},
-                              {"xac", "XY"}, {"xad", "Z"}, {"xade", "XY"}});
+    const TestCoder fixed(
+        2, {{"xaq", "XY"}, {"xa", "XY"}, {"xab", "XYZ"}, {"xabc", "XY"}, {"xac", "XY"}, {"xad", "Z"}, {"xade", "XY"}});
     EXPECT_EQ(collect(dict, "xaq", fixed), (Strings{"xa", "xade", "xac"}));
 }
 
@@ -478,7 +479,9 @@ TEST(MainDictionaryPhonetic, StopsAt501Matches) {
 }
 
 TEST(MainDictionaryCompiler, ReadsUtf8WordListsIntoTheCodePage) {
-    std::istringstream in("\xEF\xBB\xBF" "caf\xC3\xA9\r\n  dog \t\n\n\xE6\x97\xA5\xE6\x9C\xAC\nna\xC3\xAFve\r\n\xFF\n");
+    std::istringstream in(
+        "\xEF\xBB\xBF"
+        "caf\xC3\xA9\r\n  dog \t\n\n\xE6\x97\xA5\xE6\x9C\xAC\nna\xC3\xAFve\r\n\xFF\n");
     TMainDictionaryCompileStats stats;
     const Strings words = ReadWordList(in, CodePage::Windows1252, stats);
     EXPECT_EQ(words, (Strings{"caf\xE9", "dog", "na\xEFve"}));
@@ -495,8 +498,21 @@ TEST(MainDictionaryCompiler, FiltersWordsAndKeepsOnlyRedundantPossessives) {
     options.TitleUtf8 = "t";
     options.LanguageId = 1033;
     options.DropPossessives = true;
-    const Strings words = {"dog", "dog's", "dog", "DOG", "DOG'S", "Kinko's", "bo's'n's", "it", "it's's", "'s",
-                           "tab\tword", std::string(256, 'a'), std::string(255, 'b'), "", "del\x7F"};
+    const Strings words = {"dog",
+                           "dog's",
+                           "dog",
+                           "DOG",
+                           "DOG'S",
+                           "Kinko's",
+                           "bo's'n's",
+                           "it",
+                           "it's's",
+                           "'s",
+                           "tab\tword",
+                           std::string(256, 'a'),
+                           std::string(255, 'b'),
+                           "",
+                           "del\x7F"};
     TMainDictionaryCompileStats stats;
     writeBytes(tmp.file("d.qxm"), CompileMainDictionary(words, options, &stats));
     EXPECT_EQ(stats.DroppedPossessives, 2u);  // dog's, DOG'S
@@ -507,7 +523,8 @@ TEST(MainDictionaryCompiler, FiltersWordsAndKeepsOnlyRedundantPossessives) {
     TMainDictionary dict;
     dict.Open(tmp.file("d.qxm"));
     EXPECT_EQ(dict.WordCount(), 8u);
-    for (const char* kept : {"dog", "DOG", "Kinko's", "bo's'n's", "it", "it's's", "'s"}) EXPECT_TRUE(dict.IsWord(kept)) << kept;
+    for (const char* kept : {"dog", "DOG", "Kinko's", "bo's'n's", "it", "it's's", "'s"})
+        EXPECT_TRUE(dict.IsWord(kept)) << kept;
     EXPECT_TRUE(dict.IsWord(std::string(255, 'b')));
     for (const char* dropped : {"dog's", "DOG'S"}) EXPECT_FALSE(dict.IsWord(dropped)) << dropped;
 }
@@ -532,34 +549,48 @@ TEST(MainDictionaryCompiler, EmptyListAndTitleLimits) {
 
 TEST(MainDictionaryCompiler, AccentFreeVariantsOnlyDropAccents) {
     // café, cafés, Brontë, naïve, déjà; Æsop and Straße have letters without a base letter.
-    const Strings words = {"caf\xE9", "caf\xE9s", "Bront\xEB", "na\xEFve", "naive", "d\xE9j\xE0", "\xC6sop",
-                           "Stra\xDF" "e", "dog"};
+    const Strings words = {"caf\xE9",
+                           "caf\xE9s",
+                           "Bront\xEB",
+                           "na\xEFve",
+                           "naive",
+                           "d\xE9j\xE0",
+                           "\xC6sop",
+                           "Stra\xDF"
+                           "e",
+                           "dog"};
     EXPECT_EQ(AccentFreeVariants(words, CodePage::Windows1252), (Strings{"Bronte", "cafe", "cafes", "deja"}));
     // Code page 1250: "č" is 0xE8, "ł" (no base letter) 0xB3.
-    EXPECT_EQ(AccentFreeVariants({"\xE8" "ekat", "\xB3" "an"}, CodePage::Windows1250), Strings{"cekat"});
+    EXPECT_EQ(AccentFreeVariants({"\xE8"
+                                  "ekat",
+                                  "\xB3"
+                                  "an"},
+                                 CodePage::Windows1250),
+              Strings{"cekat"});
 }
 
 TEST(MainDictionaryCompiler, RegularVerbInflectionsNeedTheBaseAndTwoListedForms) {
-    std::istringstream index("  1 licence line\nattach v 1 1 @ 1 0 00000001\nincrement v 1\ncommit v 1\n"
-                             "bake v 1\nagree v 1\ncarry v 1\nbring v 1\necho v 1\nlook_up v 1\ntalk v 1\n"
-                             "absent v 1\n");
+    std::istringstream index(
+        "  1 licence line\nattach v 1 1 @ 1 0 00000001\nincrement v 1\ncommit v 1\n"
+        "bake v 1\nagree v 1\ncarry v 1\nbring v 1\necho v 1\nlook_up v 1\ntalk v 1\n"
+        "absent v 1\n");
     const TVerbTable verbs = ReadWordNetVerbs(index);
     EXPECT_TRUE(verbs.Bases.count("attach"));
     EXPECT_FALSE(verbs.Bases.count("look_up"));
     EXPECT_FALSE(verbs.Bases.count("1"));
 
     const Strings words = {
-        "attach", "attached", "attaching",            // -> attaches
-        "increment", "incremented", "increments",     // -> incrementing
-        "commit", "committed", "commits",             // -> committing (the doubled consonant)
-        "bake", "baked", "bakes",                     // -> baking (the dropped e)
-        "agree", "agreed", "agrees",                  // -> agreeing (ee keeps its e)
-        "carry", "carried", "carries",                // -> carrying
-        "bring", "bringing", "brings",                // a past is never derived: no "bringed"
-        "echo", "echoed", "echoing",                  // -o: no third person derived
-        "talk", "talked",                             // one form listed only: nothing
-        "absented", "absenting",                      // the base itself is not listed
-        "walk", "walked", "walking",                  // not a verb of the table
+        "attach",    "attached",    "attaching",   // -> attaches
+        "increment", "incremented", "increments",  // -> incrementing
+        "commit",    "committed",   "commits",     // -> committing (the doubled consonant)
+        "bake",      "baked",       "bakes",       // -> baking (the dropped e)
+        "agree",     "agreed",      "agrees",      // -> agreeing (ee keeps its e)
+        "carry",     "carried",     "carries",     // -> carrying
+        "bring",     "bringing",    "brings",      // a past is never derived: no "bringed"
+        "echo",      "echoed",      "echoing",     // -o: no third person derived
+        "talk",      "talked",                     // one form listed only: nothing
+        "absented",  "absenting",                  // the base itself is not listed
+        "walk",      "walked",      "walking",     // not a verb of the table
     };
     EXPECT_EQ(RegularVerbInflections(words, verbs),
               (Strings{"agreeing", "attaches", "baking", "carrying", "committing", "incrementing"}));

@@ -120,12 +120,12 @@ TEST_F(MainDictionarySetTest, PossessivesOfEnglishWords) {
         return s;
     };
     const std::vector<std::pair<const char*, bool>> cases = {
-        {"dog's", true},      {"dog'S", true},    {"Ross's", true},   {"color's", true},
-        {"Dog's", true},      // through the case adjustment
-        {"it's's", false},    // its first "'s" is not its ending
-        {"dog's's", false},   {"dogs'", false},   {"'s", false},      {"s", false},
-        {"chien's", false},   // only English members count
-        {"cat's", false},     {"", false},
+        {"dog's", true},    {"dog'S", true},    {"Ross's", true},
+        {"color's", true},  {"Dog's", true},  // through the case adjustment
+        {"it's's", false},                    // its first "'s" is not its ending
+        {"dog's's", false}, {"dogs'", false},   {"'s", false},
+        {"s", false},       {"chien's", false},  // only English members count
+        {"cat's", false},   {"", false},
     };
     for (const auto& [word, expected] : cases) EXPECT_EQ(set.IsPossessiveOfWord(word, lowerFirst), expected) << word;
     EXPECT_FALSE(set.IsPossessiveOfWord("Dog's"));  // without the case adjustment
@@ -153,9 +153,8 @@ TEST_F(MainDictionarySetTest, ReleaseUnmapsEveryMemberUntilTheNextLookup) {
 TEST_F(MainDictionarySetTest, RememberedAnswersCountEveryHitAndFollowAReplacedFile) {
     // Words of every length the answers are remembered for, and beyond; pairs
     // that differ in one byte only.
-    const std::vector<std::string> words = {"a",         "ab",        "abc",        "abcd",
-                                            "abcdefg",   "abcdefgh",  "abcdefghi",  "abcdefghijklmnop",
-                                            "abcdefghijklmnopq"};
+    const std::vector<std::string> words = {
+        "a", "ab", "abc", "abcd", "abcdefg", "abcdefgh", "abcdefghi", "abcdefghijklmnop", "abcdefghijklmnopq"};
     std::vector<std::string> listed;
     for (const auto& w : words) listed.push_back(w);
     compileTo(tmp.file("second/American.qxm"), listed, 1033, "American");

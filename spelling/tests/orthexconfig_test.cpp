@@ -76,13 +76,15 @@ TEST_F(OrthexConfigTest, FirstRunTakesTheDefaultsAndTheFirstCheckWritesEveryKey)
     EXPECT_EQ(reg.readString("Default", "_soUpcase", ""), "-");
     EXPECT_EQ(reg.readString("Default", "_DialogX", ""), "-1");
     EXPECT_EQ(reg.readString("Default", "_NewPaths_count", ""), "0");
-    EXPECT_EQ(reg.readSection("Default"),
-              (Words{"_FirstRun",        "_Main_count",    "_Main_0",        "_Custom_count",   "_Custom_0",
-                     "_MSWordCustom_count", "_ActiveCustom", "_soUpcase",     "_soNumbers",      "_soHTML",
-                     "_soInternet",      "_soQuoted",      "_soAbbreviations", "_soPrimaryOnly", "_soRepeated",
-                     "_soDUalCaps",      "_soLiveSpelling", "_soLiveCorrect", "_soUser1",        "_soUser2",
-                     "_soUser3",         "_soUser4",       "_DialogX",       "_DialogY",        "_NewPaths_count",
-                     "_UserData_count"}));
+    EXPECT_EQ(reg.readSection("Default"), (Words{"_FirstRun",        "_Main_count",     "_Main_0",
+                                                 "_Custom_count",    "_Custom_0",       "_MSWordCustom_count",
+                                                 "_ActiveCustom",    "_soUpcase",       "_soNumbers",
+                                                 "_soHTML",          "_soInternet",     "_soQuoted",
+                                                 "_soAbbreviations", "_soPrimaryOnly",  "_soRepeated",
+                                                 "_soDUalCaps",      "_soLiveSpelling", "_soLiveCorrect",
+                                                 "_soUser1",         "_soUser2",        "_soUser3",
+                                                 "_soUser4",         "_DialogX",        "_DialogY",
+                                                 "_NewPaths_count",  "_UserData_count"}));
 }
 
 TEST_F(OrthexConfigTest, RoundTripThroughTheSettingsStore) {
@@ -153,12 +155,12 @@ TEST_F(OrthexConfigTest, NoStorageNeverWritesAndAlwaysStartsFromTheDefaults) {
 }
 
 TEST_F(OrthexConfigTest, CallbackStorageAsksTheHost) {
-    std::map<std::string, std::string> values{{"_FirstRun", "+"}, {"_Main_count", "1"}, {"_Main_0", "Test.qxm"},
-                                              {"_soUser2", "+"}};
+    std::map<std::string, std::string> values{
+        {"_FirstRun", "+"}, {"_Main_count", "1"}, {"_Main_0", "Test.qxm"}, {"_soUser2", "+"}};
     std::vector<std::string> ids;
     auto e = makeEngine();
-    e->OnConfigReadString = [&](TOrthexSpell3Base&, const std::string& id, const std::string& key,
-                                const std::string&, std::string& value) {
+    e->OnConfigReadString = [&](TOrthexSpell3Base&, const std::string& id, const std::string& key, const std::string&,
+                                std::string& value) {
         ids.push_back(id);
         if (auto it = values.find(key); it != values.end()) value = it->second;
     };

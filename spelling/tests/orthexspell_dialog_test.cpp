@@ -12,7 +12,8 @@ namespace {
 // A string parser whose control has a selection and a caret of its own.
 class SelectionParser : public TStringParser {
 public:
-    SelectionParser(std::string& text, TParserCoord from, TParserCoord to) : TStringParser(text), from_(from), to_(to) {}
+    SelectionParser(std::string& text, TParserCoord from, TParserCoord to)
+        : TStringParser(text), from_(from), to_(to) {}
     void ReadSelection(TParserCoord& X1, TParserCoord& Y1, TParserCoord& X2, TParserCoord& Y2) override {
         X1 = from_;
         X2 = to_;
@@ -99,8 +100,7 @@ TEST_F(OrthexDialogTest, ModelessDialogWaitsInTheEventLoop) {
     std::string text = "teh cat dgo";
     engine->SpellCheckText(text);
     EXPECT_EQ(text, "the cat dgo");
-    EXPECT_EQ(user.log, (Words{"connect", "position", "show", "prompt teh", "loop", "prompt dgo", "close",
-                               "disconnect",
+    EXPECT_EQ(user.log, (Words{"connect", "position", "show", "prompt teh", "loop", "prompt dgo", "close", "disconnect",
                                "info Spelling: The spelling check is complete.\n\nWords checked: 4"}));
     // The dialog's place is kept for the next check.
     EXPECT_EQ(engine->Config().DialogLeft(), 120);
@@ -125,8 +125,8 @@ TEST_F(OrthexDialogTest, ModalDialogRunsTheCheckFromItsOwnLoop) {
     engine->SpellCheckText(text);
     EXPECT_EQ(text, "aaq cat");
     EXPECT_FALSE(engine->Checking());
-    EXPECT_EQ(user.log, (Words{"connect", "position", "modal", "prompt aaq", "loop", "prompt bbq", "close",
-                               "disconnect"}));
+    EXPECT_EQ(user.log,
+              (Words{"connect", "position", "modal", "prompt aaq", "loop", "prompt bbq", "close", "disconnect"}));
 
     // Shown at once: the dialog's appearance starts the loop.
     engine->DialogShowImmediate = true;
@@ -154,8 +154,7 @@ TEST_F(OrthexDialogTest, ReactivatedDialogResumesFromTheEarlierOfWordAndCaret) {
 
 TEST_F(OrthexDialogTest, SelectionThenRest) {
     engine->EndMessage = TSpellEndMessage::emNever;
-    user.clicks = {[](auto& e) { e.ActChange("b"); }, [](auto& e) { e.ActIgnore(); },
-                   [](auto& e) { e.ActIgnore(); }};
+    user.clicks = {[](auto& e) { e.ActChange("b"); }, [](auto& e) { e.ActIgnore(); }, [](auto& e) { e.ActIgnore(); }};
     // The selection is "bbq cat " (positions 5 to 12); shortening bbq moves
     // the start of the rest.
     std::string text = "aaq bbq cat ccq";
@@ -164,8 +163,9 @@ TEST_F(OrthexDialogTest, SelectionThenRest) {
     Words prompts;
     for (const auto& line : user.log)
         if (line.rfind("prompt ", 0) == 0 || line.rfind("ask ", 0) == 0) prompts.push_back(line);
-    EXPECT_EQ(prompts, (Words{"prompt bbq", "ask Spelling: The selection has been checked.  Would you like to check "
-                                            "the remainder of the document?",
+    EXPECT_EQ(prompts, (Words{"prompt bbq",
+                              "ask Spelling: The selection has been checked.  Would you like to check "
+                              "the remainder of the document?",
                               "prompt ccq", "prompt aaq"}));
     EXPECT_FALSE(engine->InSeries());
     EXPECT_FALSE(engine->KeepDictionariesActive());

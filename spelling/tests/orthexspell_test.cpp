@@ -69,11 +69,13 @@ TEST_F(OrthexSpellTest, UndoRevertsEachActionAndPromptsTheWordAgain) {
     const std::vector<Case> cases = {
         {"ignore", {ignore("zzq"), undo("yyq"), ignore("zzq"), ignore("yyq"), ignore("zzq")}, "zzq yyq zzq"},
         {"change", {change("zzq", "the"), undo("yyq"), ignore("zzq"), ignore("yyq"), ignore("zzq")}, "zzq yyq zzq"},
-        {"change all", {changeAll("zzq", "the"), undo("yyq"), ignore("zzq"), ignore("yyq"), ignore("zzq")},
+        {"change all",
+         {changeAll("zzq", "the"), undo("yyq"), ignore("zzq"), ignore("yyq"), ignore("zzq")},
          "zzq yyq zzq"},
         {"ignore all", {ignoreAll("zzq"), undo("yyq"), ignore("zzq"), ignore("yyq"), ignore("zzq")}, "zzq yyq zzq"},
         {"add", {add("zzq"), undo("yyq"), ignore("zzq"), ignore("yyq"), ignore("zzq")}, "zzq yyq zzq"},
-        {"auto-correct", {autoCorrect("zzq", "the"), undo("yyq"), ignore("zzq"), ignore("yyq"), ignore("zzq")},
+        {"auto-correct",
+         {autoCorrect("zzq", "the"), undo("yyq"), ignore("zzq"), ignore("yyq"), ignore("zzq")},
          "zzq yyq zzq"},
     };
     for (const Case& c : cases) {
@@ -106,8 +108,7 @@ TEST_F(OrthexSpellTest, AutomaticCorrectionsAreUndoneWithTheUserActionBeforeThem
         if (state == 0) pushed.push_back(static_cast<int>(action));
     };
     // xxq is ignored, acn corrected without a prompt; Undo at yyq reverts both.
-    EXPECT_EQ(check("xxq acn yyq", {ignore("xxq"), undo("yyq"), change("xxq", "the"), ignore("yyq")}),
-              "the can yyq");
+    EXPECT_EQ(check("xxq acn yyq", {ignore("xxq"), undo("yyq"), change("xxq", "the"), ignore("yyq")}), "the can yyq");
     EXPECT_EQ(pushed, (std::vector<int>{0, 2, 2, 2, 0}));
 }
 
@@ -125,7 +126,8 @@ TEST_F(OrthexSpellTest, WordVerdicts) {
     engine = makeEngine();
     engine->ConfigDefaultMain = {};
     engine->Config().Reload();
-    for (const char* word : {"12", "3.5", "-4", "1e5", "x", "7."}) EXPECT_TRUE(engine->IsCorrectlySpelled(word)) << word;
+    for (const char* word : {"12", "3.5", "-4", "1e5", "x", "7."})
+        EXPECT_TRUE(engine->IsCorrectlySpelled(word)) << word;
     for (const char* word : {"3.5.6", "e5", "12a", "cat"}) EXPECT_FALSE(engine->IsCorrectlySpelled(word)) << word;
 }
 
@@ -176,14 +178,34 @@ TEST_F(OrthexSpellTest, OrdinalsAndTypographicApostrophes) {
         bool accepted;
     };
     const Case cases[] = {
-        {"1st", true},  {"2nd", true},   {"3rd", true},    {"4th", true},   {"11th", true}, {"12th", true},
-        {"13th", true}, {"21st", true},  {"22nd", true},   {"112th", true}, {"0th", true},  {"19TH", true},
-        {"2th", false}, {"1nd", false},  {"11st", false},  {"12nd", false}, {"113rd", false}, {"1sT", false},
-        {"st", false},  {"1stt", false}, {"e.g.", true},   {"U.S.A.", true},
-        {"don\x92t", true},        // looked up as "don't"
-        {"O\x92" "Brien\x92s", true}, // and as the possessive "O'Brien's"
-        {"Don\x92t", true},        // with the case rules
-        {"cat\x92", true},         // a closing quote, as the tokenizer trims a plain one
+        {"1st", true},
+        {"2nd", true},
+        {"3rd", true},
+        {"4th", true},
+        {"11th", true},
+        {"12th", true},
+        {"13th", true},
+        {"21st", true},
+        {"22nd", true},
+        {"112th", true},
+        {"0th", true},
+        {"19TH", true},
+        {"2th", false},
+        {"1nd", false},
+        {"11st", false},
+        {"12nd", false},
+        {"113rd", false},
+        {"1sT", false},
+        {"st", false},
+        {"1stt", false},
+        {"e.g.", true},
+        {"U.S.A.", true},
+        {"don\x92t", true},  // looked up as "don't"
+        {"O\x92"
+         "Brien\x92s",
+         true},              // and as the possessive "O'Brien's"
+        {"Don\x92t", true},  // with the case rules
+        {"cat\x92", true},   // a closing quote, as the tokenizer trims a plain one
         {"dno\x92t", false},
         {"\x92\x92", false},
     };
@@ -214,14 +236,13 @@ TEST_F(OrthexSpellTest, RepeatedWords) {
     EXPECT_EQ(check("I saw the the cat", {deleteRepeat("the the")}), "I saw the cat");
     EXPECT_EQ(prompts, (Words{"the the (repeated)"}));
     // At a repeated word only Ignore, Undo and the repeat actions work.
-    EXPECT_EQ(check("the the cat",
-                    {{"the the",
-                      [](TOrthexSpell3Base& e) {
-                          e.ActChange("x");
-                          e.ActAdd();
-                          EXPECT_TRUE(e.WaitingAtWord());
-                          e.ActIgnoreRepeat();
-                      }}}),
+    EXPECT_EQ(check("the the cat", {{"the the",
+                                     [](TOrthexSpell3Base& e) {
+                                         e.ActChange("x");
+                                         e.ActAdd();
+                                         EXPECT_TRUE(e.WaitingAtWord());
+                                         e.ActIgnoreRepeat();
+                                     }}}),
               "the the cat");
     // Two spaces, another line or a misspelled word ending the same are no
     // repetition.
@@ -277,8 +298,8 @@ TEST_F(OrthexSpellTest, EventsAroundChangesAndSkips) {
     check("aaq bbq ccq", {change("aaq", "a"), ignoreAll("bbq"), change("ccq", "cat")});
     EXPECT_EQ(beforeChange, 1);
     EXPECT_EQ(completed, 1);
-    EXPECT_EQ(events, (Words{"replace> a 0", "replace< a 0", "skip> 11", "skip< 11", "replace> cat 0",
-                             "replace< cat 0"}));
+    EXPECT_EQ(events,
+              (Words{"replace> a 0", "replace< a 0", "skip> 11", "skip< 11", "replace> cat 0", "replace< cat 0"}));
     EXPECT_EQ(heard, (Words{"11b", "11a"}));
 }
 
@@ -297,11 +318,11 @@ TEST_F(OrthexSpellTest, OnWordCheckMayChangeTheVerdict) {
 TEST_F(OrthexSpellTest, UndoStackLimitAndStates) {
     engine->MaxUndo = 1;
     check("aaq bbq ccq", {ignore("aaq"), ignore("bbq"), {"ccq", [](TOrthexSpell3Base& e) {
-                                                              ASSERT_EQ(e.UndoStack().size(), 1u);
-                                                              EXPECT_EQ(e.UndoStack()[0].Word, "bbq");
-                                                              EXPECT_EQ(e.UndoStack()[0].X, 5);
-                                                              e.ActIgnore();
-                                                          }}});
+                                                             ASSERT_EQ(e.UndoStack().size(), 1u);
+                                                             EXPECT_EQ(e.UndoStack()[0].Word, "bbq");
+                                                             EXPECT_EQ(e.UndoStack()[0].X, 5);
+                                                             e.ActIgnore();
+                                                         }}});
     EXPECT_FALSE(engine->HasUndo());  // cleared when the check ends
     engine->MaxUndo = 0;
     check("aaq bbq", {ignore("aaq"), {"bbq", [](TOrthexSpell3Base& e) {
@@ -372,11 +393,11 @@ TEST_F(OrthexSpellTest, SilentScanCountsWithoutChanging) {
     EXPECT_EQ(engine->CountWordsInText(text), 6);
     TStringParser parser(text);
     std::vector<std::string> seen;
-    const auto r = engine->SilentScan(parser, 2, true, false,
-                                      [&](const std::string& w, TWordCheckType v, TControlParser&) {
-                                          seen.push_back(w + ":" + std::to_string(static_cast<int>(v)));
-                                          return true;
-                                      });
+    const auto r =
+        engine->SilentScan(parser, 2, true, false, [&](const std::string& w, TWordCheckType v, TControlParser&) {
+            seen.push_back(w + ":" + std::to_string(static_cast<int>(v)));
+            return true;
+        });
     EXPECT_EQ(r.Words, 6);
     EXPECT_EQ(r.Misspelled, 3);
     EXPECT_EQ(seen, (Words{"The:0", "cat:0", "teh:3", "the:0", "the:4", "dgo:3"}));

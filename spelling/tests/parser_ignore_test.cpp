@@ -21,11 +21,10 @@ std::string RuleWords(std::string Text, const TBuiltInIgnoreOptions& Options) {
     rules.HookEngine(engine);
     TStringParser parser(Text);
     std::string out;
-    Walk(engine, parser, TParsingEngine::ParseWholeText,
-         [&](const std::string& w, TStringParser& p) {
-             out += (out.empty() ? "" : "|") + std::string(rules.AcceptsWord(w, &p) ? "+" : "") + w;
-             p.PassMarkedWord(10);
-         });
+    Walk(engine, parser, TParsingEngine::ParseWholeText, [&](const std::string& w, TStringParser& p) {
+        out += (out.empty() ? "" : "|") + std::string(rules.AcceptsWord(w, &p) ? "+" : "") + w;
+        p.PassMarkedWord(10);
+    });
     return out;
 }
 

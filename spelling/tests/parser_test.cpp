@@ -86,8 +86,8 @@ TEST(StringParser, MarkReplaceAndPass) {
     p.ReplaceMarkedWord("quick", 0);
     EXPECT_EQ(text, "The quick brown fox.");
     p.ReadCursor(x, y);
-    EXPECT_EQ(x, 10);                // behind the insertion
-    EXPECT_EQ(p.EndLimit(), 17);     // moved by the change in length
+    EXPECT_EQ(x, 10);             // behind the insertion
+    EXPECT_EQ(p.EndLimit(), 17);  // moved by the change in length
 
     p.PlaceCursor(16, 0, TControlParser::PlaceMove);  // behind "brown"
     p.MarkWordBehind(5);
@@ -123,7 +123,10 @@ TEST(Tokenizer, DefaultByteClasses) {
         {"  ,;  !?", ""},
         // National letters of 1252, 1251 and 1250 are word bytes; the euro
         // sign (0x80) is not.
-        {"caf\xE9 \xEC\xE8\xF0 \xB3\xF3" "d\x9F x\x80y", "caf\xE9|\xEC\xE8\xF0|\xB3\xF3" "d\x9F|x|y"},
+        {"caf\xE9 \xEC\xE8\xF0 \xB3\xF3"
+         "d\x9F x\x80y",
+         "caf\xE9|\xEC\xE8\xF0|\xB3\xF3"
+         "d\x9F|x|y"},
         // A character the code page cannot hold, and a NUL, break words.
         {"na\x1Ave a\0b"s, "na|ve|a|b"},
     };
@@ -167,7 +170,9 @@ TEST(Tokenizer, CharacterSets) {
     engine.SetWordCharacters(DefaultWordCharacters() | ParserCharSet("-\x1A"s + '\0'));
     EXPECT_FALSE(engine.IsStartChar('\x1A'));
     EXPECT_FALSE(engine.IsContinueChar('\0'));
-    std::string text = "well-known a\x1A" "b";
+    std::string text =
+        "well-known a\x1A"
+        "b";
     TStringParser p(text);
     EXPECT_EQ(Join(Walk(engine, p)), "well-known|a|b");
 
@@ -197,10 +202,10 @@ TEST(Tokenizer, ModesAndRanges) {
     const Case cases[] = {
         {TParsingEngine::ParseSelection, 3, 11, false, "alpha|beta"},
         {TParsingEngine::ParseSelection, 3, 17, false, "alpha|beta|gamma"},
-        {TParsingEngine::ParseSelection, 8, 14, false, "beta"},          // gamma cut off
-        {TParsingEngine::ParseSelection, 8, 14, true, "beta|gam"},       // kept, and the last
+        {TParsingEngine::ParseSelection, 8, 14, false, "beta"},     // gamma cut off
+        {TParsingEngine::ParseSelection, 8, 14, true, "beta|gam"},  // kept, and the last
         {TParsingEngine::ParseSelection, 1, 9, true, "alpha|bet"},
-        {TParsingEngine::ParseSelection, 12, 12, true, ""},              // begins at the end
+        {TParsingEngine::ParseSelection, 12, 12, true, ""},  // begins at the end
         {TParsingEngine::ParseFromCaret, 9, 9, false, "beta|gamma"},
         {TParsingEngine::ParseFromCaret, 6, 6, false, "beta|gamma"},
         {TParsingEngine::ParseWholeText, 9, 9, false, "alpha|beta|gamma"},
@@ -238,9 +243,8 @@ TEST(Tokenizer, ReplacingWordsKeepsEveryOtherByte) {
     std::string text = "<p>H\xE9llo,\x1A w\xF6rld\0 e.g. l'\xE9t\xE9</p>\r\n> end\x92s"s;
     TMainParsingEngine engine;
     TStringParser p(text);
-    Walk(engine, p, TParsingEngine::ParseWholeText, [](const std::string& w, TStringParser& parser) {
-        parser.ReplaceMarkedWord("[" + w + "]", 0);
-    });
+    Walk(engine, p, TParsingEngine::ParseWholeText,
+         [](const std::string& w, TStringParser& parser) { parser.ReplaceMarkedWord("[" + w + "]", 0); });
     EXPECT_EQ(text, "<[p]>[H\xE9llo],\x1A [w\xF6rld]\0 [e.g.] [l'\xE9t\xE9]</[p]>\r\n> [end\x92s]"s);
 
     // Within a selection the end limit follows the text as words grow or
@@ -250,10 +254,10 @@ TEST(Tokenizer, ReplacingWordsKeepsEveryOtherByte) {
         TSelectionParser sel(line);
         sel.SelStart = 1;
         sel.SelEnd = 14;
-        const auto words = Walk(engine, sel, TParsingEngine::ParseSelection,
-                                [grow](const std::string& w, TStringParser& parser) {
-                                    parser.ReplaceMarkedWord(grow ? w + w : w.substr(0, 1), 0);
-                                });
+        const auto words =
+            Walk(engine, sel, TParsingEngine::ParseSelection, [grow](const std::string& w, TStringParser& parser) {
+                parser.ReplaceMarkedWord(grow ? w + w : w.substr(0, 1), 0);
+            });
         EXPECT_EQ(Join(words), "one|two|three");
         EXPECT_EQ(line, grow ? "oneone twotwo threethree four" : "o t t four");
     }
@@ -277,14 +281,10 @@ TEST(WordChecks, RepeatedWords) {
     // A driver-like walk: a word equal to the one before it is marked "*"
     // when the parser confirms the repetition.
     const TTextCase cases[] = {
-        {"the the", "the|the*"},
-        {"Say the the the end", "Say|the|the*|the*|end"},
-        {"the  the", "the|the"},
-        {"the\nthe", "the|the"},
-        {"the\r\nthe", "the|the"},
-        {"the, the", "the|the"},
-        {"The the", "The|the"},
-        {"co-op op", "co|op|op*"},
+        {"the the", "the|the*"},     {"Say the the the end", "Say|the|the*|the*|end"},
+        {"the  the", "the|the"},     {"the\nthe", "the|the"},
+        {"the\r\nthe", "the|the"},   {"the, the", "the|the"},
+        {"The the", "The|the"},      {"co-op op", "co|op|op*"},
         {"it's it's", "it's|it's*"},
     };
     for (const auto& c : cases) {
@@ -327,11 +327,11 @@ TEST(WordChecks, DualCapitals) {
         {"THe", "The"},
         {"WOrld", "World"},
         {"CDs", "Cds"},
-        {"TV", std::nullopt},       // two characters only
-        {"THE", std::nullopt},      // rest not lower-case
+        {"TV", std::nullopt},   // two characters only
+        {"THE", std::nullopt},  // rest not lower-case
         {"The", std::nullopt},
         {"tHe", std::nullopt},
-        {"2Nd", std::nullopt},      // a digit is no letter
+        {"2Nd", std::nullopt},  // a digit is no letter
         {"A.b", std::nullopt},
         {"\xC9T\xE9", "\xC9t\xE9"},  // ÉTé
         {"\xCC\xC8\xF0", "\xCC\xE8\xF0", CodePage::Windows1251},
@@ -347,8 +347,16 @@ TEST(Tokenizer, FastPathsFindWhatSteppingFinds) {
         int ScanRun(const std::array<bool, 256>&, std::string&) override { return -1; }
     };
     const std::string texts[] = {
-        "U.S. e.g. end.",  "cut at the lim", "a  b\tc", "aujourd'hui l'homme", "x@y.com http://a.b/c <b>bold</b>",
-        "trailing'",       "'quoted' words.", "",        "word",                "&amp; &x",
+        "U.S. e.g. end.",
+        "cut at the lim",
+        "a  b\tc",
+        "aujourd'hui l'homme",
+        "x@y.com http://a.b/c <b>bold</b>",
+        "trailing'",
+        "'quoted' words.",
+        "",
+        "word",
+        "&amp; &x",
     };
     for (const std::string& original : texts) {
         for (int mode : {TParsingEngine::ParseSelection, TParsingEngine::ParseWholeText}) {

@@ -48,9 +48,8 @@ TEST(PhoneticsMap, RuleSetSizes) {
     TPhoneticsMap map;
     EXPECT_EQ(map.Language(), TPhoneticsMap::kNoLanguage);
     EXPECT_EQ(map.RuleCount(), 0);
-    const std::pair<std::int32_t, int> sets[] = {{kEnglishUS, 89}, {0x0809, 89}, {kRussian, 26},
-                                                 {kFrench, 18},    {0x080C, 18}, {kCzech, 18},
-                                                 {0, 18}};
+    const std::pair<std::int32_t, int> sets[] = {{kEnglishUS, 89}, {0x0809, 89}, {kRussian, 26}, {kFrench, 18},
+                                                 {0x080C, 18},     {kCzech, 18}, {0, 18}};
     for (auto [language, rules] : sets) {
         map.SelectRuleSet(language);
         EXPECT_EQ(map.RuleCount(), rules) << std::hex << language;
@@ -66,25 +65,25 @@ struct CodeCase {
 TEST(PhoneticsMap, EnglishCodes) {
     const CodeCase cases[] = {
         {"the", "th"},
-        {"Phonetic", "phntk"},           // lower-cased; "c" at the end is "k"
-        {"knight", "knt"},               // "gh" before a consonant is silent
+        {"Phonetic", "phntk"},  // lower-cased; "c" at the end is "k"
+        {"knight", "knt"},      // "gh" before a consonant is silent
         {"thought", "tht"},
         {"through", "thr"},
-        {"nation", "naxn"},              // "tio" -> "x", the "t" alone consumed
-        {"social", "soxl"},              // "cia"
-        {"judge", "juj"},                // "dge" -> "j"
-        {"edge", "edj"},                 // "ge" -> "j"
-        {"church", "chrx"},              // prefix kept, then "ch" -> "x"
-        {"watch", "wax"},                // "tch" consumes three
-        {"sign", "sin"},                 // "gn" -> "n"
-        {"xylophone", "xylfn"},          // "ph" -> "f"
-        {"tomahawk", "tomhk"},           // "h" between vowels sounds, "w" before a consonant does not
-        {"pharaoh", "phr"},              // "oh" at the end is silent
-        {"summer", "sumr"},              // repeated "m" collapses
-        {"ass", "as"},                   // ... even against the prefix
-        {"taxi", "taks"},                // "x" -> "ks"
-        {"backs", "baks"},               // "ck" -> "k"
-        {"quay", "qu"},                  // vowels and a lone "y" give nothing
+        {"nation", "naxn"},      // "tio" -> "x", the "t" alone consumed
+        {"social", "soxl"},      // "cia"
+        {"judge", "juj"},        // "dge" -> "j"
+        {"edge", "edj"},         // "ge" -> "j"
+        {"church", "chrx"},      // prefix kept, then "ch" -> "x"
+        {"watch", "wax"},        // "tch" consumes three
+        {"sign", "sin"},         // "gn" -> "n"
+        {"xylophone", "xylfn"},  // "ph" -> "f"
+        {"tomahawk", "tomhk"},   // "h" between vowels sounds, "w" before a consonant does not
+        {"pharaoh", "phr"},      // "oh" at the end is silent
+        {"summer", "sumr"},      // repeated "m" collapses
+        {"ass", "as"},           // ... even against the prefix
+        {"taxi", "taks"},        // "x" -> "ks"
+        {"backs", "baks"},       // "ck" -> "k"
+        {"quay", "qu"},          // vowels and a lone "y" give nothing
         {"yellow", "yel"},
         {"a", "a"},
         {"", ""},
@@ -102,12 +101,11 @@ TEST(PhoneticsMap, RussianFrenchCzechAndGenericCodes) {
     map.SelectRuleSet(kRussian);
     EXPECT_EQ(map.Charset(), CodePage::Windows1251);
     const std::pair<const char*, const char*> russian[] = {
-        {"молоко", "мольага"},   // "л" softened, "о" -> "а", "к" -> "г"
-        {"МОЛОКО", "мольага"},   // lower-cased in Windows-1251
-        {"корова", "корьавь"},
-        {"сторож", "стораш"},    // "оро" -> "ора" consumes three; "ж" -> "ш"
-        {"пищу", "пишю"},        // "щу" -> "шю"
-        {"жизнь", "жиснь"},      // "з" -> "с"; "ь" has no rule
+        {"молоко", "мольага"},                        // "л" softened, "о" -> "а", "к" -> "г"
+        {"МОЛОКО", "мольага"},                        // lower-cased in Windows-1251
+        {"корова", "корьавь"}, {"сторож", "стораш"},  // "оро" -> "ора" consumes three; "ж" -> "ш"
+        {"пищу", "пишю"},                             // "щу" -> "шю"
+        {"жизнь", "жиснь"},                           // "з" -> "с"; "ь" has no rule
         {"ложка", "лошг"},
     };
     for (auto [word, code] : russian) EXPECT_EQ(map.PhoneticCode(cyr(word)), cyr(code)) << word;
@@ -146,7 +144,7 @@ TEST(PhoneticsMap, SettingsShapeTheCode) {
     map.SetCodeLimit(2);
     EXPECT_EQ(map.PhoneticCode("phonetic"), "phnt");
     map.SetCodeLimit(0);
-    EXPECT_EQ(map.PhoneticCode("knight"), "kn");    // stops at the first rule, silent "gh" included
+    EXPECT_EQ(map.PhoneticCode("knight"), "kn");  // stops at the first rule, silent "gh" included
     EXPECT_EQ(map.PhoneticCode("phonetic"), "phn");
     map.SetCodeLimit(std::numeric_limits<int>::max());  // no limit: every rule counts
     EXPECT_EQ(map.PhoneticCode("characteristically"), "chrktrstkll");
@@ -191,10 +189,14 @@ TEST(PhoneticsMap, WithinDistance) {
         int score;
         bool within;
     } const cases[] = {
-        {"abcd", 2, true},         {"abcd", 3, false},  // length div 2
-        {"abcde", 2, true},        {"abcde", 3, false},
-        {"abcdefghijkl", 4, true}, {"abcdefghijkl", 5, false},  // the maximum distance
-        {"a", 0, true},            {"a", 1, false},
+        {"abcd", 2, true},
+        {"abcd", 3, false},  // length div 2
+        {"abcde", 2, true},
+        {"abcde", 3, false},
+        {"abcdefghijkl", 4, true},
+        {"abcdefghijkl", 5, false},  // the maximum distance
+        {"a", 0, true},
+        {"a", 1, false},
     };
     for (const auto& c : cases) EXPECT_EQ(map.WithinDistance(c.word, c.score), c.within) << c.word << c.score;
 

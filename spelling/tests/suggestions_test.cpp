@@ -1,6 +1,6 @@
+#include "spelling/Suggestions.h"
 #include "spelling/MainDictionarySet.h"
 #include "spelling/SpellingDistance.h"
-#include "spelling/Suggestions.h"
 #include "spelling/tests/MainDictionaryTestFiles.h"
 
 #include <gmock/gmock.h>
@@ -15,14 +15,14 @@
 namespace scrivona {
 namespace {
 
+using testing::compileTo;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::compileTo;
 using testing::TempFolder;
 
 // The words of the fixture dictionary, chosen for "teh", "recieve" and "dogs'".
-const std::vector<std::string> kWords = {"the", "tea", "ten", "receive", "relieve", "resave", "recessive",
-                                         "regave", "dog", "Paris"};
+const std::vector<std::string> kWords = {"the",    "tea",       "ten",    "receive", "relieve",
+                                         "resave", "recessive", "regave", "dog",     "Paris"};
 
 // A driver reduced to what suggestions ask: one main-dictionary set, one
 // user dictionary in memory, the initial-capitals-or-capitals case rule.
@@ -120,8 +120,7 @@ TEST_F(SuggestionsTest, EditsAndSoundAlikesRankedByDistance) {
 }
 
 TEST_F(SuggestionsTest, TiesGoToTheLikelierSlip) {
-    load({"accused", "caused", "tea", "ten", "Australia", "austral"},
-         0x0409);
+    load({"accused", "caused", "tea", "ten", "Australia", "austral"}, 0x0409);
     struct Case {
         const char* misspelling;
         std::vector<std::string> expected;
@@ -195,8 +194,8 @@ TEST_F(SuggestionsTest, EnglishFallsBackToGenericRulesAndSwitchesBack) {
     // Twenty candidates or more: no second pass.
     switches.clear();
     suggestions.OnAdjustPhoneticsMap = [&](TPhoneticsMap& map) { switches.push_back(map.Language()); };
-    load({"bat", "eat", "fat", "hat", "mat", "oat", "pat", "rat", "sat", "vat", "cab", "cad", "cam", "can", "cap",
-          "car", "caw", "cot", "cut", "act"},
+    load({"bat", "eat", "fat", "hat", "mat", "oat", "pat", "rat", "sat", "vat",
+          "cab", "cad", "cam", "can", "cap", "car", "caw", "cot", "cut", "act"},
          0x0409);
     EXPECT_EQ(suggest("cat").size(), 20u);
     EXPECT_THAT(switches, ElementsAre(0x0409));
@@ -224,7 +223,7 @@ TEST_F(SuggestionsTest, CutToTheMaximum) {
 TEST_F(SuggestionsTest, AcceptanceFollowsTheDictionariesAndTheCaseRule) {
     host.userWords.AddWord("tehran");
     EXPECT_TRUE(suggestions.AcceptsCandidate("the"));
-    EXPECT_TRUE(suggestions.AcceptsCandidate("The"));    // folded to "the"
+    EXPECT_TRUE(suggestions.AcceptsCandidate("The"));  // folded to "the"
     EXPECT_TRUE(suggestions.AcceptsCandidate("THE"));
     EXPECT_FALSE(suggestions.AcceptsCandidate("tHe"));
     EXPECT_FALSE(suggestions.AcceptsCandidate("paris"));  // no fold to capitals

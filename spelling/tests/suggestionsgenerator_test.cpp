@@ -1,5 +1,5 @@
-#include "spelling/SpellingDistance.h"
 #include "spelling/SuggestionsGenerator.h"
+#include "spelling/SpellingDistance.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -43,14 +43,14 @@ TEST(SpellingDistance, TableOfPairs) {
         int distance;
     } const cases[] = {
         {"the", "the", 0},
-        {"teh", "the", 1},          // one adjacent exchange
+        {"teh", "the", 1},  // one adjacent exchange
         {"recieve", "receive", 1},
         {"ab", "ba", 1},
-        {"abcxyz", "bacxzy", 2},    // two exchanges
-        {"aba", "bab", 1},          // the position after an exchange opens none
+        {"abcxyz", "bacxzy", 2},  // two exchanges
+        {"aba", "bab", 1},        // the position after an exchange opens none
         {"aab", "aab", 0},
         {"kitten", "sitting", 3},
-        {"The", "the", 1},          // case counts
+        {"The", "the", 1},  // case counts
         {"", "abc", 3},
         {"abc", "", 3},
         {"acress", "actress", 1},
@@ -68,8 +68,8 @@ TEST(SpellingDistance, TableOfPairs) {
 TEST(SuggestionsGenerator, KindsRunInOrderWithLettersInSetOrder) {
     // Swaps, insertions (from the end, then at the front), deletions (from
     // the end), replacements (from the end, then the first letter).
-    const std::set<std::string> words = {"act", "cats", "cart", "chat", "scat", "ca", "at", "cut", "bat",
-                                         "Bat", "Cat", "tac"};
+    const std::set<std::string> words = {"act", "cats", "cart", "chat", "scat", "ca",
+                                         "at",  "cut",  "bat",  "Bat",  "Cat",  "tac"};
     EXPECT_THAT(generate("cat", words),
                 ElementsAre("act", "cats", "cart", "chat", "scat", "ca", "at", "cut", "bat", "Cat"));
     // "Bat" is left out because "bat" is a word; "Cat" stays because "cat"
@@ -86,11 +86,12 @@ TEST(SuggestionsGenerator, SwapsNeedLength) {
 
 TEST(SuggestionsGenerator, Splits) {
     EXPECT_THAT(generate("thecat", {"the", "cat"}), ElementsAre("the cat"));
-    EXPECT_THAT(generate("alot", {"a", "lot", "allot"}), ElementsAre("allot", "lot"));  // no "a lot": parts have two letters
+    EXPECT_THAT(generate("alot", {"a", "lot", "allot"}),
+                ElementsAre("allot", "lot"));  // no "a lot": parts have two letters
     EXPECT_THAT(generate("end.The", {"end", "The"}), ElementsAre("end.  The"));
-    EXPECT_THAT(generate("end.the", {"end", "the"}), IsEmpty());           // small letter after the stop
-    EXPECT_THAT(generate("a.b.C", {"a.b", "C", "a", "b.C"}), IsEmpty());   // two stops
-    EXPECT_THAT(generate("end.", {"end"}), ElementsAre("end"));            // a deletion, no split
+    EXPECT_THAT(generate("end.the", {"end", "the"}), IsEmpty());          // small letter after the stop
+    EXPECT_THAT(generate("a.b.C", {"a.b", "C", "a", "b.C"}), IsEmpty());  // two stops
+    EXPECT_THAT(generate("end.", {"end"}), ElementsAre("end"));           // a deletion, no split
     EXPECT_THAT(generate("thecat", {"the", "cat"}, -1, kAllGeneratorKinds & ~gkTwoWords), IsEmpty());
 }
 

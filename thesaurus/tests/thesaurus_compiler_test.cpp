@@ -93,8 +93,7 @@ TEST(WordNetReader, ReadsSynsetsSensesCountsAndNotice) {
     // Markers go, underscores become spaces.
     EXPECT_EQ(db.Synsets()[db.Senses("contented", 2)->front()].Words,
               (std::vector<std::string>{"Content", "contented"}));
-    EXPECT_EQ(db.Synsets()[db.Senses("dog", 0)->front()].Words,
-              (std::vector<std::string>{"dog", "domestic dog"}));
+    EXPECT_EQ(db.Synsets()[db.Senses("dog", 0)->front()].Words, (std::vector<std::string>{"dog", "domestic dog"}));
     EXPECT_EQ(db.Notice(), "Test licence line one.\nTest licence line two.\n");
 
     mini.Write("data.verb", "00000030 29 v zz run 0 | broken\n");
@@ -230,7 +229,8 @@ TEST(ThesaurusCompiler, CommonWordsComeBeforeWordNetCounts) {
     mini.Append("data.noun",
                 "00000060 05 n 02 ox 0 zebu 0 000 | a humped bovine  \n"
                 "00000061 05 n 02 ox 0 cow 0 000 | cattle  \n");
-    mini.Append("index.noun", "cow n 1 0 1 0 00000061  \nox n 2 0 2 2 00000060 00000061  \nzebu n 1 0 1 1 00000060  \n");
+    mini.Append("index.noun",
+                "cow n 1 0 1 0 00000061  \nox n 2 0 2 2 00000060 00000061  \nzebu n 1 0 1 1 00000060  \n");
     mini.Append("cntlist.rev", "zebu%1:05:00:: 1 900\nox%1:05:00:: 1 800\n");
     definitions::TWordNetSource db;
     db.Load(mini.Path());

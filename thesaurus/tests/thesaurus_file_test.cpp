@@ -38,12 +38,12 @@ TEST_F(ThesaurusFileTest, FindsWholeWordsOnly) {
         const char* Word;
         bool Found;
     } cases[] = {
-        {"happy", true},      {"glad", true},        {"happiness", true},   {"zebra", true},
-        {"Paris", true},      {"empty", true},       {"hat", true},
-        {"ha", false},        {"h", false},          {"", false},           // prefixes of stored words
-        {"happ", false},      {"happies", false},    {"happinesss", false},  // tail too short, too long
-        {"happinass", false}, {"happineso", false},  {"zebr", false},       // tail differs, too short
-        {"z", false},         {"zebras", false},     {"zzbra", false},      {"paris", false},
+        {"happy", true},      {"glad", true},       {"happiness", true},   {"zebra", true},
+        {"Paris", true},      {"empty", true},      {"hat", true},         {"ha", false},
+        {"h", false},         {"", false},                                  // prefixes of stored words
+        {"happ", false},      {"happies", false},   {"happinesss", false},  // tail too short, too long
+        {"happinass", false}, {"happineso", false}, {"zebr", false},        // tail differs, too short
+        {"z", false},         {"zebras", false},    {"zzbra", false},      {"paris", false},
         {"happyx", false},    {"gladd", false},
     };
     for (const auto& c : cases) {

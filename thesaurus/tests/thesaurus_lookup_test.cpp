@@ -70,15 +70,15 @@ TEST_F(SmallThesaurus, LooksInflectedFormsUpThroughTheirBaseForms) {
         {"running", "run", "bolt", 2, "bolting"},
         {"happier", "happy", "glad", 3, "gladder"},
         {"happiest", "happy", "beautiful", 3, "most beautiful"},
-        {"was", "be", "exist", 2, "existed"},               // the verb, not the letter "w"
-        {"Changed", "Change", "Alter", 2, "Altered"},       // the typed word's case pattern
+        {"was", "be", "exist", 2, "existed"},          // the verb, not the letter "w"
+        {"Changed", "Change", "Alter", 2, "Altered"},  // the typed word's case pattern
         {"CHANGED", "CHANGE", "ALTER", 2, "ALTERED"},
-        {"changes", "change", "alter", 1, "alters"},       // a plural for a noun meaning,
-        {"changes", "change", "alter", 2, "alters"},       // a third person for a verb meaning
-        {"ran", "run", "bolt", 1, "bolt"},                  // "ran" is no noun form: the base form
-        {"run", "run", "sprint", 2, "sprint"},              // found as typed: nothing to inflect
-        {"give up", "give up", "quit", 2, "quit"},          // a phrase, looked up as a phrase
-        {"gave up", nullptr, nullptr, 0, nullptr},          // and only as a phrase
+        {"changes", "change", "alter", 1, "alters"},  // a plural for a noun meaning,
+        {"changes", "change", "alter", 2, "alters"},  // a third person for a verb meaning
+        {"ran", "run", "bolt", 1, "bolt"},            // "ran" is no noun form: the base form
+        {"run", "run", "sprint", 2, "sprint"},        // found as typed: nothing to inflect
+        {"give up", "give up", "quit", 2, "quit"},    // a phrase, looked up as a phrase
+        {"gave up", nullptr, nullptr, 0, nullptr},    // and only as a phrase
         {"xyzzy", nullptr, nullptr, 0, nullptr},
     };
     for (const auto& c : cases) {

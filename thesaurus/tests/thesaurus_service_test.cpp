@@ -187,7 +187,8 @@ TEST_F(ThesaurusServiceTest, DialogDetailsAndClosing) {
 
 TEST_F(ThesaurusServiceTest, WithoutDialogTheProgramPresentsTheResult) {
     std::vector<std::string> heads;
-    Thes.OnPromptLookup = [&](TRoruzuvev3Base& Sender, const std::string& Word, std::vector<TThesaurusEntry>& Contexts) {
+    Thes.OnPromptLookup = [&](TRoruzuvev3Base& Sender, const std::string& Word,
+                              std::vector<TThesaurusEntry>& Contexts) {
         EXPECT_EQ(Word, "glad");
         for (const auto& e : Contexts) heads.push_back(e.ContextWord);
         // Re-entry while a look-up runs is ignored.
@@ -312,10 +313,10 @@ TEST(ThesaurusDialogPlace, KeepsClearOfTheWordInsideTheMonitor) {
         TParserRect Word;
         int Left, Top;
     } cases[] = {
-        {{100, 100, 150, 120}, 100, 120},     // below the word
+        {{100, 100, 150, 120}, 100, 120},         // below the word
         {{900, 100, 950, 120}, 1000 - 361, 120},  // moved left to end at the right edge
         {{100, 700, 150, 720}, 100, 700 - 211},   // no room below: above the word
-        {{100, 100, 150, 790}, 100, 0},            // no room either way: kept on screen
+        {{100, 100, 150, 790}, 100, 0},           // no room either way: kept on screen
         {{-50, 100, 10, 120}, 0, 120},            // not left of the monitor
     };
     for (const auto& c : cases) {

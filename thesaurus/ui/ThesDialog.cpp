@@ -145,8 +145,9 @@ TThesDialog::TThesDialog(QWidget* parent) : QDialog(parent) {
     connect(Timer, &QTimer::timeout, this, Guarded([this] { TimerTimer(); }));
     // The history and the word list are rebuilt by the look-up they start:
     // run it once the widget's own signal is over.
-    connect(LookupCombo, &QComboBox::activated, this,
-            [this](int Index) { QTimer::singleShot(0, this, Guarded([this, Index] { LookupComboActivated(Index); })); });
+    connect(LookupCombo, &QComboBox::activated, this, [this](int Index) {
+        QTimer::singleShot(0, this, Guarded([this, Index] { LookupComboActivated(Index); }));
+    });
     connect(WordList, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* Item) {
         const QString word = Item ? Item->text(0) : QString();
         QTimer::singleShot(0, this, Guarded([this, word] {
@@ -266,8 +267,7 @@ std::string TThesDialog::ToBytes(const QString& Text) const { return fromUtf8(Te
 // --- The dialog control's events ------------------------------------------------
 
 void TThesDialog::DialogControlActivate() {
-    if (TRoruzuvev3Base* thesaurus = FDialogControl.Thesaurus())
-        FCodePage = thesaurus->ThesaurusFile().TextCodePage();
+    if (TRoruzuvev3Base* thesaurus = FDialogControl.Thesaurus()) FCodePage = thesaurus->ThesaurusFile().TextCodePage();
     setWindowTitle(Text(LS::lsThesaurus));
     LookedUpLabel->setText(Text(LS::lsDlgLookedUp));
     ContextsLabel->setText(Text(LS::lsDlgContexts));

@@ -1,21 +1,21 @@
 // scrivona compile-main: builds a main dictionary (".qxm") from a word list.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <algorithm>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "tools/Command.h"
 #include "platform/core/CodePage.h"
 #include "spelling/MainDictionaryCompiler.h"
 #include "spelling/WordFrequency.h"
+#include "tools/Command.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "tools/Command.h"
 #include "platform/core/CodePage.h"
 #include "spelling/AutoCorrectList.h"
 #include "spelling/CustomDictionary.h"
 #include "spelling/MainDictionaryCompiler.h"
+#include "tools/Command.h"
 
 namespace {
 

@@ -83,7 +83,8 @@ int run(int argc, char** argv) {
                       << report.Index.Blocks << " blocks";
             if (report.DroppedPointers)
                 std::cout << "; " << report.DroppedPointers << " pointers left out to keep records within 2048 bytes";
-            if (report.SkippedPointers) std::cout << "; " << report.SkippedPointers << " pointers the format cannot hold";
+            if (report.SkippedPointers)
+                std::cout << "; " << report.SkippedPointers << " pointers the format cannot hold";
             if (report.Index.TruncatedEntries)
                 std::cout << "; " << report.Index.TruncatedEntries << " keys cut to " << kMaxEntrySynsets << " synsets";
             std::cout << "\n";

@@ -141,7 +141,8 @@ int Run(int argc, char** argv) {
         if (!quiet)
             std::cout << output << ": " << report.Words << " words (of " << report.Candidates << " candidates), "
                       << report.Nodes << " nodes, " << report.Meanings << " meanings, " << report.References
-                      << " references (" << report.TopSenses << " words with their most used sense), " << report.ListWords << " list entries, " << bytes.size() << " bytes\n";
+                      << " references (" << report.TopSenses << " words with their most used sense), "
+                      << report.ListWords << " list entries, " << bytes.size() << " bytes\n";
     } catch (const scrivona::definitions::EWordNetError& e) {
         std::cerr << "scrivona " << kName << ": " << e.what()
                   << "\n(the WordNet 3.0 database comes with the Debian package wordnet-base)\n";

@@ -51,7 +51,8 @@ void printHelp() {
 std::string letters(const std::string& s) {
     std::string out;
     for (char ch : s)
-        if (cpIsAlpha(static_cast<unsigned char>(ch))) out.push_back(static_cast<char>(cpLower(static_cast<unsigned char>(ch))));
+        if (cpIsAlpha(static_cast<unsigned char>(ch)))
+            out.push_back(static_cast<char>(cpLower(static_cast<unsigned char>(ch))));
     return out;
 }
 

@@ -260,8 +260,7 @@ public:
     }
 
 private:
-    bool leftmost(std::string_view line, std::size_t from, std::size_t to, std::size_t& start,
-                  std::size_t& end) const {
+    bool leftmost(std::string_view line, std::size_t from, std::size_t to, std::size_t& start, std::size_t& end) const {
         bool found = false;
         for (const regex_t& r : compiled_) {
             regmatch_t m[1];
@@ -525,23 +524,23 @@ private:
             selectLine(name, lastLine, lineText, matches);
             matches.clear();
         };
-        engine_->SetOnFound([&](TSearcher& sender, std::size_t line, std::string_view, std::size_t first,
-                                std::size_t last) {
-            const std::string_view current = sender.CurrentLine();
-            const std::size_t start = first - 1, end = last;
-            if (s_.wholeWord && !wholeWordAt(current, start, end)) return;
-            if (line != lastLine) {
-                finishLine();
-                lastLine = line;
-                lineText = current;
-                lastEnd = 0;
-            }
-            if (start >= lastEnd) {  // -o parts do not overlap
-                matches.emplace_back(start, end);
-                lastEnd = end;
-            }
-            if (firstLineEnough() || cli::outputFailed()) sender.Stop();
-        });
+        engine_->SetOnFound(
+            [&](TSearcher& sender, std::size_t line, std::string_view, std::size_t first, std::size_t last) {
+                const std::string_view current = sender.CurrentLine();
+                const std::size_t start = first - 1, end = last;
+                if (s_.wholeWord && !wholeWordAt(current, start, end)) return;
+                if (line != lastLine) {
+                    finishLine();
+                    lastLine = line;
+                    lineText = current;
+                    lastEnd = 0;
+                }
+                if (start >= lastEnd) {  // -o parts do not overlap
+                    matches.emplace_back(start, end);
+                    lastEnd = end;
+                }
+                if (firstLineEnough() || cli::outputFailed()) sender.Stop();
+            });
         engine_->Reset();
         engine_->Stream().Attach(text);
         engine_->Execute();
@@ -684,28 +683,50 @@ int runGrep(int argc, char** argv) {
                 return cli::kExitOk;
             }
             if (takesValue && !needValue()) return usage("option '--" + name + "' needs a value");
-            if (name == "regexp") addPatterns(s, *value), patternGiven = true;
-            else if (name == "include") s.include.push_back(*value);
-            else if (name == "exclude") s.exclude.push_back(*value);
-            else if (name == "exclude-dir") s.excludeDir.push_back(*value);
-            else if (name == "ignore-case") s.ignoreCase = true;
-            else if (name == "word-regexp") s.wholeWord = true;
-            else if (name == "line-regexp") s.wholeLine = true;
-            else if (name == "invert-match") s.invert = true;
-            else if (name == "recursive") s.recursive = true;
-            else if (name == "line-number") s.lineNumbers = true;
-            else if (name == "only-matching") s.onlyMatching = true;
-            else if (name == "count") s.count = true;
-            else if (name == "files-with-matches") s.filesWithMatches = true;
-            else if (name == "files-without-match") s.filesWithout = true;
-            else if (name == "quiet" || name == "silent") s.quiet = true;
-            else if (name == "no-messages") s.noMessages = true;
-            else if (name == "with-filename") s.names = 1;
-            else if (name == "no-filename") s.names = 0;
-            else if (name == "extended-regexp") s.syntax = Syntax::Extended;
-            else if (name == "basic-regexp") s.syntax = Syntax::Basic;
-            else if (name == "fixed-strings") s.syntax = Syntax::Fixed;
-            else return usage("unknown option '" + arg + "'");
+            if (name == "regexp")
+                addPatterns(s, *value), patternGiven = true;
+            else if (name == "include")
+                s.include.push_back(*value);
+            else if (name == "exclude")
+                s.exclude.push_back(*value);
+            else if (name == "exclude-dir")
+                s.excludeDir.push_back(*value);
+            else if (name == "ignore-case")
+                s.ignoreCase = true;
+            else if (name == "word-regexp")
+                s.wholeWord = true;
+            else if (name == "line-regexp")
+                s.wholeLine = true;
+            else if (name == "invert-match")
+                s.invert = true;
+            else if (name == "recursive")
+                s.recursive = true;
+            else if (name == "line-number")
+                s.lineNumbers = true;
+            else if (name == "only-matching")
+                s.onlyMatching = true;
+            else if (name == "count")
+                s.count = true;
+            else if (name == "files-with-matches")
+                s.filesWithMatches = true;
+            else if (name == "files-without-match")
+                s.filesWithout = true;
+            else if (name == "quiet" || name == "silent")
+                s.quiet = true;
+            else if (name == "no-messages")
+                s.noMessages = true;
+            else if (name == "with-filename")
+                s.names = 1;
+            else if (name == "no-filename")
+                s.names = 0;
+            else if (name == "extended-regexp")
+                s.syntax = Syntax::Extended;
+            else if (name == "basic-regexp")
+                s.syntax = Syntax::Basic;
+            else if (name == "fixed-strings")
+                s.syntax = Syntax::Fixed;
+            else
+                return usage("unknown option '" + arg + "'");
             continue;
         }
         for (std::size_t k = 1; k < arg.size(); ++k) {
@@ -727,7 +748,8 @@ int runGrep(int argc, char** argv) {
                 case 'w': s.wholeWord = true; break;
                 case 'x': s.wholeLine = true; break;
                 case 'v': s.invert = true; break;
-                case 'r': case 'R': s.recursive = true; break;
+                case 'r':
+                case 'R': s.recursive = true; break;
                 case 'n': s.lineNumbers = true; break;
                 case 'o': s.onlyMatching = true; break;
                 case 'c': s.count = true; break;
@@ -789,8 +811,8 @@ int runGrep(int argc, char** argv) {
         s.withNames = operands.size() > 1;
         if (s.recursive && !s.withNames) {
             struct stat st;
-            s.withNames = operands.front().empty() ||
-                          (::stat(operands.front().c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+            s.withNames =
+                operands.front().empty() || (::stat(operands.front().c_str(), &st) == 0 && S_ISDIR(st.st_mode));
         }
     }
 

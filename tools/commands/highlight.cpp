@@ -111,10 +111,14 @@ int runHighlight(int argc, char** argv) {
         }
     }
     TExportFormat fmt = isatty(STDOUT_FILENO) ? TExportFormat::Ansi : TExportFormat::Html;
-    if (format == "html") fmt = TExportFormat::Html;
-    else if (format == "rtf") fmt = TExportFormat::Rtf;
-    else if (format == "ansi") fmt = TExportFormat::Ansi;
-    else if (!format.empty()) return scrivona::cli::usageError("highlight", "unknown format " + format);
+    if (format == "html")
+        fmt = TExportFormat::Html;
+    else if (format == "rtf")
+        fmt = TExportFormat::Rtf;
+    else if (format == "ansi")
+        fmt = TExportFormat::Ansi;
+    else if (!format.empty())
+        return scrivona::cli::usageError("highlight", "unknown format " + format);
     if (!list && file.empty()) return scrivona::cli::usageError("highlight", "no FILE given");
 
     THighlightingSchemes schemes;

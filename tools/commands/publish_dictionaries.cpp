@@ -36,9 +36,7 @@ void printHelp() {
                  "                (default: the DownloadServer setting or $SCRIVONA_DOWNLOAD_SERVER)\n";
 }
 
-bool hasQxmExtension(const std::string& name) {
-    return name.size() > 4 && scrivona::endsWithNoCase(name, ".qxm");
-}
+bool hasQxmExtension(const std::string& name) { return name.size() > 4 && scrivona::endsWithNoCase(name, ".qxm"); }
 
 std::vector<std::string> mainDictionaries(const std::string& folder) {
     std::vector<std::string> names;

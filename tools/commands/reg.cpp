@@ -22,31 +22,30 @@ using scrivona::SettingsStore;
 constexpr const char* kName = "reg";
 
 void printHelp() {
-    std::cout <<
-        "Usage: scrivona reg export [KEY]\n"
-        "       scrivona reg get KEY NAME\n"
-        "       scrivona reg set KEY NAME [--dword|--binary] VALUE\n"
-        "       scrivona reg delete KEY [NAME]\n"
-        "Inspect and repair the settings store (the suite's registry).\n\n"
-        "KEY is written as in a registry export file, e.g.\n"
-        "  HKEY_CURRENT_USER\\Software\\Morvane\\Verbloom\n"
-        "with HKCU and HKLM (HKEY_LOCAL_MACHINE) accepted for the two roots.\n"
-        "Key paths and value names do not depend on case. NAME \"\" is the key's\n"
-        "default value (shown as @ by export).\n\n"
-        "  export   print KEY with its subkeys (all keys when KEY is omitted)\n"
-        "  get      print one value: a string as it is, a number in decimal,\n"
-        "           binary data as hex bytes (01,02,ff); exit status 1 when the\n"
-        "           value does not exist\n"
-        "  set      write a value: a string by default; --dword takes a number\n"
-        "           (decimal or 0x hex, 0 to 4294967295); --binary takes hex bytes\n"
-        "           as 01,02,ff or 0102ff. Use -- before a VALUE that starts with -\n"
-        "  delete   delete the value NAME, or without NAME the key with its subkeys\n\n"
-        "The store is $SCRIVONA_REGISTRY, else $XDG_CONFIG_HOME/scrivona/registry.db.\n"
-        "Value names and key names cannot hold line breaks: an export file could\n"
-        "not hold them (names written by other means are left out of an export,\n"
-        "with a warning).\n"
-        "Exit status: 0 done, 1 no such key or value, 2 a usage error or a store\n"
-        "that could not be opened or written.\n";
+    std::cout << "Usage: scrivona reg export [KEY]\n"
+                 "       scrivona reg get KEY NAME\n"
+                 "       scrivona reg set KEY NAME [--dword|--binary] VALUE\n"
+                 "       scrivona reg delete KEY [NAME]\n"
+                 "Inspect and repair the settings store (the suite's registry).\n\n"
+                 "KEY is written as in a registry export file, e.g.\n"
+                 "  HKEY_CURRENT_USER\\Software\\Morvane\\Verbloom\n"
+                 "with HKCU and HKLM (HKEY_LOCAL_MACHINE) accepted for the two roots.\n"
+                 "Key paths and value names do not depend on case. NAME \"\" is the key's\n"
+                 "default value (shown as @ by export).\n\n"
+                 "  export   print KEY with its subkeys (all keys when KEY is omitted)\n"
+                 "  get      print one value: a string as it is, a number in decimal,\n"
+                 "           binary data as hex bytes (01,02,ff); exit status 1 when the\n"
+                 "           value does not exist\n"
+                 "  set      write a value: a string by default; --dword takes a number\n"
+                 "           (decimal or 0x hex, 0 to 4294967295); --binary takes hex bytes\n"
+                 "           as 01,02,ff or 0102ff. Use -- before a VALUE that starts with -\n"
+                 "  delete   delete the value NAME, or without NAME the key with its subkeys\n\n"
+                 "The store is $SCRIVONA_REGISTRY, else $XDG_CONFIG_HOME/scrivona/registry.db.\n"
+                 "Value names and key names cannot hold line breaks: an export file could\n"
+                 "not hold them (names written by other means are left out of an export,\n"
+                 "with a warning).\n"
+                 "Exit status: 0 done, 1 no such key or value, 2 a usage error or a store\n"
+                 "that could not be opened or written.\n";
 }
 
 int usage(const std::string& message) { return scrivona::cli::usageError(kName, message); }
@@ -65,9 +64,7 @@ struct KeyPath {
     std::string path;  // below the root, "" for the root itself
 };
 
-const char* rootName(RegRoot root) {
-    return root == RegRoot::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE";
-}
+const char* rootName(RegRoot root) { return root == RegRoot::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE"; }
 
 std::optional<KeyPath> parseKey(std::string_view text) {
     // "[HKEY_...\...]" as copied from an export reads too.
@@ -165,7 +162,10 @@ std::string utf16le(const std::string& s) {
             unsigned v = need == 3 ? c & 0x07 : need == 2 ? c & 0x0F : c & 0x1F;
             bool ok = need > 0;
             for (std::size_t k = 1; ok && k <= need; ++k) {
-                if (i + k >= s.size()) { ok = false; break; }
+                if (i + k >= s.size()) {
+                    ok = false;
+                    break;
+                }
                 const auto cc = static_cast<unsigned char>(s[i + k]);
                 if ((cc & 0xC0) != 0x80) ok = false;
                 v = (v << 6) | (cc & 0x3F);
@@ -191,24 +191,24 @@ std::string utf16le(const std::string& s) {
 std::string exportValue(const SettingsStore& store, RegRoot root, const std::string& key, const std::string& name) {
     const std::string lead = (name.empty() ? std::string("@") : quoted(name)) + "=";
     switch (store.valueType(root, key, name)) {
-    case RegType::String: {
-        const std::string s = store.readString(root, key, name).value_or("");
-        // A string with line breaks or NULs would not stay on one line; it is
-        // written as hex(1), the export form of a string as UTF-16LE bytes.
-        if (s.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) return wrappedHex(lead + "hex(1):", utf16le(s));
-        return lead + quoted(s);
-    }
-    case RegType::DWord: {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%08x", static_cast<unsigned>(store.readDWord(root, key, name).value_or(0)));
-        return lead + "dword:" + buf;
-    }
-    case RegType::Binary: {
-        const auto v = store.readBinary(root, key, name).value_or(std::vector<std::uint8_t>{});
-        return wrappedHex(lead + "hex:", std::string(v.begin(), v.end()));
-    }
-    case RegType::None:
-        break;
+        case RegType::String: {
+            const std::string s = store.readString(root, key, name).value_or("");
+            // A string with line breaks or NULs would not stay on one line; it is
+            // written as hex(1), the export form of a string as UTF-16LE bytes.
+            if (s.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
+                return wrappedHex(lead + "hex(1):", utf16le(s));
+            return lead + quoted(s);
+        }
+        case RegType::DWord: {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "%08x", static_cast<unsigned>(store.readDWord(root, key, name).value_or(0)));
+            return lead + "dword:" + buf;
+        }
+        case RegType::Binary: {
+            const auto v = store.readBinary(root, key, name).value_or(std::vector<std::uint8_t>{});
+            return wrappedHex(lead + "hex:", std::string(v.begin(), v.end()));
+        }
+        case RegType::None: break;
     }
     return {};
 }
@@ -278,10 +278,14 @@ std::optional<std::uint32_t> parseDWord(std::string_view text) {
     std::uint64_t v = 0;
     for (char c : text) {
         unsigned d;
-        if (c >= '0' && c <= '9') d = static_cast<unsigned>(c - '0');
-        else if (base == 16 && c >= 'a' && c <= 'f') d = static_cast<unsigned>(c - 'a' + 10);
-        else if (base == 16 && c >= 'A' && c <= 'F') d = static_cast<unsigned>(c - 'A' + 10);
-        else return std::nullopt;
+        if (c >= '0' && c <= '9')
+            d = static_cast<unsigned>(c - '0');
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            d = static_cast<unsigned>(c - 'a' + 10);
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            d = static_cast<unsigned>(c - 'A' + 10);
+        else
+            return std::nullopt;
         v = v * base + d;
         if (v > 0xFFFFFFFFu) return std::nullopt;
     }
@@ -297,22 +301,32 @@ int runReg(int argc, char** argv) {
             printHelp();
             return 0;
         }
-        if (!optionsEnded && a == "--") optionsEnded = true;
-        else if (!optionsEnded && a == "--dword") dword = true;
-        else if (!optionsEnded && a == "--binary") binary = true;
-        else if (!optionsEnded && a.size() > 1 && a[0] == '-') return usage("unknown option '" + a + "'");
-        else args.push_back(a);
+        if (!optionsEnded && a == "--")
+            optionsEnded = true;
+        else if (!optionsEnded && a == "--dword")
+            dword = true;
+        else if (!optionsEnded && a == "--binary")
+            binary = true;
+        else if (!optionsEnded && a.size() > 1 && a[0] == '-')
+            return usage("unknown option '" + a + "'");
+        else
+            args.push_back(a);
     }
     if (args.empty()) return usage("missing action (export, get, set or delete)");
     const std::string action = args[0];
     args.erase(args.begin());
 
     std::size_t minArgs = 0, maxArgs = 0;
-    if (action == "export") maxArgs = 1;
-    else if (action == "get") minArgs = maxArgs = 2;
-    else if (action == "set") minArgs = maxArgs = 3;
-    else if (action == "delete") minArgs = 1, maxArgs = 2;
-    else return usage("unknown action '" + action + "'");
+    if (action == "export")
+        maxArgs = 1;
+    else if (action == "get")
+        minArgs = maxArgs = 2;
+    else if (action == "set")
+        minArgs = maxArgs = 3;
+    else if (action == "delete")
+        minArgs = 1, maxArgs = 2;
+    else
+        return usage("unknown action '" + action + "'");
     if (args.size() < minArgs) return usage("too few arguments for '" + action + "'");
     if (args.size() > maxArgs) return usage("too many arguments for '" + action + "'");
     if ((dword || binary) && action != "set") return usage("--dword and --binary belong to 'set'");
@@ -365,28 +379,25 @@ int runReg(int argc, char** argv) {
     if (action == "get") {
         const std::string& name = args[1];
         switch (store.valueType(key->root, key->path, name)) {
-        case RegType::String:
-            std::cout << store.readString(key->root, key->path, name).value_or("") << "\n";
-            return 0;
-        case RegType::DWord:
-            std::cout << store.readDWord(key->root, key->path, name).value_or(0) << "\n";
-            return 0;
-        case RegType::Binary: {
-            const auto v = store.readBinary(key->root, key->path, name).value_or(std::vector<std::uint8_t>{});
-            std::cout << hexBytes(std::string(v.begin(), v.end())) << "\n";
-            return 0;
-        }
-        case RegType::None:
-            break;
+            case RegType::String:
+                std::cout << store.readString(key->root, key->path, name).value_or("") << "\n";
+                return 0;
+            case RegType::DWord: std::cout << store.readDWord(key->root, key->path, name).value_or(0) << "\n"; return 0;
+            case RegType::Binary: {
+                const auto v = store.readBinary(key->root, key->path, name).value_or(std::vector<std::uint8_t>{});
+                std::cout << hexBytes(std::string(v.begin(), v.end())) << "\n";
+                return 0;
+            }
+            case RegType::None: break;
         }
         return notFound("no value '" + name + "' in " + full);
     }
 
     if (action == "set") {
         const std::string& name = args[1];
-        bool ok = number   ? store.writeDWord(key->root, key->path, name, *number)
-                  : bytes  ? store.writeBinary(key->root, key->path, name, *bytes)
-                           : store.writeString(key->root, key->path, name, args[2]);
+        bool ok = number  ? store.writeDWord(key->root, key->path, name, *number)
+                  : bytes ? store.writeBinary(key->root, key->path, name, *bytes)
+                          : store.writeString(key->root, key->path, name, args[2]);
         return ok ? 0 : failure("could not write to the settings store " + store.path());
     }
 

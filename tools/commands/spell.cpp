@@ -111,9 +111,8 @@ struct Alias {
     const char* file;
 };
 constexpr Alias kAliases[] = {
-    {"en_us", "American.qxm"}, {"en-us", "American.qxm"},  {"en", "American.qxm"},
-    {"american", "American.qxm"}, {"english", "American.qxm"}, {"en_gb", "British.qxm"},
-    {"en-gb", "British.qxm"},  {"british", "British.qxm"},
+    {"en_us", "American.qxm"},   {"en-us", "American.qxm"}, {"en", "American.qxm"},   {"american", "American.qxm"},
+    {"english", "American.qxm"}, {"en_gb", "British.qxm"},  {"en-gb", "British.qxm"}, {"british", "British.qxm"},
 };
 
 // "en_US.UTF-8" and "en_US.utf8" name the same dictionary as "en_US".
@@ -269,9 +268,9 @@ int runPipe(TOrthexSpell3Base& engine, const Options& o) {
     TTextPieceReader reader(STDIN_FILENO);
     TTextPiece piece;
     while (reader.Next(piece) && !cli::outputFailed()) {
-        if (piece.SkippedChars > 0) warn("line " + std::to_string(piece.Line) + ": a run of more than " +
-                                         std::to_string(TTextPieceReader::kMaxPiece) +
-                                         " bytes without a break is no word; left out");
+        if (piece.SkippedChars > 0)
+            warn("line " + std::to_string(piece.Line) + ": a run of more than " +
+                 std::to_string(TTextPieceReader::kMaxPiece) + " bytes without a break is no word; left out");
         pipe.Feed(piece);
     }
     if (reader.Error() != 0) {
@@ -339,8 +338,7 @@ int run(int argc, char** argv) {
             if (!value(o.dictionaries) || o.dictionaries.empty())
                 return cli::usageError("spell", "-d needs dictionary names");
         } else if (a.rfind("-p", 0) == 0) {
-            if (!value(o.personal) || o.personal.empty())
-                return cli::usageError("spell", "-p needs a file");
+            if (!value(o.personal) || o.personal.empty()) return cli::usageError("spell", "-p needs a file");
         } else if (a.rfind("--encoding=", 0) == 0 || a == "--encoding" || a.rfind("-i", 0) == 0) {
             std::string encoding;
             if (a.rfind("--encoding=", 0) == 0)
@@ -407,13 +405,11 @@ int run(int argc, char** argv) {
     }
     const TMainDictionary* primary = engine.MainDictionarySet().Primary();
     if (!primary) {
-        warn("no main dictionary could be opened (configured: " +
-             [&] {
-                 std::string list;
-                 for (const auto& n : engine.Config().MainDictionaries()) list += (list.empty() ? "" : ", ") + n;
-                 return list.empty() ? std::string("none") : list;
-             }() +
-             ")");
+        warn("no main dictionary could be opened (configured: " + [&] {
+            std::string list;
+            for (const auto& n : engine.Config().MainDictionaries()) list += (list.empty() ? "" : ", ") + n;
+            return list.empty() ? std::string("none") : list;
+        }() + ")");
         return cli::kExitError;
     }
     if (damagedDictionary(engine)) return cli::kExitError;

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "definitions/SennicDatabase.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Paths.h"
-#include "definitions/SennicDatabase.h"
 #include "thesaurus/ThesaurusFile.h"
 #include "thesaurus/ThesaurusLookup.h"
 #include "tools/Command.h"

@@ -60,8 +60,9 @@ TEST_F(CompileSpellingData, MainDictionaryAndDefaultAutoCorrectList) {
     // "dependant" is one too, but the common-word list holds it.
     writeFile(dir / "large.txt", "caf\xC3\xA9\ndependant\ndiaster\ndisaster\nreceive\nthe\nthe\nwhere\n");
     writeFile(dir / "common.txt", "dependant\nthe\n");
-    writeFile(dir / "pairs.tsv", "# comment\ndiaster\tdisaster\ndependant\tdependent\nteh\tthe\nrecieve\treceive\n"
-                                 "wher\twhere, were\n");
+    writeFile(dir / "pairs.tsv",
+              "# comment\ndiaster\tdisaster\ndependant\tdependent\nteh\tthe\nrecieve\treceive\n"
+              "wher\twhere, were\n");
     writeFile(dir / "abbreviations.txt", "# comment\ne.g.\n");
     ASSERT_EQ(run("compile-main large.txt app/American.qxm --title Test --langid 1033 --accent-free "
                   "--add-words abbreviations.txt --misspellings pairs.tsv --common common.txt"),

@@ -30,25 +30,25 @@ protected:
         ASSERT_TRUE(fs::exists(scrivona_)) << scrivona_;
         const fs::path wn = dir_ / "wordnet";
         writeBytes(wn / "data.noun", std::string(kHeader) +
-                                        "00001000 05 n 02 dog 0 domestic_dog 0 001 @ 00001100 n 0000 | a member of "
-                                        "the genus Canis; \"the dog barked\"\n"
-                                        "00001100 05 n 01 canine 0 001 ~ 00001000 n 0000 | a mammal with long jaws\n"
-                                        "00001200 05 n 01 New_York 0 000 | the largest city\n"
-                                        "00001300 05 n 01 Dog 0 000 | a faint constellation\n");
+                                         "00001000 05 n 02 dog 0 domestic_dog 0 001 @ 00001100 n 0000 | a member of "
+                                         "the genus Canis; \"the dog barked\"\n"
+                                         "00001100 05 n 01 canine 0 001 ~ 00001000 n 0000 | a mammal with long jaws\n"
+                                         "00001200 05 n 01 New_York 0 000 | the largest city\n"
+                                         "00001300 05 n 01 Dog 0 000 | a faint constellation\n");
         writeBytes(wn / "data.verb", std::string(kHeader) +
-                                        "00002000 38 v 02 walk 0 take_the_air 0 001 @ 00002100 v 0000 01 + 01 00 | "
-                                        "use one's feet to advance\n"
-                                        "00002100 38 v 02 travel 0 go 0 000 01 + 01 00 | change location\n");
+                                         "00002000 38 v 02 walk 0 take_the_air 0 001 @ 00002100 v 0000 01 + 01 00 | "
+                                         "use one's feet to advance\n"
+                                         "00002100 38 v 02 travel 0 go 0 000 01 + 01 00 | change location\n");
         writeBytes(wn / "data.adj", std::string(kHeader) +
-                                       "00003000 00 a 01 happy 0 001 ! 00003100 a 0101 | enjoying joy\n"
-                                       "00003100 00 a 01 sad 0 001 ! 00003000 a 0101 | unhappy\n");
+                                        "00003000 00 a 01 happy 0 001 ! 00003100 a 0101 | enjoying joy\n"
+                                        "00003100 00 a 01 sad 0 001 ! 00003000 a 0101 | unhappy\n");
         writeBytes(wn / "data.adv", kHeader);
         writeBytes(wn / "index.noun", std::string(kHeader) +
-                                         "canine n 1 1 ~ 1 0 00001100\ndog n 2 1 @ 2 0 00001000 00001300\n"
-                                         "domestic_dog n 1 1 @ 1 0 00001000\nnew_york n 1 0 1 0 00001200\n");
+                                          "canine n 1 1 ~ 1 0 00001100\ndog n 2 1 @ 2 0 00001000 00001300\n"
+                                          "domestic_dog n 1 1 @ 1 0 00001000\nnew_york n 1 0 1 0 00001200\n");
         writeBytes(wn / "index.verb", std::string(kHeader) +
-                                         "go v 1 0 1 0 00002100\ntake_the_air v 1 1 @ 1 0 00002000\n"
-                                         "travel v 1 0 1 0 00002100\nwalk v 1 1 @ 1 0 00002000\n");
+                                          "go v 1 0 1 0 00002100\ntake_the_air v 1 1 @ 1 0 00002000\n"
+                                          "travel v 1 0 1 0 00002100\nwalk v 1 1 @ 1 0 00002000\n");
         writeBytes(wn / "index.adj", std::string(kHeader) + "happy a 1 1 ! 1 0 00003000\nsad a 1 1 ! 1 0 00003100\n");
         writeBytes(wn / "index.adv", kHeader);
         writeBytes(wn / "noun.exc", "");
@@ -57,8 +57,8 @@ protected:
     }
 
     int run(const std::string& args) {
-        const std::string cmd = "cd '" + dir_.string() + "' && '" + scrivona_.string() + "' " + args +
-                                " </dev/null >out.txt 2>err.txt";
+        const std::string cmd =
+            "cd '" + dir_.string() + "' && '" + scrivona_.string() + "' " + args + " </dev/null >out.txt 2>err.txt";
         const int status = std::system(cmd.c_str());
         out_ = readBytes(dir_ / "out.txt");
         err_ = readBytes(dir_ / "err.txt");
@@ -134,7 +134,8 @@ TEST_F(DefineCommand, JsonAndNearbyWords) {
     EXPECT_EQ(define("dog --json --relation \"Type of\""), 0);
     EXPECT_NE(out_.find("\"gloss\": \"a member of the genus Canis; \\\"the dog barked\\\"\"}"), std::string::npos)
         << out_;
-    EXPECT_NE(out_.find(", \"relation\": {\"name\": \"Type of\", \"words\": [\"canine\"]}}"), std::string::npos) << out_;
+    EXPECT_NE(out_.find(", \"relation\": {\"name\": \"Type of\", \"words\": [\"canine\"]}}"), std::string::npos)
+        << out_;
 
     // "Did you mean" comes from the suite's spelling engine, when the program
     // folder has its main dictionary: the suggestions the database holds.

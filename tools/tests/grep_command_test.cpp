@@ -35,8 +35,8 @@ protected:
 
     // Runs `scrivona grep ARGS` in the temporary folder.
     int grep(const std::string& args, const std::string& input = "/dev/null") {
-        const std::string cmd = "cd '" + dir_.string() + "' && '" + scrivona_.string() + "' grep " + args +
-                                " <" + input + " >out.txt 2>err.txt";
+        const std::string cmd = "cd '" + dir_.string() + "' && '" + scrivona_.string() + "' grep " + args + " <" +
+                                input + " >out.txt 2>err.txt";
         const int status = std::system(cmd.c_str());
         out_ = readBytes(dir_ / "out.txt");
         err_ = readBytes(dir_ / "err.txt");
@@ -66,7 +66,7 @@ TEST_F(GrepCommand, OptionsAndSingleFiles) {
         const char* out;
     };
     const Case cases[] = {
-        {"-n BETA tree/a.txt", 1, ""},                    // case sensitive without -i
+        {"-n BETA tree/a.txt", 1, ""},                   // case sensitive without -i
         {"-n -E '^g.mma$' tree/a.txt", 0, "3:gamma\n"},  // last line without a line end
         {"-F 'g.mma' tree/a.txt", 1, ""},                // plain with -F
         {"-w bet tree/a.txt", 1, ""},
@@ -126,17 +126,17 @@ TEST_F(GrepCommand, ErrorsGiveStatusTwo) {
 TEST_F(GrepCommand, AgreesWithGnuGrep) {
     if (std::system("grep --version 2>/dev/null | grep -q GNU") != 0) GTEST_SKIP() << "GNU grep is not installed";
     writeBytes(dir_ / "g/a.txt",
-              "foo_bar foo\nfoo1 x\n(foo) bar\nabc\naXc\na\xC3\xA9c\nstd::vector<int> v;\nhello world\n"
-              "HELLO there\nna\xC3\xAFve caf\xC3\xA9\n\nend\n");
+               "foo_bar foo\nfoo1 x\n(foo) bar\nabc\naXc\na\xC3\xA9c\nstd::vector<int> v;\nhello world\n"
+               "HELLO there\nna\xC3\xAFve caf\xC3\xA9\n\nend\n");
     writeBytes(dir_ / "g/b.txt", "one\ntwo foo\n");
     writeBytes(dir_ / "g/d/c.c", "foo in c\n");
     writeBytes(dir_ / "g/d/s/h.h", "foo in h\n");
     const char* cases[] = {
-        "-w foo a.txt",             // "_" and digits are word characters
-        "-E 'a|b' a.txt",           // alternation, repetition and \b are operators
+        "-w foo a.txt",    // "_" and digits are word characters
+        "-E 'a|b' a.txt",  // alternation, repetition and \b are operators
         "-E 'fo+' a.txt",
         "-E '\\bfoo\\b' a.txt",
-        "'a.c' a.txt",              // "." is one character of UTF-8 text
+        "'a.c' a.txt",  // "." is one character of UTF-8 text
         "-o 'a.c' a.txt",
         "-x 'a.c' a.txt",
         "-v foo a.txt",

@@ -59,10 +59,11 @@ TEST_F(HighlightCommand, WritesAStandaloneHtmlPageWithTheStyleTable) {
     EXPECT_EQ(out_.rfind("<!DOCTYPE html>", 0), 0u);
     EXPECT_NE(out_.find("<title>a.c</title>"), std::string::npos);
     EXPECT_NE(out_.find(".tcomment { color: #000080; font-style: italic; }"), std::string::npos);
-    EXPECT_NE(out_.find("<span class=\"tresword\">int</span> x = 1; <span class=\"tcomment\">/* &lt;c&gt; */</span>\n"
-                        "<span class=\"tresword\">char</span> *s = <span class=\"tstring\">&quot;a&amp;b&quot;</span>;\n"
-                        "</pre>"),
-              std::string::npos)
+    EXPECT_NE(
+        out_.find("<span class=\"tresword\">int</span> x = 1; <span class=\"tcomment\">/* &lt;c&gt; */</span>\n"
+                  "<span class=\"tresword\">char</span> *s = <span class=\"tstring\">&quot;a&amp;b&quot;</span>;\n"
+                  "</pre>"),
+        std::string::npos)
         << out_;
     // Without --format, output that is not a terminal gets HTML.
     ASSERT_EQ(run("a.c"), 0);
@@ -115,8 +116,9 @@ TEST_F(HighlightCommand, ReportsErrors) {
     EXPECT_NE(out_.find("Usage: scrivona highlight FILE"), std::string::npos);
 
     fs::create_directories(dir_ / "syntax");
-    writeFile(dir_ / "syntax/bad.xs", "//Language: Bad\n//Filter: *.c\n//File description: broken\nstate main\n"
-                                      "  tstring ~(~\n");
+    writeFile(dir_ / "syntax/bad.xs",
+              "//Language: Bad\n//Filter: *.c\n//File description: broken\nstate main\n"
+              "  tstring ~(~\n");
     EXPECT_EQ(run("a.c --syntax syntax"), 1);
     EXPECT_NE(err_.find("syntax/bad.xs:5: missing \")\""), std::string::npos) << err_;
 }

@@ -64,8 +64,8 @@ TEST(IspellClient, EmacsFlagsMisspellingsAndOffersTheFirstSuggestion) {
     const std::string env = "HOME='" + (dir / "home").string() + "' XDG_DATA_HOME='" + (dir / "home/data").string() +
                             "' XDG_CONFIG_HOME='" + (dir / "home/config").string() + "' SCRIVONA_REGISTRY='" +
                             (dir / "home/registry.db").string() + "'";
-    const std::string cmd = "cd '" + dir.string() + "' && " + env +
-                            " timeout 120 emacs --batch -Q -l client.el >out.txt 2>err.txt";
+    const std::string cmd =
+        "cd '" + dir.string() + "' && " + env + " timeout 120 emacs --batch -Q -l client.el >out.txt 2>err.txt";
     const int status = std::system(cmd.c_str());
     const std::string out = readBytes(dir / "out.txt");
     const std::string err = readBytes(dir / "err.txt");

@@ -1,9 +1,9 @@
 // `scrivona reg` end to end: runs the built command against a temporary store.
 #include <gtest/gtest.h>
 
-#include "platform/core/SettingsStore.h"
 #include <sys/wait.h>
 #include <unistd.h>
+#include "platform/core/SettingsStore.h"
 
 #include <algorithm>
 #include <cstdio>

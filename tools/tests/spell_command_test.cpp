@@ -8,12 +8,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "testing/TempFiles.h"
 
@@ -238,7 +238,8 @@ TEST_F(SpellCommand, HostileInputGivesAnAnswer) {
     writeBytes(dir_ / "long.txt", line);
     EXPECT_EQ(run("spell -l long.txt"), 1);
     EXPECT_EQ(out_, "dgo\nwrld\n" + std::string(100000, 'y') + "\n");
-    EXPECT_EQ(err_, "scrivona spell: long.txt:1: a run of more than 1048576 bytes without a break is no word; left out\n");
+    EXPECT_EQ(err_,
+              "scrivona spell: long.txt:1: a run of more than 1048576 bytes without a break is no word; left out\n");
 
     ASSERT_EQ(run("spell -a", "!\n" + line), 0);
     const std::size_t wrld = line.find("wrld");

@@ -145,9 +145,7 @@ std::string* TDictionaryCollectionItem::field(std::string_view name) {
     return nullptr;
 }
 
-std::string* TDictionaryCollection::field(std::string_view name) {
-    return name == "Version" ? &Version : nullptr;
-}
+std::string* TDictionaryCollection::field(std::string_view name) { return name == "Version" ? &Version : nullptr; }
 
 void TDictionaryCollection::ReadFromXML(std::string_view document) {
     Items.clear();

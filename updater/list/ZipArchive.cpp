@@ -27,9 +27,7 @@ std::string quoted(std::string_view name) {
     return s + "\"";
 }
 
-std::string megabytes(std::uint64_t bytes) {
-    return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MB";
-}
+std::string megabytes(std::uint64_t bytes) { return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MB"; }
 
 std::time_t toTime(const tm_unz& t) {
     std::tm tm{};
@@ -109,8 +107,8 @@ bool readArchive(unzFile uf, const ExtractLimits& limits, ZipSink& sink, std::st
         if (unzGetCurrentFileInfo64(uf, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
             return damaged("its directory cannot be read.");
         std::vector<char> nameBuf(info.size_filename + 1, '\0');
-        if (unzGetCurrentFileInfo64(uf, &info, nameBuf.data(), static_cast<uLong>(nameBuf.size()), nullptr, 0,
-                                    nullptr, 0) != UNZ_OK)
+        if (unzGetCurrentFileInfo64(uf, &info, nameBuf.data(), static_cast<uLong>(nameBuf.size()), nullptr, 0, nullptr,
+                                    0) != UNZ_OK)
             return damaged("its directory cannot be read.");
 
         ZipMember member;
@@ -132,8 +130,7 @@ bool readArchive(unzFile uf, const ExtractLimits& limits, ZipSink& sink, std::st
                         megabytes(limits.maxMemberSize) + ".";
                 return false;
             }
-            if (unzOpenCurrentFile(uf) != UNZ_OK)
-                return damaged(quoted(member.rawName) + " cannot be unpacked.");
+            if (unzOpenCurrentFile(uf) != UNZ_OK) return damaged(quoted(member.rawName) + " cannot be unpacked.");
             if (!sink.beginMember(member, error)) return false;
             std::uint64_t got = 0;
             uLong crc = crc32(0, nullptr, 0);

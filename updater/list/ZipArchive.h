@@ -23,11 +23,11 @@ struct ExtractLimits {
 
 // One member of an archive.
 struct ZipMember {
-    std::string rawName;           // the name as stored in the archive
-    std::string flatName;          // its file name without folders; empty when skipped
-    bool isFolder = false;         // a folder entry ("name/"), which holds no data
+    std::string rawName;    // the name as stored in the archive
+    std::string flatName;   // its file name without folders; empty when skipped
+    bool isFolder = false;  // a folder entry ("name/"), which holds no data
     std::uint64_t declaredSize = 0;
-    std::time_t modified = -1;     // the stored modification time, -1 when unknown
+    std::time_t modified = -1;  // the stored modification time, -1 when unknown
 };
 
 // The bare file name a member extracts to: the text after the last "/" or
@@ -61,9 +61,9 @@ bool readZipMemory(std::string_view bytes, const ExtractLimits& limits, ZipSink&
 // The outcome of installArchive.
 struct InstallReport {
     bool ok = false;
-    std::string error;                  // the reason, when !ok
-    std::vector<std::string> installed; // flat names now in the folder, in archive order
-    std::vector<std::string> skipped;   // raw names left out for their unsafe names
+    std::string error;                   // the reason, when !ok
+    std::vector<std::string> installed;  // flat names now in the folder, in archive order
+    std::vector<std::string> skipped;    // raw names left out for their unsafe names
 };
 
 // Extracts the archive at `zipPath` into `folder` without the archive's
@@ -72,8 +72,7 @@ struct InstallReport {
 // the target first, and only a complete, checked extraction is moved into
 // place: a damaged archive changes nothing in `folder`. Extracted files are
 // created readable and writable, never executable.
-InstallReport installArchive(const std::string& zipPath, const std::string& folder,
-                             const ExtractLimits& limits = {});
+InstallReport installArchive(const std::string& zipPath, const std::string& folder, const ExtractLimits& limits = {});
 
 // Writes a zip archive (deflated members). Used to publish dictionaries.
 class ZipWriter {

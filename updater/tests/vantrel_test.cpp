@@ -26,9 +26,9 @@
 #include <gtest/gtest.h>
 
 #include "TestHttpServer.h"
+#include "updater/VantrelWizard.h"
 #include "updater/list/DictionaryList.h"
 #include "updater/list/ZipArchive.h"
-#include "updater/VantrelWizard.h"
 
 // Readable failure messages.
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -153,7 +153,8 @@ protected:
         next(w);
         ASSERT_EQ(w.currentId(), W::wmiwpProxySettings);
         next(w);
-        ASSERT_TRUE(waitFor([&] { return w.currentId() == W::wmiwpDictionaries || w.currentId() == W::wmiwpFinished; }));
+        ASSERT_TRUE(
+            waitFor([&] { return w.currentId() == W::wmiwpDictionaries || w.currentId() == W::wmiwpFinished; }));
     }
 
     static void tick(W& w, const QStringList& names) {
@@ -305,7 +306,8 @@ TEST_F(VantrelTest, AFailedArchiveEndsOnFinishedAndKeepsWhatWasInstalled) {
         SCOPED_TRACE(tc.what);
         serveList({"Good", "Zbad"});
         server.route("/dl/dic/Good.zip", zipResponse({{"Good.qxm", "good words"}}));
-        server.route("/dl/dic/Zbad.zip", tc.response ? *tc.response : TestResponse{404, "Not Found", "text/html", "", 0, 0, true});
+        server.route("/dl/dic/Zbad.zip",
+                     tc.response ? *tc.response : TestResponse{404, "Not Found", "text/html", "", 0, 0, true});
         QDir(installDir).removeRecursively();
 
         W w(installDir);
@@ -340,7 +342,9 @@ TEST_F(VantrelTest, ListFailuresEndOnFinished) {
         TestHttpServer local;
         ASSERT_TRUE(local.listen());
         qputenv("SCRIVONA_DOWNLOAD_SERVER", local.base().toUtf8());
-        if (tc.serve) local.route("/dl/dic/dictionaries.xml", TestResponse{200, "OK", "text/xml", "<Dictionary-list/>", 0, 0, true});
+        if (tc.serve)
+            local.route("/dl/dic/dictionaries.xml",
+                        TestResponse{200, "OK", "text/xml", "<Dictionary-list/>", 0, 0, true});
 
         W w(installDir);
         w.show();
@@ -365,7 +369,8 @@ TEST_F(VantrelTest, ListFailuresEndOnFinished) {
 }
 
 TEST_F(VantrelTest, AnEmptyListSaysSo) {
-    server.route("/dl/dic/dictionaries.xml", TestResponse{200, "OK", "text/xml", "<Dictionary-list></Dictionary-list>", 0, 0, true});
+    server.route("/dl/dic/dictionaries.xml",
+                 TestResponse{200, "OK", "text/xml", "<Dictionary-list></Dictionary-list>", 0, 0, true});
     W w(installDir);
     toDictionaries(w);
     ASSERT_EQ(w.currentId(), W::wmiwpDictionaries);

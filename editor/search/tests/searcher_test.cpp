@@ -23,8 +23,8 @@ constexpr Flags reCase{true, true};
 constexpr Flags word{false, false, true};
 
 // Every report as "line:first-last", space-separated, in order.
-std::string search(TSearcher& s, const std::string& pattern, Flags f, const std::string& text,
-                   bool prefilter = true, std::vector<std::string>* lines = nullptr) {
+std::string search(TSearcher& s, const std::string& pattern, Flags f, const std::string& text, bool prefilter = true,
+                   std::vector<std::string>* lines = nullptr) {
     s.Reset();
     s.Stream().Clear();
     s.Stream().Write(text);
@@ -66,74 +66,59 @@ TEST_P(SearchCases, ReportsEveryMatch) {
     EXPECT_EQ(search(c.pattern, c.flags, c.text), c.expected) << "pattern '" << c.pattern << "'";
 }
 
-INSTANTIATE_TEST_SUITE_P(Literals, SearchCases, ::testing::Values(
-    Case{"a", plain, "banana", "1:2-2 1:4-4 1:6-6"},
-    Case{"aa", plain, "aaaa", "1:1-2 1:2-3 1:3-4"},
-    Case{"ana", plain, "xx\nbanana", "2:2-4 2:4-6"},
-    Case{"a.c", plain, "abc\na.c", "2:1-3"},
-    Case{"a.c", re, "abc\na.c", "1:1-3 2:1-3"},
-    Case{"a\\.c", re, "abc\na.c", "2:1-3"},
-    Case{"[a]", plain, "a [a]", "1:3-5"},
-    Case{"^a$", plain, "^a$ a", "1:1-3"},
-    Case{"ABC", plain, "xabcx ABC", "1:2-4 1:7-9"},
-    Case{"ABC", reCase, "xabcx ABC", "1:7-9"},
-    Case{"a:", re, "a: b:", "1:1-2"},
-    Case{"", plain, "anything", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Literals, SearchCases,
+    ::testing::Values(Case{"a", plain, "banana", "1:2-2 1:4-4 1:6-6"}, Case{"aa", plain, "aaaa", "1:1-2 1:2-3 1:3-4"},
+                      Case{"ana", plain, "xx\nbanana", "2:2-4 2:4-6"}, Case{"a.c", plain, "abc\na.c", "2:1-3"},
+                      Case{"a.c", re, "abc\na.c", "1:1-3 2:1-3"}, Case{"a\\.c", re, "abc\na.c", "2:1-3"},
+                      Case{"[a]", plain, "a [a]", "1:3-5"}, Case{"^a$", plain, "^a$ a", "1:1-3"},
+                      Case{"ABC", plain, "xabcx ABC", "1:2-4 1:7-9"}, Case{"ABC", reCase, "xabcx ABC", "1:7-9"},
+                      Case{"a:", re, "a: b:", "1:1-2"}, Case{"", plain, "anything", ""}));
 
-INSTANTIATE_TEST_SUITE_P(Classes, SearchCases, ::testing::Values(
-    Case{"[a-z]", reCase, "A1b", "1:3-3"},
-    Case{"[A-Z]", re, "a1B", "1:1-1 1:3-3"},
-    Case{"[-a]", re, "x-a", "1:2-2 1:3-3"},
-    Case{"[a-]", re, "x-a", "1:2-2 1:3-3"},
-    Case{"[xa-c]", reCase, "xbdcX", "1:1-1 1:2-2 1:4-4"},
-    Case{"[a-c0-2]", re, "d1c3", "1:2-2 1:3-3"},
-    Case{"[^a-z]", reCase, "a^B1", "1:3-3 1:4-4"},
-    Case{"[^abc]", re, "abcd^", "1:4-4"},
-    Case{"[^-a]", re, "-ab", "1:3-3"},
-    Case{"[^]", re, "^a", "1:2-2"},
-    Case{"[]", re, "[]", ""},
-    Case{"[z-a]", re, "az", ""},
-    Case{"[\\]", re, "a\\", "1:2-2"},
-    Case{"[\t ]x", re, "a\tx x", "1:2-3 1:4-5"},
-    Case{"b[aeiou]d", re, "bad bed bxd", "1:1-3 1:5-7"}));
+INSTANTIATE_TEST_SUITE_P(
+    Classes, SearchCases,
+    ::testing::Values(Case{"[a-z]", reCase, "A1b", "1:3-3"}, Case{"[A-Z]", re, "a1B", "1:1-1 1:3-3"},
+                      Case{"[-a]", re, "x-a", "1:2-2 1:3-3"}, Case{"[a-]", re, "x-a", "1:2-2 1:3-3"},
+                      Case{"[xa-c]", reCase, "xbdcX", "1:1-1 1:2-2 1:4-4"}, Case{"[a-c0-2]", re, "d1c3", "1:2-2 1:3-3"},
+                      Case{"[^a-z]", reCase, "a^B1", "1:3-3 1:4-4"}, Case{"[^abc]", re, "abcd^", "1:4-4"},
+                      Case{"[^-a]", re, "-ab", "1:3-3"}, Case{"[^]", re, "^a", "1:2-2"}, Case{"[]", re, "[]", ""},
+                      Case{"[z-a]", re, "az", ""}, Case{"[\\]", re, "a\\", "1:2-2"},
+                      Case{"[\t ]x", re, "a\tx x", "1:2-3 1:4-5"},
+                      Case{"b[aeiou]d", re, "bad bed bxd", "1:1-3 1:5-7"}));
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SearchCases, ::testing::Values(
-    Case{":d:d", re, "x42y", "1:2-3"},
-    Case{":n", re, "ab!", "1:1-1 1:2-2 1:3-3"},
-    Case{":N", re, "123", ""},
-    Case{":a:A", re, "a1bc", "1:3-4"},
-    Case{":a", re, "\xE9!", "1:1-1"},  // a letter of the code page
-    Case{": ", re, "a b,1\x01", "1:4-4 1:5-5 1:6-6"},
-    Case{"x.", re, "x", ""},
-    Case{".", re, std::string("a\0b", 3), "1:1-1 1:2-2 1:3-3"}));
+INSTANTIATE_TEST_SUITE_P(Kinds, SearchCases,
+                         ::testing::Values(Case{":d:d", re, "x42y", "1:2-3"},
+                                           Case{":n", re, "ab!", "1:1-1 1:2-2 1:3-3"}, Case{":N", re, "123", ""},
+                                           Case{":a:A", re, "a1bc", "1:3-4"},
+                                           Case{":a", re, "\xE9!", "1:1-1"},  // a letter of the code page
+                                           Case{": ", re, "a b,1\x01", "1:4-4 1:5-5 1:6-6"}, Case{"x.", re, "x", ""},
+                                           Case{".", re, std::string("a\0b", 3), "1:1-1 1:2-2 1:3-3"}));
 
-INSTANTIATE_TEST_SUITE_P(Anchors, SearchCases, ::testing::Values(
-    Case{"abc$", re, "xabc\nabc \nabc\r\nabc", "1:2-4 3:1-3 4:1-3"},
-    Case{"abc$x", re, "abc\nabcx", ""},
-    Case{"^ab", re, "ab ab\n ab\nab", "1:1-2 3:1-2"},
-    Case{"^.", re, "xy\n\nz", "1:1-1 3:1-1"},
-    Case{"a^b", re, "ab a^b", ""},
-    Case{"^", re, "abc", ""},
-    Case{"$", re, "abc", ""},
-    Case{"^$", re, "\n\n", ""},
-    Case{"^abc$", re, "abc\nabcd\nxabc", "1:1-3"}));
+INSTANTIATE_TEST_SUITE_P(Anchors, SearchCases,
+                         ::testing::Values(Case{"abc$", re, "xabc\nabc \nabc\r\nabc", "1:2-4 3:1-3 4:1-3"},
+                                           Case{"abc$x", re, "abc\nabcx", ""},
+                                           Case{"^ab", re, "ab ab\n ab\nab", "1:1-2 3:1-2"},
+                                           Case{"^.", re, "xy\n\nz", "1:1-1 3:1-1"}, Case{"a^b", re, "ab a^b", ""},
+                                           Case{"^", re, "abc", ""}, Case{"$", re, "abc", ""},
+                                           Case{"^$", re, "\n\n", ""}, Case{"^abc$", re, "abc\nabcd\nxabc", "1:1-3"}));
 
-INSTANTIATE_TEST_SUITE_P(WholeWord, SearchCases, ::testing::Values(
-    Case{"cat", word, "a cat.", "1:3-5"},
-    Case{"cat", word, "cat5", "1:1-3"},
-    Case{"cat", word, "cats\nxcat\nCAT", "3:1-3"},
-    Case{"cat", word, "\xE9""cat", ""},  // a letter of the code page counts
-    Case{"ab", word, "abab ab", "1:6-7"}));
+INSTANTIATE_TEST_SUITE_P(WholeWord, SearchCases,
+                         ::testing::Values(Case{"cat", word, "a cat.", "1:3-5"}, Case{"cat", word, "cat5", "1:1-3"},
+                                           Case{"cat", word, "cats\nxcat\nCAT", "3:1-3"},
+                                           Case{"cat", word,
+                                                "\xE9"
+                                                "cat",
+                                                ""},  // a letter of the code page counts
+                                           Case{"ab", word, "abab ab", "1:6-7"}));
 
-INSTANTIATE_TEST_SUITE_P(LineEnds, SearchCases, ::testing::Values(
-    Case{"two", plain, "one\r\ntwo", "2:1-3"},
-    Case{"o", plain, "o\ro\no\r\n\r\no", "1:1-1 2:1-1 3:1-1 5:1-1"},
-    Case{"x", plain, "\r\r\nx\n", "3:1-1"},
-    Case{"x", plain, "", ""},
-    Case{"x", plain, "\n\n", ""},
-    Case{"b", plain, std::string("a\0b\nb", 5), "1:3-3 2:1-1"},
-    Case{"\xC9t\xE9", plain, "\xC9T\xC9 \xC9t\xE9", "1:5-7"},
-    Case{"a\nb", plain, "a\nb", ""}));
+INSTANTIATE_TEST_SUITE_P(LineEnds, SearchCases,
+                         ::testing::Values(Case{"two", plain, "one\r\ntwo", "2:1-3"},
+                                           Case{"o", plain, "o\ro\no\r\n\r\no", "1:1-1 2:1-1 3:1-1 5:1-1"},
+                                           Case{"x", plain, "\r\r\nx\n", "3:1-1"}, Case{"x", plain, "", ""},
+                                           Case{"x", plain, "\n\n", ""},
+                                           Case{"b", plain, std::string("a\0b\nb", 5), "1:3-3 2:1-1"},
+                                           Case{"\xC9t\xE9", plain, "\xC9T\xC9 \xC9t\xE9", "1:5-7"},
+                                           Case{"a\nb", plain, "a\nb", ""}));
 
 TEST(Searcher, ReportsTheLineAsComparedAndAsWritten) {
     TSearcher s;
@@ -269,8 +254,7 @@ TEST(Searcher, QuickScansAgreeWithTheElementWalk) {
             const std::string quick = search(s, pattern, f, text, true);
             ASSERT_EQ(quick, search(s, pattern, f, text, false)) << "pattern '" << pattern << "' text '" << text << "'";
             ++compiled;
-        } catch (const ESearchError&) {
-        }
+        } catch (const ESearchError&) {}
     }
     EXPECT_GT(compiled, 2000);
 }

@@ -75,10 +75,10 @@ THighlightingSchemes* BundledSchemes::schemes_ = nullptr;
 }  // namespace
 
 TEST_F(BundledSchemes, EveryLanguageIsThereCompilesAndUsesTheStyleNames) {
-    const std::vector<std::string> wanted = {"C", "C++", "C#", "Java", "JavaScript", "TypeScript", "JSON", "Python",
-                                             "Shell", "Perl", "Ruby", "PHP", "Go", "Rust", "SQL", "Pascal",
-                                             "Visual Basic", "HTML", "XML", "CSS", "Markdown", "INI", "YAML",
-                                             "Makefile", "CMake", "Diff", "LaTeX"};
+    const std::vector<std::string> wanted = {
+        "C",    "C++",  "C#",       "Java", "JavaScript", "TypeScript", "JSON",   "Python",       "Shell",
+        "Perl", "Ruby", "PHP",      "Go",   "Rust",       "SQL",        "Pascal", "Visual Basic", "HTML",
+        "XML",  "CSS",  "Markdown", "INI",  "YAML",       "Makefile",   "CMake",  "Diff",         "LaTeX"};
     std::map<std::string, int> byName;
     for (int i = 0; i < schemes_->Count(); ++i) byName[(*schemes_)[i].Name] = i;
     for (const std::string& name : wanted) EXPECT_TRUE(byName.count(name)) << name;

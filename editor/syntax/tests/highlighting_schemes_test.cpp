@@ -98,8 +98,8 @@ TEST_F(HighlightingSchemesTest, UnusedSyntaxDisablesSchemesByFileNameWithoutCase
     EXPECT_EQ(names, (std::vector<std::pair<std::string, int>>{{"C", 0}, {"C++", 1}, {"Text", 3}}));
     std::vector<std::string> filters{"first"};
     schemes.AllFilters(filters);
-    EXPECT_EQ(filters, (std::vector<std::string>{"first", "*.c;*.h", "*.cpp;*.h", "*.htm;*.html",
-                                                 "*.txt;*.text;Makefile"}));
+    EXPECT_EQ(filters,
+              (std::vector<std::string>{"first", "*.c;*.h", "*.cpp;*.h", "*.htm;*.html", "*.txt;*.text;Makefile"}));
     EXPECT_EQ(schemes.IndexOfEnabledPath((dir_ / "syntax/markup.xs").string()), -1);
     EXPECT_EQ(schemes.IndexOfEnabledPath((dir_ / "SYNTAX/CPP.XS").string()), 1);
     // Enabled again, the scheme is found again.

@@ -46,7 +46,10 @@ TEST(SyntaxPattern, MatchesTheLanguage) {
     } cases[] = {
         {"abc", "abcd", 3},
         {"abc", "abd", -1},
-        {"a.c", "a\xff" "c", 3},
+        {"a.c",
+         "a\xff"
+         "c",
+         3},
         {"[a-c_]+", "cab_x", 4},
         {"[^\"\\\\]*", "ab\\c", 2},
         {"[]a]+", "]a]b", 3},
@@ -206,7 +209,7 @@ TEST(HighlightedText, AnEditRehighlightsOnlyTheLinesWhoseStateChanged) {
     THighlightedText text(s);
     EXPECT_EQ(text.SetLines(lines), 100000u);
 
-    EXPECT_EQ(text.ReplaceLine(0, "iint x0 = y;"), 1u);      // one character, no comment opened
+    EXPECT_EQ(text.ReplaceLine(0, "iint x0 = y;"), 1u);        // one character, no comment opened
     EXPECT_EQ(text.ReplaceLine(0, "/*int x0 = y;"), 100000u);  // a comment opens: every line changes
     EXPECT_EQ(s.ClassNames()[text.Spans(99999)[0].Class], "tcomment");
     EXPECT_EQ(text.ReplaceLine(0, "/*int x0 = y;*/"), 100000u);  // ... and closes again

@@ -104,7 +104,8 @@ TEST_F(SyntaxHighlighterTest, ExportsHtmlAndRtf) {
     hl.SetScheme(schemePtr);
     QTemporaryDir dir;
     const QString html = dir.filePath("out.html"), rtf = dir.filePath("out.rtf");
-    ASSERT_TRUE(scrivona::ExportHighlighted("if \"<x>\"\n/* é */", hl, scrivona::syntax::TExportFormat::Html, html, "t"));
+    ASSERT_TRUE(
+        scrivona::ExportHighlighted("if \"<x>\"\n/* é */", hl, scrivona::syntax::TExportFormat::Html, html, "t"));
     ASSERT_TRUE(scrivona::ExportHighlighted("if \"{x}\"", hl, scrivona::syntax::TExportFormat::Rtf, rtf, "t"));
     QFile h(html), r(rtf);
     ASSERT_TRUE(h.open(QIODevice::ReadOnly));

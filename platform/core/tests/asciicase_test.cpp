@@ -24,9 +24,14 @@ TEST(AsciiCase, CompareOrdersAsStrcasecmpInTheCLocale) {
         const char* b;
         int sign;
     } cases[] = {
-        {"American.qxm", "american.QXM", 0}, {"a", "B", -1},   {"B", "a", 1},
-        {"abc", "ABCD", -1},                 {"", "", 0},      {"_", "a", -1},  // '_' (0x5F) below 'a', above 'A'
-        {"\xE9", "z", 1},                    {"Zebra", "apple", 1},
+        {"American.qxm", "american.QXM", 0},
+        {"a", "B", -1},
+        {"B", "a", 1},
+        {"abc", "ABCD", -1},
+        {"", "", 0},
+        {"_", "a", -1},  // '_' (0x5F) below 'a', above 'A'
+        {"\xE9", "z", 1},
+        {"Zebra", "apple", 1},
     };
     for (const auto& c : cases) {
         const int r = compareNoCase(c.a, c.b);

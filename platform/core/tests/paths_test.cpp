@@ -54,8 +54,8 @@ TEST(Paths, SharedInstallationsGetNoPerUserFiles) {
         bool shared;
     };
     const Case cases[] = {
-        {"/usr/bin", true}, {"/usr/local/bin", true}, {"/opt/scrivona", true}, {"/bin", true},
-        {own.string() + "/missing", true},
+        {"/usr/bin", true}, {"/usr/local/bin", true},          {"/opt/scrivona", true},
+        {"/bin", true},     {own.string() + "/missing", true},
     };
     for (const Case& c : cases) EXPECT_EQ(isSharedInstallation(c.folder), c.shared) << c.folder;
     // A folder another user owns is shared even when it can be written.

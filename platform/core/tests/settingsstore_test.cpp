@@ -180,8 +180,7 @@ TEST_F(SettingsStoreTest, FourProcessesWritingAtOnceLoseNothing) {
         if (pid == 0) {
             ::close(gate[1]);
             char c;
-            while (::read(gate[0], &c, 1) > 0) {
-            }  // released when the parent closes its end
+            while (::read(gate[0], &c, 1) > 0) {}  // released when the parent closes its end
             int failures = 0;
             SettingsStore s(path);
             if (!s.isOpen() || s.damagedCopy()) ::_exit(3);
@@ -354,9 +353,16 @@ TEST_F(SettingsStoreTest, RegIniFileUnparsableNumbersReadAsTheDefault) {
         const char* text;
         long long expected;  // with default 77
     } cases[] = {
-        {"42", 42},        {"-7", -7},  {"+8", 8},   {" 9 ", 9},
-        {"", 77},          {"abc", 77}, {"12x", 77}, {"1.5", 77},
-        {"-", 77},         {"0x10", 77},
+        {"42", 42},
+        {"-7", -7},
+        {"+8", 8},
+        {" 9 ", 9},
+        {"", 77},
+        {"abc", 77},
+        {"12x", 77},
+        {"1.5", 77},
+        {"-", 77},
+        {"0x10", 77},
         {"9223372036854775807", 9223372036854775807LL},
         {"9223372036854775808", 77},  // one past the largest
         {"99999999999999999999999", 77},

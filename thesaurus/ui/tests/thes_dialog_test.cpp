@@ -15,11 +15,11 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -230,10 +230,11 @@ TEST_F(ThesDialogTest, DoubleClickLooksUpOrReplacesAsSet) {
               "");
 
     thes.DoubleClickAction = TDialogDoubleClickAction::dcaReplace;
-    EXPECT_EQ(lookUp("happy", [&](TThesDialog& d) {
-                  doubleClick(d, "felicitous");
-                  EXPECT_TRUE(waitFor([&] { return !d.isVisible(); }));
-              }),
+    EXPECT_EQ(lookUp("happy",
+                     [&](TThesDialog& d) {
+                         doubleClick(d, "felicitous");
+                         EXPECT_TRUE(waitFor([&] { return !d.isVisible(); }));
+                     }),
               "felicitous");
 
     thes.DoubleClickAction = TDialogDoubleClickAction::dcaNone;

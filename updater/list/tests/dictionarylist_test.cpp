@@ -13,9 +13,7 @@ TDictionaryCollection read(std::string_view doc) {
     return c;
 }
 
-std::string entry(std::string_view name) {
-    return "<Dictionary><Name>" + std::string(name) + "</Name></Dictionary>";
-}
+std::string entry(std::string_view name) { return "<Dictionary><Name>" + std::string(name) + "</Name></Dictionary>"; }
 
 TEST(DictionaryList, ReadsEntriesInDocumentOrderWithFieldsInAnyOrder) {
     const auto c = read(
@@ -30,8 +28,8 @@ TEST(DictionaryList, ReadsEntriesInDocumentOrderWithFieldsInAnyOrder) {
         "  <Dictionary><Name>Afrikaans</Name><Unknown>x</Unknown><Filename>Afrikaans.qxm</Filename></Dictionary>\n"
         "</Dictionary-list>\n");
     ASSERT_EQ(c.Items.size(), 2u);
-    EXPECT_EQ(c.Items[0], (TDictionaryCollectionItem{"Zulu", "Zulu words", "Zulu.qxm", "http://h/dl/dic/Zulu.zip",
-                                                     "1.2 MB"}));
+    EXPECT_EQ(c.Items[0],
+              (TDictionaryCollectionItem{"Zulu", "Zulu words", "Zulu.qxm", "http://h/dl/dic/Zulu.zip", "1.2 MB"}));
     EXPECT_EQ(c.Items[1], (TDictionaryCollectionItem{"Afrikaans", "", "Afrikaans.qxm", "", ""}));
     EXPECT_EQ(c.Version, "2.1");
 }
@@ -41,17 +39,19 @@ TEST(DictionaryList, DecodesOnlyTwoDigitHexReferencesAndTrims) {
         const char* raw;
         std::string value;
     } cases[] = {
-        {"Fran&#xE7;ais", "Fran\xE7" "ais"},
+        {"Fran&#xE7;ais",
+         "Fran\xE7"
+         "ais"},
         {"&#x3c;b&#x3E;", "<b>"},
-        {"A &amp; B", "A &amp; B"},               // named entities stay
-        {"&#x041;", "&#x041;"},                   // more digits stay
-        {"&#65;", "&#65;"},                       // decimal references stay
+        {"A &amp; B", "A &amp; B"},  // named entities stay
+        {"&#x041;", "&#x041;"},      // more digits stay
+        {"&#65;", "&#65;"},          // decimal references stay
         {"&#xG1;", "&#xG1;"},
         {"&#x41", "&#x41"},
-        {"&#x26;#x41;", "&#x41;"},                // a decoded "&" starts no new reference...
-        {"&&#x23;x41;", "A"},                     // ...but one completed on its left, scanning from the end, does
-        {" \r\n\t Spaced out \n ", "Spaced out"}, // blanks and control characters at both ends
-        {"&#x20;x&#x09;", "x"},                   // trimmed after decoding
+        {"&#x26;#x41;", "&#x41;"},                 // a decoded "&" starts no new reference...
+        {"&&#x23;x41;", "A"},                      // ...but one completed on its left, scanning from the end, does
+        {" \r\n\t Spaced out \n ", "Spaced out"},  // blanks and control characters at both ends
+        {"&#x20;x&#x09;", "x"},                    // trimmed after decoding
         {"", ""},
         {"\n  \n", ""},
     };
@@ -105,8 +105,13 @@ TEST(DictionaryList, ReadingAgainReplacesTheContents) {
 TEST(DictionaryList, WrittenDocumentReadsBackExactly) {
     TDictionaryCollection c;
     c.Version = "3 & <more>";
-    c.Items.push_back({"Fran\xE7" "ais", "Line one\nline\x01two & <tags> &#x41;", "Fran\xE7" "ais.qxm",
-                       "http://127.0.0.1/dl/dic/Fran%C3%A7ais.zip?a=1&b=2", "12 KB"});
+    c.Items.push_back(
+        {"Fran\xE7"
+         "ais",
+         "Line one\nline\x01two & <tags> &#x41;",
+         "Fran\xE7"
+         "ais.qxm",
+         "http://127.0.0.1/dl/dic/Fran%C3%A7ais.zip?a=1&b=2", "12 KB"});
     c.Items.push_back({"</Dictionary>", "<Dictionary>", "</Name>", "", "&#x3C;"});
     const std::string xml = c.WriteToXML();
     for (const char ch : xml) EXPECT_LT(static_cast<unsigned char>(ch), 0x80u);

@@ -77,18 +77,19 @@ TEST(ZipArchive, InstallsFlatReplacingFilesAndKeepingTimes) {
     writeBytes(target + "/Kept.txt", "kept");
     const std::string a = std::string(200000, 'a') + "tail";
     makeZip(tmp.file("d.zip"), {{"dic/", ""},
-                            {"dic/en/Old.qxm", "new words"},
-                            {"dic/en/Big.qxm", a},
-                            {"../../escape.txt", "flat"},
-                            {"dic/..", "dots"},
-                            {"dic/en/", ""}});
+                                {"dic/en/Old.qxm", "new words"},
+                                {"dic/en/Big.qxm", a},
+                                {"../../escape.txt", "flat"},
+                                {"dic/..", "dots"},
+                                {"dic/en/", ""}});
 
     const InstallReport r = installArchive(tmp.file("d.zip"), target);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.installed, (std::vector<std::string>{"Old.qxm", "Big.qxm", "escape.txt"}));
     EXPECT_EQ(r.skipped, (std::vector<std::string>{"dic/.."}));
-    EXPECT_EQ(listing(target), (std::map<std::string, std::string>{
-                                   {"Old.qxm", "new words"}, {"Big.qxm", a}, {"escape.txt", "flat"}, {"Kept.txt", "kept"}}));
+    EXPECT_EQ(listing(target),
+              (std::map<std::string, std::string>{
+                  {"Old.qxm", "new words"}, {"Big.qxm", a}, {"escape.txt", "flat"}, {"Kept.txt", "kept"}}));
     EXPECT_EQ(mtime(target + "/Big.qxm"), kWhen);
     EXPECT_EQ(mtime(target + "/Old.qxm"), kWhen);
     struct stat st {};
@@ -99,7 +100,8 @@ TEST(ZipArchive, InstallsFlatReplacingFilesAndKeepingTimes) {
 
 TEST(ZipArchive, AFailedInstallChangesNothing) {
     TempFolder tmp;
-    const std::string good = makeZip(tmp.file("good.zip"), {{"One.qxm", "first file"}, {"Two.qxm", std::string(50000, 'z')}});
+    const std::string good =
+        makeZip(tmp.file("good.zip"), {{"One.qxm", "first file"}, {"Two.qxm", std::string(50000, 'z')}});
     const std::size_t dataAt = good.find("Two.qxm") + 7 + 4;  // inside the second member's deflated data
 
     std::string flipped = good;
