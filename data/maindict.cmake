@@ -18,12 +18,19 @@ foreach(f ${maindict_verbs})
                         "install the Debian package wordnet-base (apt-get install wordnet-base).")
   endif()
 endforeach()
+# How common each word is (American.frequency beside American.qxm, for the
+# order of suggestions) comes from the size lists of Debian's scowl package.
+set(SCRIVONA_SCOWL_DIR /usr/share/dict/scowl CACHE PATH "Folder of the SCOWL size lists (scowl)")
+if(NOT EXISTS ${SCRIVONA_SCOWL_DIR}/english-words.10)
+  message(FATAL_ERROR "The main dictionaries use the SCOWL size lists in ${SCRIVONA_SCOWL_DIR}, which are "
+                      "missing: install the Debian package scowl (apt-get install scowl).")
+endif()
 set(maindict_abbreviations ${CMAKE_CURRENT_LIST_DIR}/abbreviations-en.txt)
 
 set(maindict_misspellings ${CMAKE_SOURCE_DIR}/bench/data/common-misspellings.tsv)
 
-foreach(spec "American|american-english-large|wamerican-large|1033|American English|american-english|wamerican"
-             "British|british-english-large|wbritish-large|2057|British English|british-english|wbritish")
+foreach(spec "American|american-english-large|wamerican-large|1033|American English|american-english|wamerican|american"
+             "British|british-english-large|wbritish-large|2057|British English|british-english|wbritish|british")
   string(REPLACE "|" ";" spec "${spec}")
   list(GET spec 0 name)
   list(GET spec 1 list)
@@ -32,6 +39,7 @@ foreach(spec "American|american-english-large|wamerican-large|1033|American Engl
   list(GET spec 4 title)
   list(GET spec 5 commonlist)
   list(GET spec 6 commonpackage)
+  list(GET spec 7 variant)
   set(source ${SCRIVONA_WORDLIST_DIR}/${list})
   set(common ${SCRIVONA_WORDLIST_DIR}/${commonlist})
   foreach(need "${source}|${package}" "${common}|${commonpackage}")
@@ -44,11 +52,12 @@ foreach(spec "American|american-english-large|wamerican-large|1033|American Engl
     endif()
   endforeach()
   add_custom_command(
-    OUTPUT ${SCRIVONA_BIN_DIR}/${name}.qxm
+    OUTPUT ${SCRIVONA_BIN_DIR}/${name}.qxm ${SCRIVONA_BIN_DIR}/${name}.frequency
     COMMAND $<TARGET_FILE:scrivona> compile-main ${source} ${SCRIVONA_BIN_DIR}/${name}.qxm
             --title "${title}" --langid ${langid} --drop-possessives
             --misspellings ${maindict_misspellings} --common ${common}
             --accent-free --verbs ${SCRIVONA_WORDNET_DIR} --add-words ${maindict_abbreviations}
+            --frequency ${SCRIVONA_SCOWL_DIR} --frequency-variant ${variant}
     DEPENDS scrivona ${source} ${common} ${maindict_misspellings} ${maindict_verbs} ${maindict_abbreviations}
     COMMENT "Compiling ${name}.qxm from ${package}"
     VERBATIM)

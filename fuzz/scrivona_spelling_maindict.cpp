@@ -1,5 +1,7 @@
 // Feeds arbitrary bytes to the main-dictionary reader as a ".qxm" file: Open,
-// activation, exact lookups and the sound-alike enumeration must never read
+// activation, exact lookups (forwards and backwards, so that each resumes the
+// walk of the last), the sound-alike enumeration and the search for words a
+// few edits away must never read
 // outside the file, whatever its counts, links and offsets say.
 //
 // The last 48 bytes of the input lie in the table the reader ignores; they are
@@ -76,6 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::vector<std::string> matches;
             dict.CollectPhoneticMatches(w, coder, matches);
         }
+    }
+    for (auto it = words.rbegin(); it != words.rend(); ++it) dict.IsWord(*it);
+    for (const std::string& w : words) {
+        std::vector<std::string> matches;
+        dict.CollectWithinDistance(w, 2, matches);
     }
     dict.SetActive(false);
     dict.Open(path);  // again, from the inactive state

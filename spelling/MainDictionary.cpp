@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unordered_set>
@@ -144,7 +145,15 @@ bool TMainDictionary::activate() {
     return true;
 }
 
+void TMainDictionary::SetResumeLookups(bool value) {
+    resume_ = value;
+    lastWord_.clear();
+    lastSteps_.clear();
+}
+
 void TMainDictionary::deactivate() {
+    lastWord_.clear();
+    lastSteps_.clear();
     file_.close();
     active_ = false;
     childBlock_ = nullptr;
@@ -282,9 +291,26 @@ bool TMainDictionary::IsWord(std::string_view word) {
     if (word.empty()) return false;
     const FirstChar& first = firstChars_[static_cast<std::uint8_t>(word[0])];
     if (word.size() == 1) return first.isWord;
+    // Suggestion candidates come in runs sharing most of their letters: the
+    // walk resumes at the deepest child list the last word passed through
+    // within the prefix both share.
     ChildList list = first.children;
     std::size_t pos = 1;
+    if (resume_) {
+        std::size_t shared = 0;
+        const std::size_t most = std::min(word.size(), lastWord_.size());
+        while (shared < most && word[shared] == lastWord_[shared]) ++shared;
+        while (!lastSteps_.empty() && (lastSteps_.back().pos > shared || lastSteps_.back().pos >= word.size()))
+            lastSteps_.pop_back();
+        if (!lastSteps_.empty()) {
+            list = lastSteps_.back().list;
+            pos = lastSteps_.back().pos;
+            lastSteps_.pop_back();
+        }
+        lastWord_.assign(word.data(), word.size());
+    }
     for (;;) {
+        if (resume_) lastSteps_.push_back({pos, list});
         if (list.count == 0) return false;
         Node node;
         switch (findChild(list, static_cast<std::uint8_t>(word[pos]), node)) {
@@ -426,6 +452,146 @@ void TMainDictionary::CollectPhoneticMatches(std::string_view word, const TPhone
     Enumeration walk(*this, map, std::move(code), matches);
     std::memcpy(walk.buffer(), prefix.data(), start);
     walk.run(node, start);
+    if (walk.wasDamaged()) markDamaged();
+}
+
+// The search for words a few edits away: a depth-first walk of the whole
+// trie carrying one row of the edit-distance table (restricted
+// Damerau-Levenshtein) per path character.
+class TMainDictionary::DistanceWalk {
+public:
+    DistanceWalk(TMainDictionary& dict, std::string_view word, int maxDistance, std::vector<std::string>& matches)
+        : dict_(dict), max_(maxDistance), matches_(matches), cols_(word.size() + 1) {
+        const CodePage cp = dict.Charset();
+        for (int c = 0; c < 256; ++c) lower_[c] = cpLower(static_cast<unsigned char>(c), cp);
+        for (const char c : word) word_.push_back(static_cast<char>(lower_[static_cast<unsigned char>(c)]));
+        rows_.resize(cols_);
+        for (std::size_t j = 0; j < cols_; ++j) rows_[j] = static_cast<int>(j);
+        budget_ = dict.firsts_[qxm::kTableCount] + 256;
+        for (const std::string& m : matches_) known_.insert(cpLower(m, cp));
+    }
+
+    void run() {
+        for (int c = 1; c < 256; ++c) {
+            const FirstChar& first = dict_.firstChars_[c];
+            if (!first.isWord && first.children.count == 0) continue;
+            if (!push(static_cast<char>(c))) continue;
+            if (first.isWord) test();
+            const bool more = children(first.children);
+            pop(1);
+            if (!more) return;
+        }
+    }
+
+    bool wasDamaged() const { return damaged_; }
+
+private:
+    bool full() const { return matches_.size() >= qxm::kMaxPhoneticMatches; }
+
+    // Appends the row of one more path character; false (and nothing pushed)
+    // when every entry of the row is beyond the limit.
+    bool push(char ch) {
+        const std::size_t depth = path_.size();  // rows before: depth + 1
+        if (depth + 1 >= qxm::kEnumerationBufferSize) return false;
+        const unsigned char c = lower_[static_cast<unsigned char>(ch)];
+        rows_.resize((depth + 2) * cols_);
+        const int* prev = &rows_[depth * cols_];
+        const int* prev2 = depth > 0 ? &rows_[(depth - 1) * cols_] : nullptr;
+        int* row = &rows_[(depth + 1) * cols_];
+        row[0] = static_cast<int>(depth + 1);
+        int best = row[0];
+        const unsigned char before = depth > 0 ? lower_[static_cast<unsigned char>(path_.back())] : 0;
+        for (std::size_t j = 1; j < cols_; ++j) {
+            const unsigned char w = static_cast<unsigned char>(word_[j - 1]);
+            int v = std::min({prev[j] + 1, row[j - 1] + 1, prev[j - 1] + (w == c ? 0 : 1)});
+            if (prev2 && j > 1 && w == before && static_cast<unsigned char>(word_[j - 2]) == c)
+                v = std::min(v, prev2[j - 2] + 1);
+            row[j] = v;
+            best = std::min(best, v);
+        }
+        if (best > max_) {
+            rows_.resize((depth + 1) * cols_);
+            return false;
+        }
+        path_.push_back(ch);
+        return true;
+    }
+
+    void pop(std::size_t n) {
+        path_.resize(path_.size() - n);
+        rows_.resize((path_.size() + 1) * cols_);
+    }
+
+    void test() {
+        if (rows_[path_.size() * cols_ + cols_ - 1] > max_ || full()) return;
+        if (known_.insert(cpLower(path_, dict_.Charset())).second) matches_.push_back(path_);
+    }
+
+    // Walks the nodes of a child list; false stops the whole walk.
+    bool children(const ChildList& list) {
+        if (list.count == 0) return true;
+        if (list.count == 1) {
+            Node child;
+            if (!dict_.nodeAt(list.link, child)) return damaged();
+            return node(child);
+        }
+        std::uint64_t offset = list.link;
+        for (std::uint32_t i = 0; i < list.count; ++i) {
+            std::uint32_t index = 0;
+            Node child;
+            if (!dict_.nextChildIndex(offset, index) || !dict_.nodeAt(index, child)) return damaged();
+            if (!node(child)) return false;
+        }
+        return true;
+    }
+
+    bool node(const Node& n) {
+        if (full() || visits_++ >= budget_) return false;
+        if (!push(static_cast<char>(n.ch()))) return true;
+        if (n.endOfWord()) test();
+        std::size_t pushed = 1;
+        bool within = true;
+        for (unsigned k = 0; k < n.extraCount && within; ++k) {
+            within = push(static_cast<char>(n.extras[k]));
+            if (within) ++pushed;
+        }
+        bool more = true;
+        if (within) {
+            ChildList list;
+            more = dict_.childrenOf(n, list) ? children(list) : damaged();
+        }
+        pop(pushed);
+        return more;
+    }
+
+    bool damaged() {
+        damaged_ = true;
+        return false;
+    }
+
+    TMainDictionary& dict_;
+    const int max_;
+    std::vector<std::string>& matches_;
+    const std::size_t cols_;
+    std::string word_;
+    std::string path_;
+    std::vector<int> rows_;  // one row of cols_ entries per path character, and the first
+    unsigned char lower_[256];
+    std::unordered_set<std::string> known_;
+    std::uint64_t budget_ = 0;
+    std::uint64_t visits_ = 0;
+    bool damaged_ = false;
+};
+
+void TMainDictionary::CollectWithinDistance(std::string_view word, int maxDistance, std::vector<std::string>& matches) {
+    if (word.empty() || maxDistance < 0 || word.size() >= qxm::kEnumerationBufferSize) return;
+    if (!active_) {
+        SetActive(true);
+        if (!active_) return;
+    }
+    if (matches.size() >= qxm::kMaxPhoneticMatches) return;
+    DistanceWalk walk(*this, word, maxDistance, matches);
+    walk.run();
     if (walk.wasDamaged()) markDamaged();
 }
 

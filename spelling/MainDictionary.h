@@ -72,6 +72,20 @@ public:
     // characters get no matches.
     void CollectPhoneticMatches(std::string_view word, const TPhoneticCoder& map, std::vector<std::string>& matches);
 
+    // While on, IsWord remembers the child lists of its last walk and resumes
+    // within the prefix the next word shares: for runs of similar words (the
+    // suggestions' candidates), not for running text, which pays for the
+    // bookkeeping. Off by default.
+    void SetResumeLookups(bool value);
+
+    // Appends to `matches` the dictionary words within `maxDistance` edits of
+    // `word` (insertions, deletions, replacements and exchanges of neighbours,
+    // letters compared without regard to case), in trie order, skipping words
+    // `matches` already holds (without regard to case), up to the same limit
+    // of 501 entries. The walk leaves every branch as soon as its prefix is
+    // further than `maxDistance` from every prefix of `word`.
+    void CollectWithinDistance(std::string_view word, int maxDistance, std::vector<std::string>& matches);
+
     // Lookups the owner counted as answered by this dictionary since Open.
     std::uint32_t HitCount() const { return hitCount_; }
     void IncrementHitCount() { ++hitCount_; }
@@ -99,6 +113,7 @@ private:
     };
     enum class Find { Found, Missing, Damaged };
     class Enumeration;
+    class DistanceWalk;
 
     bool activate();
     void deactivate();
@@ -132,6 +147,15 @@ private:
     bool wideIndexes_ = false;
     std::array<FirstChar, 256> firstChars_{};
     std::array<std::uint32_t, 256> trailing_{};
+    // The last word IsWord looked up and, for each child list its walk
+    // searched, the position of the character searched there.
+    struct Step {
+        std::size_t pos;
+        ChildList list;
+    };
+    bool resume_ = false;
+    std::string lastWord_;
+    std::vector<Step> lastSteps_;
 };
 
 }  // namespace scrivona

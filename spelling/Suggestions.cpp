@@ -15,6 +15,10 @@ namespace {
 
 constexpr std::int32_t kPrimaryEnglish = 0x09;
 constexpr std::int32_t kGenericRules = 0;
+// A candidate this close (spelling distance) makes the search two edits away
+// unnecessary.
+constexpr int kCloseScore = 2;
+constexpr int kSecondRoundEdits = 2;
 
 // How plausible a slip turns the candidate into the misspelling, for
 // candidates the distance ranks alike: lower is likelier. A true edit distance
@@ -112,8 +116,13 @@ void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::
     }
 
     std::vector<std::string> words;
+    // The candidates share most of their letters: the primary dictionary's
+    // look-ups resume each other's walks.
+    TMainDictionary* resuming = FHost.PrimaryDictionary();
+    if (resuming) resuming->SetResumeLookups(true);
     FGenerator->GenerateForWord(
         word, max, [this](const std::string& candidate) { return AcceptsCandidate(candidate); }, &words);
+    if (resuming) resuming->SetResumeLookups(false);
     const std::size_t editCount = words.size();
 
     if (FPhoneticSuggestions) {
@@ -148,6 +157,32 @@ void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::
         entries.push_back({std::move(words[i]), score});
     }
 
+    // Nothing close: the words two edits away ("alcoholical" -> "alcoholic",
+    // "ahev" -> "have"), which neither the single edits nor the sound-alikes
+    // of the same first letters reach.
+    // Measured on a list of common misspellings, searching only when no
+    // candidate scores 2 or less gave the most first places.
+    const bool close =
+        std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return e.score <= kCloseScore; });
+    TMainDictionary* primaryDict = FHost.PrimaryDictionary();
+    if (!close && primaryDict && !word.empty()) {
+        std::vector<std::string> found;
+        found.reserve(entries.size());
+        for (const Entry& e : entries) found.push_back(e.word);
+        const std::size_t known = found.size();
+        primaryDict->CollectWithinDistance(word, kSecondRoundEdits, found);
+        const CodePage cp = FGenerator->Charset();
+        const unsigned char first = static_cast<unsigned char>(word[0]);
+        const bool capitalized = cpUpper(first, cp) == first && cpLower(first, cp) != first;
+        for (std::size_t i = known; i < found.size(); ++i) {
+            std::string w = std::move(found[i]);
+            if (capitalized) w[0] = static_cast<char>(cpUpper(static_cast<unsigned char>(w[0]), cp));
+            if (std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.word == w; })) continue;
+            const int score = SpellingDistance(word, w);
+            entries.push_back({std::move(w), score});
+        }
+    }
+
     if (FLearning) ApplyLearning(word, entries);
 
     // An exchange sort: it fixes the order of equal scores the way the
@@ -161,7 +196,8 @@ void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::
         while (end < entries.size() && entries[end].score == entries[j].score) ++end;
         if (end - j > 1) {
             std::vector<std::pair<int, std::size_t>> keys;
-            for (std::size_t k = j; k < end; ++k) keys.emplace_back(tieRank(word, entries[k].word), k);
+            for (std::size_t k = j; k < end; ++k)
+                keys.emplace_back(tieRank(word, entries[k].word) * 16 + FrequencyClassOf(entries[k].word), k);
             std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
             std::vector<Entry> run;
             for (const auto& key : keys) run.push_back(std::move(entries[key.second]));
@@ -174,6 +210,26 @@ void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::
     target.clear();
     target.reserve(entries.size());
     for (Entry& e : entries) target.push_back(std::move(e.word));
+}
+
+const TWordFrequency& TSpellSuggestions::Frequency() {
+    TMainDictionary* primary = FHost.PrimaryDictionary();
+    const std::string file = primary ? primary->FileName() : std::string();
+    if (file != FFrequencyOf) {
+        FFrequencyOf = file;
+        FFrequency.Clear();
+        if (!file.empty()) FFrequency.Load(TWordFrequency::PathFor(file));
+    }
+    return FFrequency;
+}
+
+int TSpellSuggestions::FrequencyClassOf(const std::string& word) {
+    const TWordFrequency& table = Frequency();
+    const int cls = table.ClassOf(word);
+    if (cls != TWordFrequency::kUnknownClass) return cls;
+    // "Dont" offered for "Dnot": the table holds the word in lower case.
+    const std::string lower = cpLower(word, FGenerator->Charset());
+    return lower == word ? cls : table.ClassOf(lower);
 }
 
 void TSpellSuggestions::ApplyLearning(const std::string& word, std::vector<Entry>& entries) {

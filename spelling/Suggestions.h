@@ -15,6 +15,7 @@
 #include "spelling/CustomDictionary.h"
 #include "spelling/PhoneticsMap.h"
 #include "spelling/SuggestionsGenerator.h"
+#include "spelling/WordFrequency.h"
 
 #include <cstdint>
 #include <functional>
@@ -150,12 +151,17 @@ private:
     };
     void AdjustMap(std::int32_t languageId);
     void ApplyLearning(const std::string& word, std::vector<Entry>& entries);
+    // The frequency table beside the primary dictionary, read on first use.
+    const TWordFrequency& Frequency();
+    int FrequencyClassOf(const std::string& word);
 
     TSuggestionHost& FHost;
     std::unique_ptr<TSuggestionsGenerator> FGenerator;
     std::unique_ptr<TPhoneticsMap> FMap;
     std::unique_ptr<TCustomDictionary> FLearning;
     std::unique_ptr<TCustomDictionary> FMapping;
+    TWordFrequency FFrequency;
+    std::string FFrequencyOf;  // the dictionary file FFrequency belongs to
 
     bool FPhoneticSuggestions = true;
     int FMaxSuggestions = -1;

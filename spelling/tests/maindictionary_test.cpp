@@ -144,12 +144,85 @@ TEST(MainDictionary, RandomListsAgreeWithASetOnBothChildIndexForms) {
         dict.Open(tmp.file("r.qxm"));
         EXPECT_EQ(dict.WordCount(), listed.size());
         EXPECT_EQ(dict.NodeCount(), stats.NodeCount);
-        for (const std::string& w : listed) ASSERT_TRUE(dict.IsWord(w)) << w;
-        for (int i = 0; i < 30000; ++i) {
-            const std::string probe = randomWord(10);
-            ASSERT_EQ(dict.IsWord(probe), listed.count(probe) == 1) << probe;
+        // Again with each look-up resuming the walk of the one before (the
+        // listed words in order share long prefixes; each probe is followed by
+        // a variant of it with one letter changed).
+        for (const bool resume : {false, true}) {
+            dict.SetResumeLookups(resume);
+            for (const std::string& w : listed) ASSERT_TRUE(dict.IsWord(w)) << w;
+            for (int i = 0; i < 30000; ++i) {
+                std::string probe = randomWord(10);
+                ASSERT_EQ(dict.IsWord(probe), listed.count(probe) == 1) << probe;
+                probe[rng() % probe.size()] = alphabet[rng() % alphabet.size()];
+                ASSERT_EQ(dict.IsWord(probe), listed.count(probe) == 1) << probe;
+                probe.resize(1 + rng() % probe.size());
+                ASSERT_EQ(dict.IsWord(probe), listed.count(probe) == 1) << probe;
+            }
         }
     }
+}
+
+// Restricted Damerau-Levenshtein distance, letters compared in lower case.
+int editDistance(std::string a, std::string b) {
+    a = cpLower(a);
+    b = cpLower(b);
+    std::vector<std::vector<int>> d(a.size() + 1, std::vector<int>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = static_cast<int>(i);
+    for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = static_cast<int>(j);
+    for (std::size_t i = 1; i <= a.size(); ++i)
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    return d[a.size()][b.size()];
+}
+
+TEST(MainDictionary, WordsWithinDistanceAgreeWithABruteForceSearch) {
+    std::mt19937 rng(11);
+    const std::string alphabet = "aeinrstlcdE\xE9'";
+    const auto randomWord = [&](std::size_t maxLength) {
+        std::string w(1 + rng() % maxLength, ' ');
+        for (char& c : w) c = alphabet[rng() % alphabet.size()];
+        return w;
+    };
+    TempFolder tmp;
+    // Long chains of extra characters and both child-index forms.
+    std::vector<std::string> words = {"internationalization", "internationalizations", "Eric", "eric"};
+    for (std::size_t i = 0; i < 40000; ++i) words.push_back(randomWord(14));
+    compileTo(tmp.file("r.qxm"), words);
+    const std::set<std::string> listed(words.begin(), words.end());
+    TMainDictionary dict;
+    dict.Open(tmp.file("r.qxm"));
+    std::vector<std::string> probes = {"internationalisatoin", "ERIK", "x"};
+    for (int i = 0; i < 40; ++i) probes.push_back(randomWord(14));
+    for (const std::string& probe : probes) {
+        for (const int max : {1, 2}) {
+            std::set<std::string> expected;
+            for (const std::string& w : listed)
+                if (editDistance(probe, w) <= max) expected.insert(w);
+            std::vector<std::string> found;
+            dict.CollectWithinDistance(probe, max, found);
+            std::set<std::string> got(found.begin(), found.end());
+            ASSERT_EQ(got.size(), found.size()) << probe;
+            // Case-blind duplicates ("Eric", "eric") are given once.
+            std::set<std::string> folded, expectedFolded;
+            for (const std::string& w : got) folded.insert(cpLower(w));
+            for (const std::string& w : expected) expectedFolded.insert(cpLower(w));
+            if (expectedFolded.size() >= 501) {
+                EXPECT_EQ(found.size(), 501u) << probe;
+                continue;
+            }
+            EXPECT_EQ(folded, expectedFolded) << probe << " " << max;
+            EXPECT_EQ(folded.size(), got.size()) << probe;
+        }
+    }
+    // Words already listed are not repeated.
+    std::vector<std::string> found = {"INTERNATIONALIZATION"};
+    dict.CollectWithinDistance("internationalisation", 1, found);
+    EXPECT_EQ(found, std::vector<std::string>{"INTERNATIONALIZATION"});
+    dict.CollectWithinDistance("", 2, found);
+    EXPECT_EQ(found.size(), 1u);
 }
 
 TEST(MainDictionary, ChildIndexFormSwitchesAt65535Nodes) {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -141,6 +142,37 @@ TEST_F(SuggestionsTest, TiesGoToTheLikelierSlip) {
                   c.expected)
             << c.misspelling;
     }
+}
+
+TEST_F(SuggestionsTest, TiesGoToCommonerWordsWithAFrequencyTable) {
+    load({"accused", "caused", "tea", "ten"}, 0x0409);
+    // Classes of the file beside the dictionary: lower is commoner.
+    {
+        std::ofstream out(tmp.file("Test.frequency"), std::ios::binary);
+        out << TWordFrequency::Serialize({{0, {"caused", "ten"}}, {5, {"accused", "tea"}}});
+    }
+    // Equal slips: the commoner word first, in the misspelling's case too.
+    EXPECT_THAT(suggest("tep"), ElementsAre("ten", "tea"));
+    EXPECT_THAT(suggest("Tep"), ElementsAre("Ten", "Tea"));
+    // A likelier slip still wins over a commoner word.
+    EXPECT_THAT(suggest("acused"), ::testing::ElementsAreArray({"accused", "caused"}));
+}
+
+TEST_F(SuggestionsTest, WordsTwoEditsAwayWhenNothingIsClose) {
+    load({"alcoholic", "have", "Australia", "tea", "ten", "tenth"}, 0x0409);
+    struct Case {
+        const char* misspelling;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"alcoholical", {"alcoholic"}},  // two letters too many
+        {"ahev", {"have"}},              // two exchanges, the first letter changed
+        {"Ahev", {"Have"}},              // in the misspelling's case
+        {"austrlai", {"Australia"}},     // a name, for a lower-case misspelling
+        {"tep", {"tea", "ten"}},         // close candidates: no search further away
+        {"qqqqqq", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(suggest(c.misspelling), c.expected) << c.misspelling;
 }
 
 TEST_F(SuggestionsTest, EnglishFallsBackToGenericRulesAndSwitchesBack) {

@@ -4,14 +4,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/core/CodePage.h"
 #include "spelling/MainDictionaryCompiler.h"
+#include "spelling/WordFrequency.h"
 #include "tools/Command.h"
 
 namespace {
@@ -45,6 +48,10 @@ void printHelp() {
                  "                       \"misspelling<TAB>correction\"; # starts a comment),\n"
                  "                       unless the list of --common holds them\n"
                  "  --common FILE        the list of common words --misspellings keeps\n"
+                 "  --frequency DIR      also write OUT.frequency, how common each word is, from\n"
+                 "                       the SCOWL size lists in DIR (english-*.NN and the\n"
+                 "                       variant's, NAME-*.NN: smaller sizes are commoner)\n"
+                 "  --frequency-variant NAME  the variant's lists (default american)\n"
                  "  --show-added         list the words --accent-free and --verbs add and those\n"
                  "                       --misspellings leaves out (UTF-8)\n"
                  "  --quiet              print nothing on success\n"
@@ -67,6 +74,7 @@ int run(int argc, char** argv) {
     std::string verbDir;
     bool accentFree = false, showAdded = false;
     std::string misspellingsFile, commonFile;
+    std::string frequencyDir, frequencyVariant = "american";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -103,6 +111,10 @@ int run(int argc, char** argv) {
             const char* v = value();
             if (!v) return cli::usageError(kName, arg + " needs a file");
             (arg == "--misspellings" ? misspellingsFile : commonFile) = v;
+        } else if (arg == "--frequency" || arg == "--frequency-variant") {
+            const char* v = value();
+            if (!v) return cli::usageError(kName, arg + (arg == "--frequency" ? " needs a folder" : " needs a name"));
+            (arg == "--frequency" ? frequencyDir : frequencyVariant) = v;
         } else if (arg == "--show-added") {
             showAdded = true;
         } else if (arg == "--quiet") {
@@ -205,6 +217,50 @@ int run(int argc, char** argv) {
         words.erase(std::remove_if(words.begin(), words.end(), dropped), words.end());
     }
 
+    // The frequency classes: the rank of the smallest SCOWL size listing a
+    // word (sizes 10, 20, 35, ...: class 0, 1, 2, ...).
+    std::string frequencyBytes;
+    std::size_t frequencyWords = 0;
+    if (!frequencyDir.empty()) {
+        std::map<int, std::vector<std::string>> bySize;
+        // Only the dictionary's own words can be suggested: the rest of the
+        // lists would only make the file larger. Possessives rank last anyway.
+        const auto isPossessive = [](const std::string& w) {
+            return w.size() > 2 && w[w.size() - 2] == '\'' && w.back() == 's';
+        };
+        const std::set<std::string> stored(words.begin(), words.end());
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(frequencyDir, ec)) {
+            const std::string name = entry.path().filename().string();
+            const std::size_t dot = name.rfind('.');
+            if (dot == std::string::npos || dot + 1 >= name.size()) continue;
+            const std::string prefix = name.substr(0, dot), size = name.substr(dot + 1);
+            if (size.find_first_not_of("0123456789") != std::string::npos || size.size() > 3) continue;
+            if (prefix.rfind("english-", 0) != 0 && prefix.rfind(frequencyVariant + "-", 0) != 0) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            if (!in) {
+                std::cerr << "scrivona compile-main: cannot read " << entry.path().string() << "\n";
+                return 1;
+            }
+            TMainDictionaryCompileStats ignored;
+            std::vector<std::string>& into = bySize[std::stoi(size)];
+            for (std::string& w : ReadWordList(in, cp, ignored))
+                if (stored.count(w) && !isPossessive(w)) into.push_back(std::move(w));
+        }
+        if (ec || bySize.empty()) {
+            std::cerr << "scrivona compile-main: no SCOWL size lists (english-words.10, ...) in " << frequencyDir
+                      << "\n";
+            return 1;
+        }
+        std::map<int, std::vector<std::string>> classes;
+        int rank = 0;
+        for (auto& [size, list] : bySize) {
+            frequencyWords += list.size();
+            classes[rank++] = std::move(list);
+        }
+        frequencyBytes = TWordFrequency::Serialize(classes);
+    }
+
     std::string bytes;
     try {
         bytes = CompileMainDictionary(std::move(words), options, &stats);
@@ -231,6 +287,19 @@ int run(int argc, char** argv) {
         std::cerr << "scrivona compile-main: cannot replace " << output << ": " << std::strerror(errno) << "\n";
         std::remove(temp.c_str());
         return scrivona::cli::kExitError;
+    }
+    if (!frequencyBytes.empty()) {
+        const std::string frequencyFile = TWordFrequency::PathFor(output);
+        const std::string frequencyTemp = frequencyFile + ".tmp";
+        std::ofstream out(frequencyTemp, std::ios::binary | std::ios::trunc);
+        out.write(frequencyBytes.data(), static_cast<std::streamsize>(frequencyBytes.size()));
+        out.close();
+        if (!out || std::rename(frequencyTemp.c_str(), frequencyFile.c_str()) != 0) {
+            std::cerr << "scrivona compile-main: cannot write " << frequencyFile << "\n";
+            std::remove(frequencyTemp.c_str());
+            return scrivona::cli::kExitError;
+        }
+        if (!quiet) std::cout << frequencyFile << ": " << frequencyWords << " words with a frequency class\n";
     }
     if (!quiet) {
         std::cout << output << ": " << stats.Words << " words, " << stats.NodeCount << " nodes, " << stats.FileSize

@@ -88,4 +88,24 @@ TEST_F(CompileSpellingData, MainDictionaryAndDefaultAutoCorrectList) {
     EXPECT_NE(out.find(": the"), std::string::npos) << out;
 }
 
+TEST_F(CompileSpellingData, FrequencyClassesFromSizeLists) {
+    writeFile(dir / "list.txt", "tea\nten\n");
+    fs::create_directories(dir / "scowl");
+    // "ten" is in the smallest size, "tea" in a larger one; the British list
+    // and words outside the dictionary do not count.
+    writeFile(dir / "scowl/english-words.10", "ten\nother\n");
+    writeFile(dir / "scowl/british-words.10", "tea\n");
+    writeFile(dir / "scowl/american-words.35", "tea\n");
+    writeFile(dir / "scowl/README", "not a list\n");
+    ASSERT_EQ(run("compile-main list.txt app/American.qxm --title T --langid 1033 --frequency scowl"), 0) << err;
+    EXPECT_NE(out.find("app/American.frequency: 2 words with a frequency class"), std::string::npos) << out;
+    // Without the table "tea" would go first (the order of generation).
+    ASSERT_EQ(run("spell -a", "tep\n"), 0) << err;
+    EXPECT_NE(out.find(": ten, tea"), std::string::npos) << out;
+
+    fs::create_directories(dir / "empty");
+    EXPECT_EQ(run("compile-main list.txt app/American.qxm --title T --langid 1033 --frequency empty"), 1);
+    EXPECT_NE(err.find("no SCOWL size lists"), std::string::npos) << err;
+}
+
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(SpellCommand, IspellPipeExchange) {
               "*\n*\n\n"
               "*\n*\n*\n\n"
               "& helo 1 4: hello\n\n"
-              "# caf\xC3\xA9 0\n& helo 1 7: hello\n\n");
+              "& caf\xC3\xA9 1 0: cat\n& helo 1 7: hello\n\n");
     EXPECT_EQ(err_, "");
 
     // Words added and saved are known to the next run (and to every program
