@@ -1,10 +1,12 @@
 // Verbloom, the suite's resident tray program.
 #include "definitions/ui/HubDefinitions.h"
 #include "hub/VerbloomWindow.h"
+#include "platform/core/ProgramInfo.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/TerminationSignals.h"
 #include "shared/ManagedServices.h"
 #include "shared/ScrivonaApplication.h"
+#include "shared/Suite.h"
 #include "thesaurus/ui/ThesaurusComponent.h"
 
 #include <QMessageBox>
@@ -12,9 +14,17 @@
 
 #include <csignal>
 #include <cstdio>
+#include <iostream>
 
 int main(int argc, char** argv) {
     using namespace scrivona;
+    if (const auto status = answerProgramInfo(
+            argc, argv,
+            {kVerbloomFile, "The Scrivona writing aids in the notification area, on hotkeys and the tray menu.",
+             "Started while it already runs, verbloom opens the options window of the\n"
+             "running one and exits.\n"},
+            std::cout))
+        return *status;
     // Hold the termination signals until their handlers are in place, so a
     // signal during start-up ends the hub in order instead of killing it
     // halfway through writing its settings.

@@ -356,6 +356,32 @@ TEST(VerbloomProgram, StartsWithItsDefaultsAndEndsInOrderOnSigterm) {
     EXPECT_EQ(verbloom.exitCode(), 0);
 }
 
+// --help and --version are answered before the program opens its display:
+// with no display to open, a program that made its application object first
+// would abort instead.
+TEST(DesktopPrograms, AnswerHelpAndVersionWithoutADisplay) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    for (const QString program : {"verbloom", "vantrel"}) {
+        for (const auto& [arg, expected] : std::vector<std::pair<QString, QString>>{
+                 {"--help", "Usage: " + program + " [OPTION]\n"},
+                 {"-h", "Usage: " + program + " [OPTION]\n"},
+                 {"--version", program + " (Scrivona) " SCRIVONA_VERSION "\n"},
+                 {"-V", program + " (Scrivona) " SCRIVONA_VERSION "\n"}}) {
+            QProcess p;
+            p.setProcessEnvironment(environment);
+            p.start(qEnvironmentVariable("SCRIVONA_TEST_BIN_DIR") + "/" + program, {arg});
+            ASSERT_TRUE(p.waitForFinished(10000)) << program.toStdString();
+            const QString out = QString::fromUtf8(p.readAllStandardOutput());
+            EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p.exitCode(), 0) << program.toStdString() << " " << arg.toStdString();
+            EXPECT_TRUE(out.startsWith(expected)) << out.toStdString();
+            EXPECT_EQ(p.readAllStandardError(), QByteArray()) << program.toStdString();
+        }
+    }
+}
+
 // --- Auto-run -----------------------------------------------------------------
 
 TEST(AutoRunEntry, ExecValuesAreQuotedAndEscaped) {
