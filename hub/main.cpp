@@ -3,6 +3,7 @@
 #include "hub/VerbloomWindow.h"
 #include "platform/core/ProgramInfo.h"
 #include "platform/core/SettingsStore.h"
+#include "platform/gui/SingleInstance.h"
 #include "platform/gui/TerminationSignals.h"
 #include "shared/ManagedServices.h"
 #include "shared/ScrivonaApplication.h"
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("scrivona"));
     // The hub has no window at start and keeps running when its dialogs close.
     QApplication::setQuitOnLastWindowClosed(false);
+    // One hub per user: a later start opens the running hub's options window.
+    gui::TSingleInstance instance(QString::fromLatin1(kVerbloomFile));
+    if (instance.handOverOrListen(QApplication::arguments().mid(1))) return 0;
 
     SettingsStore& store = SettingsStore::user();
     if (const auto& damaged = store.damagedCopy())
@@ -62,6 +66,8 @@ int main(int argc, char** argv) {
     engines.ThesaurusLookupWord = ThesaurusLookupWord;
     engines.DefinitionsExecute = SennicDefinitionsExecute;
     frmVerbloom.SetEngines(engines);
+    QObject::connect(&instance, &gui::TSingleInstance::started, &frmVerbloom,
+                     [&frmVerbloom] { frmVerbloom.pmtPreferencesClick(); }, Qt::QueuedConnection);
 
     // The end of the session (or a signal) ends the hub in order.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmVerbloom, [] { SetHubClosing(true); });

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocalSocket>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -354,6 +355,50 @@ TEST(VerbloomProgram, StartsWithItsDefaultsAndEndsInOrderOnSigterm) {
     ASSERT_TRUE(verbloom.waitForFinished(10000));
     EXPECT_EQ(verbloom.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(verbloom.exitCode(), 0);
+}
+
+// A second start hands over to the running hub and ends; a socket left by a
+// hub that was killed does not stop the next one from starting.
+TEST(VerbloomProgram, ASecondStartHandsOverToTheRunningHub) {
+    TempEnvironment env;
+    const QString program = qEnvironmentVariable("SCRIVONA_TEST_BIN_DIR") + "/verbloom";
+    SettingsStore store(env.str("registry.db"));
+    const auto startHub = [&](QProcess& hub) {
+        hub.setProcessChannelMode(QProcess::ForwardedChannels);
+        hub.start(program, {});
+        return hub.waitForStarted();
+    };
+    // Whether a later start is taken over by a running hub.
+    const auto handsOver = [&] {
+        QProcess second;
+        if (!startHub(second) || !second.waitForFinished(10000)) {
+            second.kill();
+            second.waitForFinished();
+            return false;
+        }
+        return second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0;
+    };
+    QProcess first;
+    ASSERT_TRUE(startHub(first));
+    ASSERT_TRUE(waitFor([&] { return store.valueExists(kUser, kSuiteOptionsKey, "OnDblCLick"); }, 10000));
+    EXPECT_TRUE(handsOver());
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished(10000));
+    ASSERT_TRUE(QFile::exists(env.path("runtime/scrivona-verbloom")));
+    QProcess next;
+    ASSERT_TRUE(startHub(next));
+    // Ready once the socket answers (the dead hub's socket refuses).
+    EXPECT_TRUE(waitFor([&] {
+        QLocalSocket socket;
+        socket.connectToServer(env.path("runtime/scrivona-verbloom"));
+        return socket.waitForConnected(1000);
+    }, 10000));
+    EXPECT_TRUE(handsOver());
+    EXPECT_EQ(next.state(), QProcess::Running);
+    next.terminate();
+    EXPECT_TRUE(next.waitForFinished(10000));
 }
 
 // --help and --version are answered before the program opens its display:
