@@ -84,6 +84,7 @@ private:
     void caption(std::function<void(const QString&)> set, Caption text);
     QWidget* createHotKeyGroup(const char* name, Caption title, const std::vector<std::pair<int, Caption>>& rows);
     void hotKeyControlChanged(int action);
+    void fitNavigationWidth();
 
     TfrmVerbloom& form_;
     bool loading_ = true;  // until the settings are shown

@@ -19,6 +19,9 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QGroupBox>
+#include <QRegularExpression>
 #include <QDesktopServices>
 #include <QFile>
 #include <QMenu>
@@ -652,7 +655,7 @@ TEST_F(Hub, ClipboardActions) {
     frm->pmtSpellClipboard->trigger();
     ASSERT_EQ(closer.seen.size(), 1);
     EXPECT_TRUE(closer.seen[0].text.startsWith("You have attempted to use Spell Check Clipboard, however there is "
-                                               "nothing in the Windows Clipboard.\n\nPlease verify"));
+                                               "nothing on the Clipboard.\n\nPlease verify"));
     EXPECT_TRUE(closer.seen[0].text.contains(kSupportAddress));
     EXPECT_EQ(closer.seen[0].icon, QMessageBox::Information);
     EXPECT_TRUE(engines.calls.isEmpty());
@@ -792,6 +795,47 @@ TEST_F(Hub, TheOptionsWindowShowsItsPagesAndTheSettings) {
     EXPECT_EQ(frm->nbkPages->currentIndex(), 4);
     EXPECT_EQ(frm->pnlCaption->text(), "Thesaurus");
     EXPECT_EQ(frm->nbkPages->currentWidget()->findChild<QComboBox*>("cboThesAppHotkey"), frm->HotKeyControls[haThesApp].Key);
+}
+
+// In every language the options window speaks of the Linux desktop, not of
+// Windows, and its navigation tree shows each entry whole.
+TEST_F(Hub, TheOptionsWindowSpeaksLinuxAndShowsItsEntriesWholeInEveryLanguage) {
+    start();
+    const QRegularExpression windowsWords(QStringLiteral("Windows|Notepad|\\bWin\\b"));
+    // In the order of the language list, which counts from 1.
+    const int languages[] = {1033, 1030, 1043, 1036, 1031, 1040, 1046, 2070, 3082, 1053};
+    for (int i = 0; i < 10; ++i) {
+        store.writeString(kUser, "Software\\Morvane\\Language\\Options", "Language Code",
+                          std::to_string(languages[i]));
+        emit frm->pmtMain->aboutToShow();
+        ASSERT_TRUE(waitFor([&] { return frm->siLangDispatcher1->ActiveLanguage() == i + 1; })) << languages[i];
+        QStringList texts;
+        for (QWidget* w : frm->findChildren<QWidget*>()) {
+            texts << w->toolTip();
+            if (auto* l = qobject_cast<QLabel*>(w)) texts << l->text();
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) texts << b->text();
+            if (auto* g = qobject_cast<QGroupBox*>(w)) texts << g->title();
+            if (auto* c = qobject_cast<QComboBox*>(w))
+                for (int k = 0; k < c->count(); ++k) texts << c->itemText(k);
+        }
+        for (const QString& text : texts)
+            EXPECT_FALSE(text.contains(windowsWords)) << languages[i] << ": " << text.toStdString();
+
+        const QFontMetrics metrics(frm->tvNav->font());
+        const int room = frm->tvNav->width() - 2 * frm->tvNav->frameWidth();
+        for (QTreeWidgetItemIterator it(frm->tvNav); *it; ++it) {
+            const int indent = ((*it)->parent() ? 2 : 1) * frm->tvNav->indentation();
+            EXPECT_LE(indent + metrics.horizontalAdvance((*it)->text(0)), room)
+                << languages[i] << ": " << (*it)->text(0).toStdString();
+        }
+        EXPECT_EQ(frm->width() - frm->tvNav->width(), 545 - 180);
+    }
+    store.writeString(kUser, "Software\\Morvane\\Language\\Options", "Language Code", "1033");
+    emit frm->pmtMain->aboutToShow();
+    ASSERT_TRUE(waitFor([&] { return frm->siLangDispatcher1->ActiveLanguage() == 1; }));
+    EXPECT_EQ(frm->size(), QSize(545, 384));
+    EXPECT_EQ(frm->chkAutoRun->text(), "&Automatically start with the desktop session");
+    EXPECT_EQ(frm->findChild<QCheckBox*>("chkThesAppWin")->text(), "Super");
 }
 
 TEST_F(Hub, OkSavesAndRegistersCancelRestores) {
