@@ -369,6 +369,49 @@ void TOptionsWindow::hotKeyControlChanged(int action) {
 void TOptionsWindow::Retranslate() {
     form_.setWindowTitle(tr("Options"));
     for (const auto& set : retranslators_) set();
+    MarkUnavailable(std::vector<int>(unavailable_));
+}
+
+QString TOptionsWindow::ActionCaption(int action) const {
+    const QString part = QString::fromLatin1(kHotKeys[static_cast<std::size_t>(action)].Controls);
+    const auto* label = form_.findChild<QLabel*>(QStringLiteral("lbl") + part);
+    QString text = label ? label->text() : part;
+    while (text.endsWith(QLatin1Char('.')) || text.endsWith(QChar(0x2026))) text.chop(1);
+    return text.trimmed();
+}
+
+QString TOptionsWindow::HotKeyDisplayText(const THotKeyRec& rec) {
+    QString text = QString::fromStdString(HotKeyToText(rec));
+    if (text.startsWith(QLatin1String("Win+"))) text.replace(0, 3, QStringLiteral("Super"));
+    return text;
+}
+
+void TOptionsWindow::MarkUnavailable(const std::vector<int>& actions) {
+    unavailable_ = actions;
+    for (int i = 0; i < kHotKeyCount; ++i) {
+        QComboBox* key = form_.HotKeyControls[static_cast<std::size_t>(i)].Key;
+        if (!key) continue;
+        const bool held = std::find(actions.begin(), actions.end(), i) != actions.end();
+        key->setProperty("hotKeyUnavailable", held);
+        key->setStyleSheet(held ? QStringLiteral("QComboBox { color: #c00000; }") : QString());
+        key->setToolTip(held ? tr("Another program, usually the window manager, already uses this hotkey, "
+                                  "so it does nothing here. Choose another key.")
+                             : QString());
+    }
+}
+
+std::optional<std::pair<int, int>> TOptionsWindow::SharedHotKey() const {
+    for (int a = 0; a < kHotKeyCount; ++a) {
+        const THotKeyRec& first = form_.HotKeys[static_cast<std::size_t>(a)];
+        if (KeyNameToKeyCode(first.KeyName) == 0) continue;
+        for (int b = a + 1; b < kHotKeyCount; ++b) {
+            const THotKeyRec& second = form_.HotKeys[static_cast<std::size_t>(b)];
+            if (second.Modifiers == first.Modifiers &&
+                KeyNameToKeyCode(second.KeyName) == KeyNameToKeyCode(first.KeyName))
+                return std::pair{a, b};
+        }
+    }
+    return std::nullopt;
 }
 
 int TOptionsWindow::FocusedHelpContext() const {

@@ -838,6 +838,29 @@ TEST_F(Hub, TheOptionsWindowSpeaksLinuxAndShowsItsEntriesWholeInEveryLanguage) {
     EXPECT_EQ(frm->findChild<QCheckBox*>("chkThesAppWin")->text(), "Super");
 }
 
+// Two actions on one key: OK is refused with a message naming both, and
+// nothing is saved; the same key with other modifiers is no clash.
+TEST_F(Hub, OkIsRefusedWhileTwoActionsShareAKey) {
+    start();
+    ModalCloser closer;
+    frm->show();
+    THotKeyControls& thes = frm->HotKeyControls[haThesApp];
+    thes.Key->setCurrentIndex(thes.Key->findText("F7"));  // Super+F7 is Spell Check Selected's
+    frm->btnOK->click();
+    ASSERT_EQ(closer.seen.size(), 1);
+    EXPECT_EQ(closer.seen[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(closer.seen[0].text, "\"Spell Check Selected\" and \"Thesaurus Selected\" have the same hotkey, "
+                                   "Super+F7. Please choose another key for one of them.");
+    EXPECT_TRUE(frm->isVisible());
+    EXPECT_EQ(store.readString(kUser, kSuiteOptionsKey, "ThesApp HotKey"), "Win+F8");
+
+    thes.Shift->setChecked(true);  // Shift+Super+F7 is another key
+    frm->btnOK->click();
+    EXPECT_EQ(closer.seen.size(), 1);
+    EXPECT_FALSE(frm->isVisible());
+    EXPECT_EQ(store.readString(kUser, kSuiteOptionsKey, "ThesApp HotKey"), "Win+Shift+F7");
+}
+
 TEST_F(Hub, OkSavesAndRegistersCancelRestores) {
     start();
     const char* key = kSuiteOptionsKey;
