@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/core/ProgramInfo.h"
+#include "platform/gui/SuiteIcon.h"
 
 #include "VantrelWizard.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("vantrel");
     QApplication::setApplicationDisplayName("Vantrel Wizard");
+    QApplication::setWindowIcon(scrivona::gui::suiteIcon());
     scrivona::TfrmVantrel wizard;
     wizard.show();
     return app.exec();
