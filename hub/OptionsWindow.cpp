@@ -17,8 +17,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-#include <algorithm>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace scrivona {
 
@@ -36,7 +36,7 @@ void TOptionsWindow::caption(std::function<void(const QString&)> set, Caption te
 }
 
 QWidget* TOptionsWindow::createHotKeyGroup(const char* name, Caption title,
-                                         const std::vector<std::pair<int, Caption>>& rows) {
+                                           const std::vector<std::pair<int, Caption>>& rows) {
     auto* group = new QGroupBox;
     group->setObjectName(QString::fromLatin1(name));
     caption([group](const QString& t) { group->setTitle(t); }, std::move(title));
@@ -56,7 +56,8 @@ QWidget* TOptionsWindow::createHotKeyGroup(const char* name, Caption title,
             QCheckBox** box;
             const char* suffix;
             const char* text;
-        } boxes[] = {{&c.Ctrl, "Ctrl", "Ctrl"}, {&c.Alt, "Alt", "Alt"}, {&c.Shift, "Shift", "Shift"}, {&c.Win, "Win", "Super"}};
+        } boxes[] = {
+            {&c.Ctrl, "Ctrl", "Ctrl"}, {&c.Alt, "Alt", "Alt"}, {&c.Shift, "Shift", "Shift"}, {&c.Win, "Win", "Super"}};
         int column = 0;
         for (const auto& b : boxes) {
             *b.box = new QCheckBox(QString::fromLatin1(b.text));
@@ -78,7 +79,7 @@ QWidget* TOptionsWindow::createHotKeyGroup(const char* name, Caption title,
 
 TOptionsWindow::TOptionsWindow(TfrmVerbloom& form) : form_(form) {
     form_.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+                         Qt::WindowCloseButtonHint);
     form_.setFixedSize(kWindowSize);
     form_.setProperty("helpContext", 100);
 
@@ -180,11 +181,10 @@ TOptionsWindow::TOptionsWindow(TfrmVerbloom& form) : form_(form) {
 
     // 1 Hotkeys
     QVBoxLayout* hotkeys = page("tsHotkeys");
-    textLabel(heading(hotkeys, "grpApplicationHotkeys", [] { return tr("Application Hotkeys"); }),
-              "lblApplicationHotkeys",
-              [] { return tr("Perform an action on a highlighted word(s) within an application, like a text editor."); });
-    textLabel(heading(hotkeys, "grpClipBoardHotkeys", [] { return tr("ClipBoard Hotkeys"); }),
-              "lblClipBoardHotkeys",
+    textLabel(
+        heading(hotkeys, "grpApplicationHotkeys", [] { return tr("Application Hotkeys"); }), "lblApplicationHotkeys",
+        [] { return tr("Perform an action on a highlighted word(s) within an application, like a text editor."); });
+    textLabel(heading(hotkeys, "grpClipBoardHotkeys", [] { return tr("ClipBoard Hotkeys"); }), "lblClipBoardHotkeys",
               [] { return tr("Perform an action on a word(s) copied from the working application."); });
     hotkeys->addStretch();
 
@@ -210,9 +210,9 @@ TOptionsWindow::TOptionsWindow(TfrmVerbloom& form) : form_(form) {
                                            {{haThesClip, [] { return tr("Thesaurus ClipBoard..."); }}}));
     thesaurus->addStretch();
     QVBoxLayout* editor = page("tsEditor");
-    editor->addWidget(createHotKeyGroup("grpEditor", [] { return tr("Editor HotKey"); },
-                                        {{haEditor, [] { return tr("Open Penwick..."); }},
-                                         {haEditor2, [] { return tr("Open Lexaro..."); }}}));
+    editor->addWidget(createHotKeyGroup(
+        "grpEditor", [] { return tr("Editor HotKey"); },
+        {{haEditor, [] { return tr("Open Penwick..."); }}, {haEditor2, [] { return tr("Open Lexaro..."); }}}));
     editor->addStretch();
     QVBoxLayout* instant = page("tsInstantSpell");
     instant->addWidget(createHotKeyGroup("grpInstantSpell", [] { return tr("Vaziver Irezo Hotkeys"); },
@@ -293,7 +293,8 @@ void TOptionsWindow::BuildNavigation() {
             form_.cboSingle->addItem(l->Caption, l->tsMouseOption);
             form_.cboDouble->addItem(l->Caption, l->tsMouseOption);
         } else {
-            QTreeWidgetItem* node = (l->tsChild && lastTop) ? new QTreeWidgetItem(lastTop) : new QTreeWidgetItem(form_.tvNav);
+            QTreeWidgetItem* node =
+                (l->tsChild && lastTop) ? new QTreeWidgetItem(lastTop) : new QTreeWidgetItem(form_.tvNav);
             node->setText(0, l->Caption);
             node->setData(0, Qt::UserRole, l->tsNotebookPage);
             if (!l->tsChild || !lastTop) lastTop = node;
@@ -351,9 +352,8 @@ void TOptionsWindow::ShowHotKey(int action, const THotKeyRec& rec) {
     c.Alt->setChecked(rec.Modifiers & hkAlt);
     c.Shift->setChecked(rec.Modifiers & hkShift);
     c.Win->setChecked(rec.Modifiers & hkWin);
-    c.Key->setCurrentIndex(rec.KeyName.empty() ? -1
-                                               : c.Key->findText(QString::fromStdString(rec.KeyName),
-                                                                 Qt::MatchFixedString));
+    c.Key->setCurrentIndex(
+        rec.KeyName.empty() ? -1 : c.Key->findText(QString::fromStdString(rec.KeyName), Qt::MatchFixedString));
 }
 
 void TOptionsWindow::hotKeyControlChanged(int action) {

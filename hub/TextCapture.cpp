@@ -35,81 +35,92 @@ QClipboard* clipboard() { return QGuiApplication::clipboard(); }
 // A capture by keystrokes got no text, by request.
 const char* const kBusyMessages[] = {
     nullptr,
-    QT_TRANSLATE_NOOP("scrivona::TfrmVerbloom", "Spell Check Selected could not retrieve any text from the working application.\n\nThis usually "
-               "means that the desktop is busy. Click OK and Spelling will reinitialize. Then please try again.\n\n "
-               "Or perhaps you do not have any text selected, or the working application does not support the "
-               "standard hotkeys for Copy (Ctrl+C) and Paste (Ctrl+V). Please verify that you have "
-               "selected the desired text in your application. If you are sure the text is selected, the "
-               "application may not support standard hotkeys for Copy and Paste.\n\nIf this is the "
-               "case, you will need to manually copy the text to the clipboard and perform a Spell Check "
-               "Clipboard."),
-    QT_TRANSLATE_NOOP("scrivona::TfrmVerbloom", "Spell Check All could not retrieve any text from the working application.\n\nThis usually "
-               "means that the desktop is busy. Click OK and Spelling will reinitialize. Then please try again.\n\n "
-               "Or perhaps you do not have any text selected, or the working application does not support the "
-               "standard hotkeys for Copy (Ctrl+C), Paste (Ctrl+V), and Select All (Ctrl+A). Please "
-               "verify that there is text in the focused control in your application. If you are sure there "
-               "is text, the application may not support standard hotkeys for Copy, Paste, and "
-               "Select All.\n\nIf this is the case, you will need to manually copy the text to the clipboard "
-               "and perform a Spell Check Clipboard. You may also try selecting the text and performing a "
-               "Spell Check Selected."),
-    QT_TRANSLATE_NOOP("scrivona::TfrmVerbloom", "Thesaurus Selected could not retrieve any text from the working application.\n\nThis usually "
-               "means that the desktop is busy, hit OK and try again.\n\n Or perhaps you do not have any text "
-               "selected, or the working application does not support the standard hotkeys for Copy "
-               "(Ctrl+C) and Paste (Ctrl+V). Please verify that you have selected the desired text in your "
-               "application. If you are sure the text is selected, the application may not support standard "
-               "hotkeys for Copy and Paste.\n\nIf this is the case, you will need to manually copy "
-               "the text to the clipboard and perform a Thesaurus Clipboard."),
-    QT_TRANSLATE_NOOP("scrivona::TfrmVerbloom", "Definitions Selected could not retrieve any text from the working application.\n\nThis "
-               "usually means that the desktop is busy, hit OK and try again.\n\n Or perhaps you do not have any "
-               "text selected, or the working application does not support the standard hotkeys for "
-               "Copy (Ctrl+C) and Paste (Ctrl+V). Please verify that you have selected the desired text in "
-               "your application. If you are sure the text is selected, the application may not support "
-               "standard hotkeys for Copy and Paste.\n\nIf this is the case, you will need to "
-               "manually copy the text to the clipboard and perform a Definitions Clipboard."),
+    QT_TRANSLATE_NOOP(
+        "scrivona::TfrmVerbloom",
+        "Spell Check Selected could not retrieve any text from the working application.\n\nThis usually "
+        "means that the desktop is busy. Click OK and Spelling will reinitialize. Then please try again.\n\n "
+        "Or perhaps you do not have any text selected, or the working application does not support the "
+        "standard hotkeys for Copy (Ctrl+C) and Paste (Ctrl+V). Please verify that you have "
+        "selected the desired text in your application. If you are sure the text is selected, the "
+        "application may not support standard hotkeys for Copy and Paste.\n\nIf this is the "
+        "case, you will need to manually copy the text to the clipboard and perform a Spell Check "
+        "Clipboard."),
+    QT_TRANSLATE_NOOP(
+        "scrivona::TfrmVerbloom",
+        "Spell Check All could not retrieve any text from the working application.\n\nThis usually "
+        "means that the desktop is busy. Click OK and Spelling will reinitialize. Then please try again.\n\n "
+        "Or perhaps you do not have any text selected, or the working application does not support the "
+        "standard hotkeys for Copy (Ctrl+C), Paste (Ctrl+V), and Select All (Ctrl+A). Please "
+        "verify that there is text in the focused control in your application. If you are sure there "
+        "is text, the application may not support standard hotkeys for Copy, Paste, and "
+        "Select All.\n\nIf this is the case, you will need to manually copy the text to the clipboard "
+        "and perform a Spell Check Clipboard. You may also try selecting the text and performing a "
+        "Spell Check Selected."),
+    QT_TRANSLATE_NOOP("scrivona::TfrmVerbloom",
+                      "Thesaurus Selected could not retrieve any text from the working application.\n\nThis usually "
+                      "means that the desktop is busy, hit OK and try again.\n\n Or perhaps you do not have any text "
+                      "selected, or the working application does not support the standard hotkeys for Copy "
+                      "(Ctrl+C) and Paste (Ctrl+V). Please verify that you have selected the desired text in your "
+                      "application. If you are sure the text is selected, the application may not support standard "
+                      "hotkeys for Copy and Paste.\n\nIf this is the case, you will need to manually copy "
+                      "the text to the clipboard and perform a Thesaurus Clipboard."),
+    QT_TRANSLATE_NOOP(
+        "scrivona::TfrmVerbloom",
+        "Definitions Selected could not retrieve any text from the working application.\n\nThis "
+        "usually means that the desktop is busy, hit OK and try again.\n\n Or perhaps you do not have any "
+        "text selected, or the working application does not support the standard hotkeys for "
+        "Copy (Ctrl+C) and Paste (Ctrl+V). Please verify that you have selected the desired text in "
+        "your application. If you are sure the text is selected, the application may not support "
+        "standard hotkeys for Copy and Paste.\n\nIf this is the case, you will need to "
+        "manually copy the text to the clipboard and perform a Definitions Clipboard."),
 };
 
 // A capture of the selection got no text, by request.
 const char* const kNoTextMessages[] = {
     nullptr,
-    QT_TRANSLATE_NOOP("scrivona::TfrmVerbloom", "Spell Check Selected could not retrieve any text from the working application.\n\nEither you "
-               "do not have any text selected, or the working application does not support Spell Check "
-               "Selected.\n\nPlease verify that you have selected the desired text in your application. If "
-               "you are sure the text is selected, the application may not support Spell Check Selected.\n\n"
-               "If this is the case, enabling Compatibility Mode may help, but only if the application "
-               "supports standard hotkeys for copying and pasting (Ctrl+C and Ctrl+V).\n\nDo you want "
-               "to enable Compatibility Mode?"),
-    QT_TRANSLATE_NOOP("scrivona::TfrmVerbloom", "Spell Check All could not retrieve any text from the working application.\n\nEither there is "
-               "no text in the focused control, or the working application does not support Spell Check "
-               "All.\n\nPlease verify that there is text in the focused control of your application. If you "
-               "are sure there is text, the application may not support Spell Check All.\n\nIf this is the "
-               "case, enabling Compatibility Mode may help, but only if the application supports standard "
-               "hotkeys for copying and pasting (Ctrl+C and Ctrl+V).\n\nDo you want to enable "
-               "Compatibility Mode?"),
-    QT_TRANSLATE_NOOP("scrivona::TfrmVerbloom", "Thesaurus Selected could not retrieve any text from the working application.\n\nEither you do "
-               "not have any text selected, or the working application does not support Thesaurus "
-               "Selected.\n\nPlease verify that you have selected the desired text in your application. If "
-               "you are sure the text is selected, the application may not support Thesaurus Selected.\n\nIf "
-               "this is the case, enabling Compatibility Mode may help, but only if the application supports "
-               "standard hotkeys for copying and pasting (Ctrl+C and Ctrl+V).\n\nDo you want to "
-               "enable Compatibility Mode?"),
-    QT_TRANSLATE_NOOP("scrivona::TfrmVerbloom", "Definitions Selected could not retrieve any text from the working application.\n\nEither you "
-               "do not have any text selected, or the working application does not support Definitions "
-               "Selected.\n\nPlease verify that you have selected the desired text in your application. If "
-               "you are sure the text is selected, the application may not support Definitions Selected.\n\n"
-               "If this is the case, enabling Compatibility Mode may help, but only if the application "
-               "supports standard hotkeys for copying and pasting (Ctrl+C and Ctrl+V).\n\nDo you want "
-               "to enable Compatibility Mode?"),
+    QT_TRANSLATE_NOOP("scrivona::TfrmVerbloom",
+                      "Spell Check Selected could not retrieve any text from the working application.\n\nEither you "
+                      "do not have any text selected, or the working application does not support Spell Check "
+                      "Selected.\n\nPlease verify that you have selected the desired text in your application. If "
+                      "you are sure the text is selected, the application may not support Spell Check Selected.\n\n"
+                      "If this is the case, enabling Compatibility Mode may help, but only if the application "
+                      "supports standard hotkeys for copying and pasting (Ctrl+C and Ctrl+V).\n\nDo you want "
+                      "to enable Compatibility Mode?"),
+    QT_TRANSLATE_NOOP("scrivona::TfrmVerbloom",
+                      "Spell Check All could not retrieve any text from the working application.\n\nEither there is "
+                      "no text in the focused control, or the working application does not support Spell Check "
+                      "All.\n\nPlease verify that there is text in the focused control of your application. If you "
+                      "are sure there is text, the application may not support Spell Check All.\n\nIf this is the "
+                      "case, enabling Compatibility Mode may help, but only if the application supports standard "
+                      "hotkeys for copying and pasting (Ctrl+C and Ctrl+V).\n\nDo you want to enable "
+                      "Compatibility Mode?"),
+    QT_TRANSLATE_NOOP("scrivona::TfrmVerbloom",
+                      "Thesaurus Selected could not retrieve any text from the working application.\n\nEither you do "
+                      "not have any text selected, or the working application does not support Thesaurus "
+                      "Selected.\n\nPlease verify that you have selected the desired text in your application. If "
+                      "you are sure the text is selected, the application may not support Thesaurus Selected.\n\nIf "
+                      "this is the case, enabling Compatibility Mode may help, but only if the application supports "
+                      "standard hotkeys for copying and pasting (Ctrl+C and Ctrl+V).\n\nDo you want to "
+                      "enable Compatibility Mode?"),
+    QT_TRANSLATE_NOOP("scrivona::TfrmVerbloom",
+                      "Definitions Selected could not retrieve any text from the working application.\n\nEither you "
+                      "do not have any text selected, or the working application does not support Definitions "
+                      "Selected.\n\nPlease verify that you have selected the desired text in your application. If "
+                      "you are sure the text is selected, the application may not support Definitions Selected.\n\n"
+                      "If this is the case, enabling Compatibility Mode may help, but only if the application "
+                      "supports standard hotkeys for copying and pasting (Ctrl+C and Ctrl+V).\n\nDo you want "
+                      "to enable Compatibility Mode?"),
 };
 
 }  // namespace
 
 bool TTextCapture::hasEngine(int request) const {
     switch (request) {
-    case crSpellCheckSelected:
-    case crSpellCheckAll: return static_cast<bool>(form_.Engines().SpellViewerCheckClipboard);
-    case crThesaurusSelected: return static_cast<bool>(form_.Engines().ThesaurusLookupWord);
-    case crDefinitionsSelected: return static_cast<bool>(form_.Engines().DefinitionsExecute);
-    default: return false;
+        case crSpellCheckSelected:
+        case crSpellCheckAll: return static_cast<bool>(form_.Engines().SpellViewerCheckClipboard);
+        case crThesaurusSelected: return static_cast<bool>(form_.Engines().ThesaurusLookupWord);
+        case crDefinitionsSelected: return static_cast<bool>(form_.Engines().DefinitionsExecute);
+        default: return false;
     }
 }
 
@@ -164,8 +175,8 @@ void TTextCapture::captureByKeystrokes(int request) {
 
     // The clipboard-change handler takes the copy and runs the whole action
     // (dialogs included) inside this wait.
-    const bool taken =
-        gui::pumpEventsUntil([this] { return !form_.AwaitingClipboard && form_.CaptureRequest == crNone; }, kCopyTimeoutMs);
+    const bool taken = gui::pumpEventsUntil(
+        [this] { return !form_.AwaitingClipboard && form_.CaptureRequest == crNone; }, kCopyTimeoutMs);
     if (!taken && form_.AwaitingClipboard) {
         form_.AwaitingClipboard = false;
         form_.CaptureRequest = crNone;
@@ -209,11 +220,11 @@ void TTextCapture::ClipboardChanged() {
 
 bool TTextCapture::runAction(int request) {
     switch (request) {
-    case crSpellCheckSelected:
-    case crSpellCheckAll: form_.SpellClipboard(nullptr); return true;
-    case crThesaurusSelected: form_.ThesClipboard(nullptr); return true;
-    case crDefinitionsSelected: return form_.DefinitionsClipboard(nullptr);
-    default: return false;
+        case crSpellCheckSelected:
+        case crSpellCheckAll: form_.SpellClipboard(nullptr); return true;
+        case crThesaurusSelected: form_.ThesClipboard(nullptr); return true;
+        case crDefinitionsSelected: return form_.DefinitionsClipboard(nullptr);
+        default: return false;
     }
 }
 
@@ -243,8 +254,8 @@ void TTextCapture::captureBySelection(int request) {
             gui::pumpEvents(kPasteWaitMs);
         }
     } else {
-        if (ShowHubMessage(QMessageBox::Information, tr(kNoTextMessages[request]), QMessageBox::Yes | QMessageBox::No) ==
-            QMessageBox::Yes)
+        if (ShowHubMessage(QMessageBox::Information, tr(kNoTextMessages[request]),
+                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
             settings_.EnableCompatibilityMode();
     }
     gui::activateWindow(window);
@@ -256,7 +267,6 @@ void TTextCapture::restoreClipboard(const QString& saved) {
     else
         clipboard()->setText(saved);
 }
-
 
 void TTextCapture::QuitWhenDone() {
     // A capture still has to put the user's clipboard text back; it ends

@@ -190,8 +190,9 @@ void TfrmVerbloom::NotifyUnavailableHotKeys() {
     if (UnavailableHotKeys.empty()) return;
     QStringList names;
     for (int action : UnavailableHotKeys)
-        names << QStringLiteral("%1 (%2)").arg(options_->ActionCaption(action),
-                                               TOptionsWindow::HotKeyDisplayText(HotKeys[static_cast<std::size_t>(action)]));
+        names << QStringLiteral("%1 (%2)").arg(
+            options_->ActionCaption(action),
+            TOptionsWindow::HotKeyDisplayText(HotKeys[static_cast<std::size_t>(action)]));
     // X11 does not say which program holds a grab, so the notice cannot name it.
     HotKeyNotice = tr("These hotkeys do nothing because another program, usually the window manager, "
                       "already uses them:\n%1\nChoose other keys in the Options window.")
@@ -221,17 +222,17 @@ void TfrmVerbloom::HotKeyMessage(int index) {
     for (int i = 0; i < kHotKeyCount && action < 0; ++i)
         if (HotKeyIndex[static_cast<std::size_t>(i)] == index) action = i;
     switch (action) {
-    case haSpellApp: SpellCheckSelected(); break;
-    case haSpellAppAll: SpellCheckAll(); break;
-    case haThesApp: ThesaurusSelected(); break;
-    case haEditor: pmtEditorClick(); break;
-    case haEditor2: pmtEditor2Click(); break;
-    case haSpellClip: SpellClipboard(this); break;
-    case haThesClip: ThesClipboard(this); break;
-    case haDefClip: DefinitionsClipboard(this); break;
-    case haDefApp: DefinitionsSelected(); break;
-    case haInstantSpell: pmtInstantSpellClick(); break;
-    default: break;
+        case haSpellApp: SpellCheckSelected(); break;
+        case haSpellAppAll: SpellCheckAll(); break;
+        case haThesApp: ThesaurusSelected(); break;
+        case haEditor: pmtEditorClick(); break;
+        case haEditor2: pmtEditor2Click(); break;
+        case haSpellClip: SpellClipboard(this); break;
+        case haThesClip: ThesClipboard(this); break;
+        case haDefClip: DefinitionsClipboard(this); break;
+        case haDefApp: DefinitionsSelected(); break;
+        case haInstantSpell: pmtInstantSpellClick(); break;
+        default: break;
     }
 }
 

@@ -57,8 +57,9 @@ int main(int argc, char** argv) {
                                                          "with its default settings and cannot keep changes.")
                                  .arg(QString::fromStdString(store.path())));
     if (!QSystemTrayIcon::isSystemTrayAvailable())
-        std::fprintf(stderr, "verbloom: the desktop has no notification area yet; "
-                             "the icon appears when one starts.\n");
+        std::fprintf(stderr,
+                     "verbloom: the desktop has no notification area yet; "
+                     "the icon appears when one starts.\n");
 
     TSuiteServices services(store);
     TfrmVerbloom frmVerbloom(store);
@@ -66,8 +67,9 @@ int main(int argc, char** argv) {
     engines.ThesaurusLookupWord = ThesaurusLookupWord;
     engines.DefinitionsExecute = SennicDefinitionsExecute;
     frmVerbloom.SetEngines(engines);
-    QObject::connect(&instance, &gui::TSingleInstance::started, &frmVerbloom,
-                     [&frmVerbloom] { frmVerbloom.pmtPreferencesClick(); }, Qt::QueuedConnection);
+    QObject::connect(
+        &instance, &gui::TSingleInstance::started, &frmVerbloom, [&frmVerbloom] { frmVerbloom.pmtPreferencesClick(); },
+        Qt::QueuedConnection);
 
     // The end of the session (or a signal) ends the hub in order.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmVerbloom, [] { SetHubClosing(true); });

@@ -9,12 +9,12 @@
 #include "VantrelWizard.h"
 
 int main(int argc, char** argv) {
-    if (const auto status = scrivona::answerProgramInfo(
-            argc, argv,
-            {"vantrel", "The Scrivona dictionary download wizard.",
-             "It fetches the list of dictionaries from the dictionary server and installs\n"
-             "the ones you choose.\n"},
-            std::cout))
+    if (const auto status =
+            scrivona::answerProgramInfo(argc, argv,
+                                        {"vantrel", "The Scrivona dictionary download wizard.",
+                                         "It fetches the list of dictionaries from the dictionary server and installs\n"
+                                         "the ones you choose.\n"},
+                                        std::cout))
         return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName("vantrel");

@@ -13,19 +13,19 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocalSocket>
+#include <QMenu>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-#include <QGroupBox>
-#include <QRegularExpression>
-#include <QDesktopServices>
-#include <QFile>
-#include <QMenu>
-#include <QProcess>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -110,15 +110,13 @@ QStringList entries(QMenu* menu) {
 TEST_F(Hub, TheTrayMenuListsItsItemsInOrder) {
     start();
     EXPECT_EQ(entries(frm->pmtMain),
-              QStringList({"pmtExit=E&xit", "-", "pmtPreferences=General O&ptions",
-                           "pmtSpellOptions=Spe&lling Options", "pmtEditCustDict=E&dit Custom Dictionary", "-",
-                           "pmtHelp=&Help", "-", "pmtEditor=&Penwick", "pmtEditor2=&Lexaro", "-",
-                           "pmtInstantSpell=&Vaziver Irezo", "pmtSmartBar=&Smart Bar", "-",
+              QStringList({"pmtExit=E&xit", "-", "pmtPreferences=General O&ptions", "pmtSpellOptions=Spe&lling Options",
+                           "pmtEditCustDict=E&dit Custom Dictionary", "-", "pmtHelp=&Help", "-", "pmtEditor=&Penwick",
+                           "pmtEditor2=&Lexaro", "-", "pmtInstantSpell=&Vaziver Irezo", "pmtSmartBar=&Smart Bar", "-",
                            "pmtDefinitions=Definitions ClipBoard", "pmtSpellClipboard=Spell Check ClipBoard",
                            "pmtThesClip=Thesaurus ClipBoard"}));
-    EXPECT_EQ(entries(frm->pmtHelp),
-              QStringList({"pmtSearch=Help &Topics", "-", "pmtWebSite=Internet &Web Site",
-                           "pmtVantrel=Vantrel Wizard...", "-", "pmtAbout=&About"}));
+    EXPECT_EQ(entries(frm->pmtHelp), QStringList({"pmtSearch=Help &Topics", "-", "pmtWebSite=Internet &Web Site",
+                                                  "pmtVantrel=Vantrel Wizard...", "-", "pmtAbout=&About"}));
     EXPECT_EQ(frm->windowTitle(), "Options");
     EXPECT_EQ(frm->CoolTrayIcon1->trayIcon()->contextMenu(), frm->pmtMain);
     EXPECT_EQ(frm->CoolTrayIcon1->Hint(), "Scrivona");
@@ -153,8 +151,8 @@ TEST_F(Hub, TheFirstStartWritesEveryDefault) {
     const struct {
         const char* name;
         std::uint32_t value;
-    } numbers[] = {{"OnSingleClick", 1}, {"OnDblCLick", 2}, {"SilentSpellMode", 0}, {"SpellViewerAlwaysOnTop", 0},
-                   {"WMCopyMode", 0}, {"ShowSmartBarOnOpen", 1}};
+    } numbers[] = {{"OnSingleClick", 1},          {"OnDblCLick", 2}, {"SilentSpellMode", 0},
+                   {"SpellViewerAlwaysOnTop", 0}, {"WMCopyMode", 0}, {"ShowSmartBarOnOpen", 1}};
     for (const auto& n : numbers) EXPECT_EQ(store.readDWord(kUser, key, n.name), n.value) << n.name;
     const struct {
         const char* name;
@@ -237,11 +235,16 @@ TEST_F(Hub, MouseActionCodes) {
     EXPECT_TRUE(waitFor([&] { return frm->pmtMain->isVisible(); }));
     frm->pmtMain->hide();
     // Codes whose windows are not in this build, no action, unknown codes: nothing.
-    const int codes[] = {moNoAction,         moSpellCheckClipBoard,     moThesaurusClipBoard,
-                         moDefinitionsClipBoard, moOpenInstantSpell, moSpellCheckConfiguration,
-                         moShowSmartBar,     10,                        -1};
-    for (int code : codes)
-        frm->PerformMouseAction(code);
+    const int codes[] = {moNoAction,
+                         moSpellCheckClipBoard,
+                         moThesaurusClipBoard,
+                         moDefinitionsClipBoard,
+                         moOpenInstantSpell,
+                         moSpellCheckConfiguration,
+                         moShowSmartBar,
+                         10,
+                         -1};
+    for (int code : codes) frm->PerformMouseAction(code);
     QCoreApplication::processEvents();
     EXPECT_TRUE(closer.seen.isEmpty());
     EXPECT_FALSE(frm->pmtMain->isVisible());
@@ -269,8 +272,10 @@ TEST_F(Hub, SiblingProgramsAreStartedOrTheProblemIsReported) {
     frm->pmtEditor->trigger();
     ASSERT_EQ(closer.seen.size(), 1);
     EXPECT_EQ(closer.seen[0].title, "Scrivona");
-    EXPECT_TRUE(closer.seen[0].text.contains("A necessary file was not found:\npenwick\n\n"
-                                             "This file should be located in:\n" + app("")));
+    EXPECT_TRUE(
+        closer.seen[0].text.contains("A necessary file was not found:\npenwick\n\n"
+                                     "This file should be located in:\n" +
+                                     app("")));
 
     writeFile(app("lexaro"), "not a program", QFile::ReadOwner | QFile::WriteOwner);
     frm->pmtEditor2->trigger();
@@ -393,11 +398,13 @@ TEST(VerbloomProgram, ASecondStartHandsOverToTheRunningHub) {
     QProcess next;
     ASSERT_TRUE(startHub(next));
     // Ready once the socket answers (the dead hub's socket refuses).
-    EXPECT_TRUE(waitFor([&] {
-        QLocalSocket socket;
-        socket.connectToServer(env.path("runtime/scrivona-verbloom"));
-        return socket.waitForConnected(1000);
-    }, 10000));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            QLocalSocket socket;
+            socket.connectToServer(env.path("runtime/scrivona-verbloom"));
+            return socket.waitForConnected(1000);
+        },
+        10000));
     EXPECT_TRUE(handsOver());
     EXPECT_EQ(next.state(), QProcess::Running);
     next.terminate();
@@ -412,11 +419,11 @@ TEST(DesktopPrograms, AnswerHelpAndVersionWithoutADisplay) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
     environment.insert("QT_QPA_PLATFORM", "xcb");
     for (const QString program : {"verbloom", "vantrel"}) {
-        for (const auto& [arg, expected] : std::vector<std::pair<QString, QString>>{
-                 {"--help", "Usage: " + program + " [OPTION]\n"},
-                 {"-h", "Usage: " + program + " [OPTION]\n"},
-                 {"--version", program + " (Scrivona) " SCRIVONA_VERSION "\n"},
-                 {"-V", program + " (Scrivona) " SCRIVONA_VERSION "\n"}}) {
+        for (const auto& [arg, expected] :
+             std::vector<std::pair<QString, QString>>{{"--help", "Usage: " + program + " [OPTION]\n"},
+                                                      {"-h", "Usage: " + program + " [OPTION]\n"},
+                                                      {"--version", program + " (Scrivona) " SCRIVONA_VERSION "\n"},
+                                                      {"-V", program + " (Scrivona) " SCRIVONA_VERSION "\n"}}) {
             QProcess p;
             p.setProcessEnvironment(environment);
             p.start(qEnvironmentVariable("SCRIVONA_TEST_BIN_DIR") + "/" + program, {arg});
@@ -535,12 +542,13 @@ TEST(HotKeyText, EveryKeyNameHasItsCodeAndSurvivesTheTextForm) {
     EXPECT_STREQ(names[106], "'");
     EXPECT_STREQ(names.back(), "None");
     const std::map<std::string, unsigned> codes = {
-        {"Backspace", 8}, {"Return", 13},  {"Pause", 19},   {"PgUp", 33},       {"End", 35},  {"Home", 36},
-        {"Left Arrow", 37}, {"Down Arrow", 40}, {"PrintScreen", 44}, {"Delete", 46}, {"0", 48}, {"9", 57},
-        {"A", 65},        {"Z", 90},       {"Num 0", 96},   {"Num *", 106},     {"Num +", 107}, {"Num -", 109},
-        {"Num /", 111},   {"F1", 112},     {"F24", 135},    {"Numlock", 144},   {"Scrolllock", 145},
-        {"Application", 93}, {";", 186},   {"`", 192},      {"[", 219},         {"\\", 220}, {"'", 222},
-        {"None", 0},      {"", 0},         {"Bogus", 0},    {"f7", 118}};
+        {"Backspace", 8}, {"Return", 13},     {"Pause", 19},       {"PgUp", 33},        {"End", 35},
+        {"Home", 36},     {"Left Arrow", 37}, {"Down Arrow", 40},  {"PrintScreen", 44}, {"Delete", 46},
+        {"0", 48},        {"9", 57},          {"A", 65},           {"Z", 90},           {"Num 0", 96},
+        {"Num *", 106},   {"Num +", 107},     {"Num -", 109},      {"Num /", 111},      {"F1", 112},
+        {"F24", 135},     {"Numlock", 144},   {"Scrolllock", 145}, {"Application", 93}, {";", 186},
+        {"`", 192},       {"[", 219},         {"\\", 220},         {"'", 222},          {"None", 0},
+        {"", 0},          {"Bogus", 0},       {"f7", 118}};
     for (const auto& [name, code] : codes) EXPECT_EQ(KeyNameToKeyCode(name), code) << name;
 
     std::set<unsigned> seen;
@@ -553,7 +561,7 @@ TEST(HotKeyText, EveryKeyNameHasItsCodeAndSurvivesTheTextForm) {
         }
     }
     EXPECT_EQ(HotKeyModifiers(hkShift | hkCtrl | hkAlt | hkWin), 15u);
-    EXPECT_EQ(HotKeyModifiers(hkAlt), 1u);   // MOD_ALT
+    EXPECT_EQ(HotKeyModifiers(hkAlt), 1u);    // MOD_ALT
     EXPECT_EQ(HotKeyModifiers(hkShift), 4u);  // MOD_SHIFT
 }
 
@@ -562,8 +570,8 @@ TEST_F(Hub, HotKeysAreWrittenAsTextAndOlderFormsReplaced) {
     store.writeDWord(kUser, kSuiteOptionsKey, "Editor HotKey", 116);
     store.writeString(kUser, kSuiteOptionsKey, "ThesApp HotKey", "Shift+Ctrl+Num +");
     start();
-    const char* defaults[] = {"Win+F7", "Win+F3", "Shift+Ctrl+Num +", "Win+F5", "Win+F4",
-                              "Win+F10", "Win+F11", "Win+F9", "Win+F6", "Win+F12"};
+    const char* defaults[] = {"Win+F7",  "Win+F3",  "Shift+Ctrl+Num +", "Win+F5", "Win+F4",
+                              "Win+F10", "Win+F11", "Win+F9",           "Win+F6", "Win+F12"};
     for (int i = 0; i < kHotKeyCount; ++i) {
         EXPECT_EQ(store.valueType(kUser, kSuiteOptionsKey, kHotKeys[i].ValueName), RegType::String);
         EXPECT_EQ(store.readString(kUser, kSuiteOptionsKey, kHotKeys[i].ValueName), defaults[i]) << i;
@@ -654,8 +662,9 @@ TEST_F(Hub, ClipboardActions) {
     cb->clear();
     frm->pmtSpellClipboard->trigger();
     ASSERT_EQ(closer.seen.size(), 1);
-    EXPECT_TRUE(closer.seen[0].text.startsWith("You have attempted to use Spell Check Clipboard, however there is "
-                                               "nothing on the Clipboard.\n\nPlease verify"));
+    EXPECT_TRUE(
+        closer.seen[0].text.startsWith("You have attempted to use Spell Check Clipboard, however there is "
+                                       "nothing on the Clipboard.\n\nPlease verify"));
     EXPECT_TRUE(closer.seen[0].text.contains(kSupportAddress));
     EXPECT_EQ(closer.seen[0].icon, QMessageBox::Information);
     EXPECT_TRUE(engines.calls.isEmpty());
@@ -759,9 +768,10 @@ TEST_F(Hub, TheOptionsWindowShowsItsPagesAndTheSettings) {
     EXPECT_TRUE(frm->tvNav->topLevelItem(1)->isExpanded());
     EXPECT_EQ(frm->pnlCaption->text(), "General");
     EXPECT_EQ(frm->nbkPages->currentIndex(), 0);
-    const QStringList actions = {"None=0", "Spell Check ClipBoard=1", "Thesaurus ClipBoard=2",
-                                 "Definitions ClipBoard=3", "Editor=4", "Vaziver Irezo=5", "Spelling Options=6",
-                                 "Options=7", "Show SmartBar=8", "Show Tray Menu=9"};
+    const QStringList actions = {
+        "None=0",          "Spell Check ClipBoard=1", "Thesaurus ClipBoard=2", "Definitions ClipBoard=3",
+        "Editor=4",        "Vaziver Irezo=5",         "Spelling Options=6",    "Options=7",
+        "Show SmartBar=8", "Show Tray Menu=9"};
     EXPECT_EQ(items(frm->cboSingle), actions);
     EXPECT_EQ(items(frm->cboDouble), actions);
 
@@ -794,7 +804,8 @@ TEST_F(Hub, TheOptionsWindowShowsItsPagesAndTheSettings) {
     frm->tvNav->setCurrentItem(frm->tvNav->topLevelItem(1)->child(2));
     EXPECT_EQ(frm->nbkPages->currentIndex(), 4);
     EXPECT_EQ(frm->pnlCaption->text(), "Thesaurus");
-    EXPECT_EQ(frm->nbkPages->currentWidget()->findChild<QComboBox*>("cboThesAppHotkey"), frm->HotKeyControls[haThesApp].Key);
+    EXPECT_EQ(frm->nbkPages->currentWidget()->findChild<QComboBox*>("cboThesAppHotkey"),
+              frm->HotKeyControls[haThesApp].Key);
 }
 
 // In every language the options window speaks of the Linux desktop, not of
@@ -805,8 +816,7 @@ TEST_F(Hub, TheOptionsWindowSpeaksLinuxAndShowsItsEntriesWholeInEveryLanguage) {
     // In the order of the language list, which counts from 1.
     const int languages[] = {1033, 1030, 1043, 1036, 1031, 1040, 1046, 2070, 3082, 1053};
     for (int i = 0; i < 10; ++i) {
-        store.writeString(kUser, "Software\\Morvane\\Language\\Options", "Language Code",
-                          std::to_string(languages[i]));
+        store.writeString(kUser, "Software\\Morvane\\Language\\Options", "Language Code", std::to_string(languages[i]));
         emit frm->pmtMain->aboutToShow();
         ASSERT_TRUE(waitFor([&] { return frm->siLangDispatcher1->ActiveLanguage() == i + 1; })) << languages[i];
         QStringList texts;
@@ -849,8 +859,9 @@ TEST_F(Hub, OkIsRefusedWhileTwoActionsShareAKey) {
     frm->btnOK->click();
     ASSERT_EQ(closer.seen.size(), 1);
     EXPECT_EQ(closer.seen[0].icon, QMessageBox::Warning);
-    EXPECT_EQ(closer.seen[0].text, "\"Spell Check Selected\" and \"Thesaurus Selected\" have the same hotkey, "
-                                   "Super+F7. Please choose another key for one of them.");
+    EXPECT_EQ(closer.seen[0].text,
+              "\"Spell Check Selected\" and \"Thesaurus Selected\" have the same hotkey, "
+              "Super+F7. Please choose another key for one of them.");
     EXPECT_TRUE(frm->isVisible());
     EXPECT_EQ(store.readString(kUser, kSuiteOptionsKey, "ThesApp HotKey"), "Win+F8");
 

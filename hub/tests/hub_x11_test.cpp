@@ -302,7 +302,9 @@ TEST_F(HubOnDesktop, OneCombinationForTwoActionsOrHeldByAnotherProgram) {
     for (const char* name : {"Spell Check All (Super+F3)\n", "Thesaurus Selected (Super+F8)\n",
                              "Open Lexaro (Super+F4)\n", "Thesaurus ClipBoard (Super+F11)\n"})
         EXPECT_TRUE(frm->HotKeyNotice.contains(name)) << frm->HotKeyNotice.toStdString();
-    const auto marked = [&](int action) { return frm->HotKeyControls[action].Key->property("hotKeyUnavailable").toBool(); };
+    const auto marked = [&](int action) {
+        return frm->HotKeyControls[action].Key->property("hotKeyUnavailable").toBool();
+    };
     EXPECT_TRUE(marked(haThesApp));
     EXPECT_FALSE(marked(haSpellApp));
 
@@ -338,12 +340,22 @@ TEST_F(HubOnDesktop, CaptureReplacesTheSelectionAndRestoresTheClipboard) {
     const Case cases[] = {
         {"spell check selected", true, {}, {XK_Super_L, XK_F7}, "Teh cat", "The cat", "spell:Teh cat"},
         // End takes the selection away: Spell Check All selects everything first.
-        {"spell check all", true, {XK_End}, {XK_Super_L, XK_Shift_L, XK_F3}, "teh dog ate teh", "the dog ate the",
+        {"spell check all",
+         true,
+         {XK_End},
+         {XK_Super_L, XK_Shift_L, XK_F3},
+         "teh dog ate teh",
+         "the dog ate the",
          "spell:teh dog ate teh"},
         {"thesaurus selected", true, {}, {XK_Super_L, XK_F8}, "quick", "fast", "thesaurus:quick"},
         {"definitions selected", true, {}, {XK_Super_L, XK_F6}, "tree", "oak", "definitions:tree"},
         {"thesaurus, selection", false, {}, {XK_Super_L, XK_F8}, "quick", "fast", "thesaurus:quick"},
-        {"spell check all, selection", false, {XK_End}, {XK_Super_L, XK_Shift_L, XK_F3}, "teh end", "the end",
+        {"spell check all, selection",
+         false,
+         {XK_End},
+         {XK_Super_L, XK_Shift_L, XK_F3},
+         "teh end",
+         "the end",
          "spell:teh end"},
     };
     thesaurusAnswer = "fast";

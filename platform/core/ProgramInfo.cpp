@@ -4,8 +4,7 @@
 
 namespace scrivona {
 
-std::optional<int> answerProgramInfo(int argc, char** argv, const ProgramDescription& program,
-                                     std::ostream& out) {
+std::optional<int> answerProgramInfo(int argc, char** argv, const ProgramDescription& program, std::ostream& out) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--") break;

@@ -17,7 +17,6 @@ struct ProgramDescription {
 // When the command line asks for the help or the version, writes it to `out`
 // and answers the exit status; answers nothing when the program is to start.
 // Other arguments (the toolkit's own, such as -platform) are left alone.
-std::optional<int> answerProgramInfo(int argc, char** argv, const ProgramDescription& program,
-                                     std::ostream& out);
+std::optional<int> answerProgramInfo(int argc, char** argv, const ProgramDescription& program, std::ostream& out);
 
 }  // namespace scrivona

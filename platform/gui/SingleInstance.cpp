@@ -42,8 +42,8 @@ bool ownPrivateFolder(const QByteArray& folder) {
 // starting at once do not both decide that none runs.
 class StartLock {
 public:
-    explicit StartLock(const QString& path) : fd_(::open(QFile::encodeName(path).constData(),
-                                                         O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    explicit StartLock(const QString& path)
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
         if (fd_ >= 0) flock(fd_, LOCK_EX);
     }
     ~StartLock() {
@@ -65,8 +65,7 @@ TSingleInstance::~TSingleInstance() = default;
 
 QString TSingleInstance::socketPath(const QString& program) {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && ownPrivateFolder(runtime))
-        return QFile::decodeName(runtime) + "/scrivona-" + program;
+    if (!runtime.isEmpty() && ownPrivateFolder(runtime)) return QFile::decodeName(runtime) + "/scrivona-" + program;
     const QString folder = QDir::tempPath() + "/scrivona-" + QString::number(geteuid());
     ownPrivateFolder(QFile::encodeName(folder));
     return folder + "/" + program;

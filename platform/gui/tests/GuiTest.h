@@ -81,7 +81,8 @@ namespace scrivona::testing {
 class TempEnvironment {
 public:
     TempEnvironment() {
-        for (const char* sub : {"home", "config", "data", "runtime"}) QDir(dir_.path()).mkpath(QString::fromLatin1(sub));
+        for (const char* sub : {"home", "config", "data", "runtime"})
+            QDir(dir_.path()).mkpath(QString::fromLatin1(sub));
         QFile::setPermissions(path("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("HOME", QFile::encodeName(path("home")));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(path("config")));
