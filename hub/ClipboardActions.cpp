@@ -33,7 +33,7 @@ void THubClipboardActions::SpellClipboard(QObject* sender) {
     if (sender && form_.IsBusy()) return;
     if (clipboard()->text().isEmpty()) {
         ShowHubMessage(QMessageBox::Information,
-                       tr("You have attempted to use Spell Check Clipboard, however there is nothing in the Windows "
+                       tr("You have attempted to use Spell Check Clipboard, however there is nothing on the "
                           "Clipboard.\n\nPlease verify that you have copied the desired text and perform Spell Check "
                           "Clipboard again.\n\n") +
                            tr("If you need help, please contact Customer Support at %1.")

@@ -13,10 +13,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace scrivona {
+
+namespace {
+// The window's size with a navigation tree of the narrowest width.
+const QSize kWindowSize(545, 384);
+constexpr int kNavigationWidth = 180;
+}  // namespace
 
 TOptionLabel::TOptionLabel(QObject* parent, TOptionType type, int page, bool child, int mouseOption)
     : QObject(parent), tsType(type), tsNotebookPage(page), tsChild(child), tsMouseOption(mouseOption) {}
@@ -41,13 +51,16 @@ QWidget* TOptionsWindow::createHotKeyGroup(const char* name, Caption title,
         caption([label](const QString& t) { label->setText(t); }, text);
         grid->addWidget(label, row++, 0, 1, 5);
         THotKeyControls& c = form_.HotKeyControls[static_cast<std::size_t>(action)];
+        // The settings call the logo key "Win"; the Linux desktop calls it Super.
         const struct {
             QCheckBox** box;
             const char* suffix;
-        } boxes[] = {{&c.Ctrl, "Ctrl"}, {&c.Alt, "Alt"}, {&c.Shift, "Shift"}, {&c.Win, "Win"}};
+            const char* text;
+        } boxes[] = {
+            {&c.Ctrl, "Ctrl", "Ctrl"}, {&c.Alt, "Alt", "Alt"}, {&c.Shift, "Shift", "Shift"}, {&c.Win, "Win", "Super"}};
         int column = 0;
         for (const auto& b : boxes) {
-            *b.box = new QCheckBox(QString::fromLatin1(b.suffix));
+            *b.box = new QCheckBox(QString::fromLatin1(b.text));
             (*b.box)->setObjectName(QStringLiteral("chk") + part + QString::fromLatin1(b.suffix));
             grid->addWidget(*b.box, row, column++);
             connect(*b.box, &QCheckBox::toggled, this, [this, action] { hotKeyControlChanged(action); });
@@ -67,7 +80,7 @@ QWidget* TOptionsWindow::createHotKeyGroup(const char* name, Caption title,
 TOptionsWindow::TOptionsWindow(TfrmVerbloom& form) : form_(form) {
     form_.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint);
-    form_.setFixedSize(545, 384);
+    form_.setFixedSize(kWindowSize);
     form_.setProperty("helpContext", 100);
 
     // The labels the tree and the mouse-action lists are built from, in
@@ -102,7 +115,7 @@ TOptionsWindow::TOptionsWindow(TfrmVerbloom& form) : form_(form) {
     form_.tvNav->setObjectName(QStringLiteral("tvNav"));
     form_.tvNav->setHeaderHidden(true);
     form_.tvNav->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    form_.tvNav->setFixedWidth(180);
+    form_.tvNav->setFixedWidth(kNavigationWidth);
     connect(form_.tvNav, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) { ShowPage(node); });
 
     form_.pnlCaption = new QLabel;
@@ -151,8 +164,8 @@ TOptionsWindow::TOptionsWindow(TfrmVerbloom& form) : form_(form) {
 
     // 0 General
     QVBoxLayout* general = page("tsGeneral");
-    QVBoxLayout* startup = heading(general, "grpStartup", [] { return tr("Windows Startup Mode"); });
-    check(startup, &form_.chkAutoRun, "chkAutoRun", [] { return tr("&Automatically run at Windows Startup"); });
+    QVBoxLayout* startup = heading(general, "grpStartup", [] { return tr("Start with the Desktop Session"); });
+    check(startup, &form_.chkAutoRun, "chkAutoRun", [] { return tr("&Automatically start with the desktop session"); });
     form_.chkAutoRun->setProperty("helpContext", 132);
     QVBoxLayout* mode = heading(general, "grpSpellCheckMode", [] { return tr("Spell Check Mode"); });
     check(mode, &form_.chkSilentSpellMode, "chkSilentSpellMode", [] { return tr("&Silent Spell Check Mode"); });
@@ -168,9 +181,9 @@ TOptionsWindow::TOptionsWindow(TfrmVerbloom& form) : form_(form) {
 
     // 1 Hotkeys
     QVBoxLayout* hotkeys = page("tsHotkeys");
-    textLabel(heading(hotkeys, "grpApplicationHotkeys", [] { return tr("Application Hotkeys"); }),
-              "lblApplicationHotkeys",
-              [] { return tr("Perform an action on a highlighted word(s) within an application, like Notepad."); });
+    textLabel(
+        heading(hotkeys, "grpApplicationHotkeys", [] { return tr("Application Hotkeys"); }), "lblApplicationHotkeys",
+        [] { return tr("Perform an action on a highlighted word(s) within an application, like a text editor."); });
     textLabel(heading(hotkeys, "grpClipBoardHotkeys", [] { return tr("ClipBoard Hotkeys"); }), "lblClipBoardHotkeys",
               [] { return tr("Perform an action on a word(s) copied from the working application."); });
     hotkeys->addStretch();
@@ -290,10 +303,30 @@ void TOptionsWindow::BuildNavigation() {
     form_.cboSingle->setCurrentIndex(-1);
     form_.cboDouble->setCurrentIndex(-1);
     form_.tvNav->expandAll();
+    fitNavigationWidth();
     if (form_.tvNav->topLevelItemCount() > 0) {
         form_.tvNav->setCurrentItem(form_.tvNav->topLevelItem(0));
         ShowPage(form_.tvNav->topLevelItem(0));
     }
+}
+
+void TOptionsWindow::fitNavigationWidth() {
+    // The tree is as wide as its longest entry in the current language (at
+    // least kNavigationWidth), and the window grows by as much, so the pages
+    // keep their room.
+    const QFontMetrics metrics(form_.tvNav->font());
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(form_.tvNav); *it; ++it) {
+        int depth = 1;  // the root decoration takes one indentation step
+        for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent()) ++depth;
+        widest = std::max(widest, depth * form_.tvNav->indentation() + metrics.horizontalAdvance((*it)->text(0)));
+    }
+    // Room for the item's text margins and the frame.
+    const int margins = 2 * (form_.tvNav->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, form_.tvNav) + 1);
+    const int needed = widest + margins + 2 * form_.tvNav->frameWidth();
+    const int width = std::max(kNavigationWidth, needed);
+    form_.tvNav->setFixedWidth(width);
+    form_.setFixedSize(kWindowSize.width() + width - kNavigationWidth, kWindowSize.height());
 }
 
 void TOptionsWindow::ShowPage(QTreeWidgetItem* node) {
@@ -336,6 +369,49 @@ void TOptionsWindow::hotKeyControlChanged(int action) {
 void TOptionsWindow::Retranslate() {
     form_.setWindowTitle(tr("Options"));
     for (const auto& set : retranslators_) set();
+    MarkUnavailable(std::vector<int>(unavailable_));
+}
+
+QString TOptionsWindow::ActionCaption(int action) const {
+    const QString part = QString::fromLatin1(kHotKeys[static_cast<std::size_t>(action)].Controls);
+    const auto* label = form_.findChild<QLabel*>(QStringLiteral("lbl") + part);
+    QString text = label ? label->text() : part;
+    while (text.endsWith(QLatin1Char('.')) || text.endsWith(QChar(0x2026))) text.chop(1);
+    return text.trimmed();
+}
+
+QString TOptionsWindow::HotKeyDisplayText(const THotKeyRec& rec) {
+    QString text = QString::fromStdString(HotKeyToText(rec));
+    if (text.startsWith(QLatin1String("Win+"))) text.replace(0, 3, QStringLiteral("Super"));
+    return text;
+}
+
+void TOptionsWindow::MarkUnavailable(const std::vector<int>& actions) {
+    unavailable_ = actions;
+    for (int i = 0; i < kHotKeyCount; ++i) {
+        QComboBox* key = form_.HotKeyControls[static_cast<std::size_t>(i)].Key;
+        if (!key) continue;
+        const bool held = std::find(actions.begin(), actions.end(), i) != actions.end();
+        key->setProperty("hotKeyUnavailable", held);
+        key->setStyleSheet(held ? QStringLiteral("QComboBox { color: #c00000; }") : QString());
+        key->setToolTip(held ? tr("Another program, usually the window manager, already uses this hotkey, "
+                                  "so it does nothing here. Choose another key.")
+                             : QString());
+    }
+}
+
+std::optional<std::pair<int, int>> TOptionsWindow::SharedHotKey() const {
+    for (int a = 0; a < kHotKeyCount; ++a) {
+        const THotKeyRec& first = form_.HotKeys[static_cast<std::size_t>(a)];
+        if (KeyNameToKeyCode(first.KeyName) == 0) continue;
+        for (int b = a + 1; b < kHotKeyCount; ++b) {
+            const THotKeyRec& second = form_.HotKeys[static_cast<std::size_t>(b)];
+            if (second.Modifiers == first.Modifiers &&
+                KeyNameToKeyCode(second.KeyName) == KeyNameToKeyCode(first.KeyName))
+                return std::pair{a, b};
+        }
+    }
+    return std::nullopt;
 }
 
 int TOptionsWindow::FocusedHelpContext() const {

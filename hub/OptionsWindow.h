@@ -6,6 +6,8 @@
 // THubSettings' job.
 #pragma once
 
+#include <optional>
+
 #include "hub/HotKeys.h"
 #include "hub/MouseActions.h"
 
@@ -75,6 +77,16 @@ public:
     // While set, changes to the hotkey rows are the settings being shown and
     // are not taken as edits.
     void SetLoading(bool loading) { loading_ = loading; }
+    // The action's name as its row in the window shows it ("Thesaurus
+    // Selected"), without the trailing dots.
+    QString ActionCaption(int action) const;
+    // A hotkey as the user reads it: "Super+F3" for the stored "Win+F3".
+    static QString HotKeyDisplayText(const THotKeyRec& rec);
+    // Marks the key lists of `actions` as held by another program (red, with
+    // a tooltip saying so) and clears the mark on the others.
+    void MarkUnavailable(const std::vector<int>& actions);
+    // The first two actions, in order, that the window gives the same key.
+    std::optional<std::pair<int, int>> SharedHotKey() const;
     // The help context of the focused control, else of the window (100).
     int FocusedHelpContext() const;
 
@@ -84,11 +96,13 @@ private:
     void caption(std::function<void(const QString&)> set, Caption text);
     QWidget* createHotKeyGroup(const char* name, Caption title, const std::vector<std::pair<int, Caption>>& rows);
     void hotKeyControlChanged(int action);
+    void fitNavigationWidth();
 
     TfrmVerbloom& form_;
     bool loading_ = true;  // until the settings are shown
     QList<TOptionLabel*> optionLabels_;
     std::vector<std::function<void()>> retranslators_;
+    std::vector<int> unavailable_;
 };
 
 }  // namespace scrivona

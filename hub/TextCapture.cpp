@@ -35,41 +35,44 @@ QClipboard* clipboard() { return QGuiApplication::clipboard(); }
 // A capture by keystrokes got no text, by request.
 const char* const kBusyMessages[] = {
     nullptr,
-    QT_TRANSLATE_NOOP("scrivona::TfrmVerbloom",
-                      "Spell Check Selected could not retrieve any text from the working application.\n\nThis usually "
-                      "means that Windows is busy. Click OK and Spelling will reinitialize. Then please try again.\n\n "
-                      "Or perhaps you do not have any text selected, or the working application does not support the "
-                      "standard Windows hotkeys for Copy (Ctrl+C) and Paste (Ctrl+V). Please verify that you have "
-                      "selected the desired text in your application. If you are sure the text is selected, the "
-                      "application may not support standard Windows hotkeys for Copy and Paste.\n\nIf this is the "
-                      "case, you will need to manually copy the text to the clipboard and perform a Spell Check "
-                      "Clipboard."),
-    QT_TRANSLATE_NOOP("scrivona::TfrmVerbloom",
-                      "Spell Check All could not retrieve any text from the working application.\n\nThis usually "
-                      "means that Windows is busy. Click OK and Spelling will reinitialize. Then please try again.\n\n "
-                      "Or perhaps you do not have any text selected, or the working application does not support the "
-                      "standard Windows hotkeys for Copy (Ctrl+C), Paste (Ctrl+V), and Select All (Ctrl+A). Please "
-                      "verify that there is text in the focused control in your application. If you are sure there "
-                      "is text, the application may not support standard Windows hotkeys for Copy, Paste, and "
-                      "Select All.\n\nIf this is the case, you will need to manually copy the text to the clipboard "
-                      "and perform a Spell Check Clipboard. You may also try selecting the text and performing a "
-                      "Spell Check Selected."),
+    QT_TRANSLATE_NOOP(
+        "scrivona::TfrmVerbloom",
+        "Spell Check Selected could not retrieve any text from the working application.\n\nThis usually "
+        "means that the desktop is busy. Click OK and Spelling will reinitialize. Then please try again.\n\n "
+        "Or perhaps you do not have any text selected, or the working application does not support the "
+        "standard hotkeys for Copy (Ctrl+C) and Paste (Ctrl+V). Please verify that you have "
+        "selected the desired text in your application. If you are sure the text is selected, the "
+        "application may not support standard hotkeys for Copy and Paste.\n\nIf this is the "
+        "case, you will need to manually copy the text to the clipboard and perform a Spell Check "
+        "Clipboard."),
+    QT_TRANSLATE_NOOP(
+        "scrivona::TfrmVerbloom",
+        "Spell Check All could not retrieve any text from the working application.\n\nThis usually "
+        "means that the desktop is busy. Click OK and Spelling will reinitialize. Then please try again.\n\n "
+        "Or perhaps you do not have any text selected, or the working application does not support the "
+        "standard hotkeys for Copy (Ctrl+C), Paste (Ctrl+V), and Select All (Ctrl+A). Please "
+        "verify that there is text in the focused control in your application. If you are sure there "
+        "is text, the application may not support standard hotkeys for Copy, Paste, and "
+        "Select All.\n\nIf this is the case, you will need to manually copy the text to the clipboard "
+        "and perform a Spell Check Clipboard. You may also try selecting the text and performing a "
+        "Spell Check Selected."),
     QT_TRANSLATE_NOOP("scrivona::TfrmVerbloom",
                       "Thesaurus Selected could not retrieve any text from the working application.\n\nThis usually "
-                      "means that Windows is busy, hit OK and try again.\n\n Or perhaps you do not have any text "
-                      "selected, or the working application does not support the standard Windows hotkeys for Copy "
+                      "means that the desktop is busy, hit OK and try again.\n\n Or perhaps you do not have any text "
+                      "selected, or the working application does not support the standard hotkeys for Copy "
                       "(Ctrl+C) and Paste (Ctrl+V). Please verify that you have selected the desired text in your "
                       "application. If you are sure the text is selected, the application may not support standard "
-                      "Windows hotkeys for Copy and Paste.\n\nIf this is the case, you will need to manually copy "
+                      "hotkeys for Copy and Paste.\n\nIf this is the case, you will need to manually copy "
                       "the text to the clipboard and perform a Thesaurus Clipboard."),
-    QT_TRANSLATE_NOOP("scrivona::TfrmVerbloom",
-                      "Definitions Selected could not retrieve any text from the working application.\n\nThis "
-                      "usually means that Windows is busy, hit OK and try again.\n\n Or perhaps you do not have any "
-                      "text selected, or the working application does not support the standard Windows hotkeys for "
-                      "Copy (Ctrl+C) and Paste (Ctrl+V). Please verify that you have selected the desired text in "
-                      "your application. If you are sure the text is selected, the application may not support "
-                      "standard Windows hotkeys for Copy and Paste.\n\nIf this is the case, you will need to "
-                      "manually copy the text to the clipboard and perform a Definitions Clipboard."),
+    QT_TRANSLATE_NOOP(
+        "scrivona::TfrmVerbloom",
+        "Definitions Selected could not retrieve any text from the working application.\n\nThis "
+        "usually means that the desktop is busy, hit OK and try again.\n\n Or perhaps you do not have any "
+        "text selected, or the working application does not support the standard hotkeys for "
+        "Copy (Ctrl+C) and Paste (Ctrl+V). Please verify that you have selected the desired text in "
+        "your application. If you are sure the text is selected, the application may not support "
+        "standard hotkeys for Copy and Paste.\n\nIf this is the case, you will need to "
+        "manually copy the text to the clipboard and perform a Definitions Clipboard."),
 };
 
 // A capture of the selection got no text, by request.
@@ -81,7 +84,7 @@ const char* const kNoTextMessages[] = {
                       "Selected.\n\nPlease verify that you have selected the desired text in your application. If "
                       "you are sure the text is selected, the application may not support Spell Check Selected.\n\n"
                       "If this is the case, enabling Compatibility Mode may help, but only if the application "
-                      "supports standard Windows hotkeys for copying and pasting (Ctrl+C and Ctrl+V).\n\nDo you want "
+                      "supports standard hotkeys for copying and pasting (Ctrl+C and Ctrl+V).\n\nDo you want "
                       "to enable Compatibility Mode?"),
     QT_TRANSLATE_NOOP("scrivona::TfrmVerbloom",
                       "Spell Check All could not retrieve any text from the working application.\n\nEither there is "
@@ -89,7 +92,7 @@ const char* const kNoTextMessages[] = {
                       "All.\n\nPlease verify that there is text in the focused control of your application. If you "
                       "are sure there is text, the application may not support Spell Check All.\n\nIf this is the "
                       "case, enabling Compatibility Mode may help, but only if the application supports standard "
-                      "Windows hotkeys for copying and pasting (Ctrl+C and Ctrl+V).\n\nDo you want to enable "
+                      "hotkeys for copying and pasting (Ctrl+C and Ctrl+V).\n\nDo you want to enable "
                       "Compatibility Mode?"),
     QT_TRANSLATE_NOOP("scrivona::TfrmVerbloom",
                       "Thesaurus Selected could not retrieve any text from the working application.\n\nEither you do "
@@ -97,7 +100,7 @@ const char* const kNoTextMessages[] = {
                       "Selected.\n\nPlease verify that you have selected the desired text in your application. If "
                       "you are sure the text is selected, the application may not support Thesaurus Selected.\n\nIf "
                       "this is the case, enabling Compatibility Mode may help, but only if the application supports "
-                      "standard Windows hotkeys for copying and pasting (Ctrl+C and Ctrl+V).\n\nDo you want to "
+                      "standard hotkeys for copying and pasting (Ctrl+C and Ctrl+V).\n\nDo you want to "
                       "enable Compatibility Mode?"),
     QT_TRANSLATE_NOOP("scrivona::TfrmVerbloom",
                       "Definitions Selected could not retrieve any text from the working application.\n\nEither you "
@@ -105,7 +108,7 @@ const char* const kNoTextMessages[] = {
                       "Selected.\n\nPlease verify that you have selected the desired text in your application. If "
                       "you are sure the text is selected, the application may not support Definitions Selected.\n\n"
                       "If this is the case, enabling Compatibility Mode may help, but only if the application "
-                      "supports standard Windows hotkeys for copying and pasting (Ctrl+C and Ctrl+V).\n\nDo you want "
+                      "supports standard hotkeys for copying and pasting (Ctrl+C and Ctrl+V).\n\nDo you want "
                       "to enable Compatibility Mode?"),
 };
 

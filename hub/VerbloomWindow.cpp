@@ -1,6 +1,7 @@
 #include "hub/VerbloomWindow.h"
 
 #include "hub/ClipboardActions.h"
+#include "hub/HubMessage.h"
 #include "hub/HubSettings.h"
 #include "hub/TrayMenu.h"
 #include "platform/core/SettingsStore.h"
@@ -73,6 +74,7 @@ TfrmVerbloom::TfrmVerbloom(SettingsStore& store, QWidget* parent) : QDialog(pare
     CoolTrayIcon1->SetIconVisible(true);
 
     LoadSettings();
+    QTimer::singleShot(0, this, Guarded([this] { NotifyUnavailableHotKeys(); }));
 
     // The spelling engine stays for the whole run; the thesaurus module is
     // taken for the language binding.
@@ -112,6 +114,14 @@ void TfrmVerbloom::ShowHotKey(int action, const THotKeyRec& rec) { options_->Sho
 void TfrmVerbloom::LoadSettings() { settings_->Load(); }
 
 void TfrmVerbloom::btnOKClick() {
+    // Two actions on one key: only one of them could ever run.
+    if (const auto shared = options_->SharedHotKey()) {
+        ShowHubMessage(QMessageBox::Warning,
+                       tr("\"%1\" and \"%2\" have the same hotkey, %3. Please choose another key for one of them.")
+                           .arg(options_->ActionCaption(shared->first), options_->ActionCaption(shared->second),
+                                TOptionsWindow::HotKeyDisplayText(HotKeys[static_cast<std::size_t>(shared->first)])));
+        return;
+    }
     settings_->Save();
     accept();
 }
@@ -163,6 +173,32 @@ void TfrmVerbloom::RegisterHotKeys() {
         HotKeyIndex[static_cast<std::size_t>(i)] =
             SaSysHotKey1->Add(KeyNameToKeyCode(rec.KeyName), HotKeyModifiers(rec.Modifiers));
     }
+    // Without an X server nothing can be registered, and nothing is held.
+    UnavailableHotKeys.clear();
+    if (gui::x11Display())
+        for (int i = 0; i < kHotKeyCount; ++i) {
+            const int index = HotKeyIndex[static_cast<std::size_t>(i)];
+            if (KeyNameToKeyCode(HotKeys[static_cast<std::size_t>(i)].KeyName) != 0 && index >= 0 &&
+                !SaSysHotKey1->At(index).registered)
+                UnavailableHotKeys.push_back(i);
+        }
+    options_->MarkUnavailable(UnavailableHotKeys);
+}
+
+void TfrmVerbloom::NotifyUnavailableHotKeys() {
+    HotKeyNotice.clear();
+    if (UnavailableHotKeys.empty()) return;
+    QStringList names;
+    for (int action : UnavailableHotKeys)
+        names << QStringLiteral("%1 (%2)").arg(
+            options_->ActionCaption(action),
+            TOptionsWindow::HotKeyDisplayText(HotKeys[static_cast<std::size_t>(action)]));
+    // X11 does not say which program holds a grab, so the notice cannot name it.
+    HotKeyNotice = tr("These hotkeys do nothing because another program, usually the window manager, "
+                      "already uses them:\n%1\nChoose other keys in the Options window.")
+                       .arg(names.join(QLatin1Char('\n')));
+    CoolTrayIcon1->trayIcon()->showMessage(QGuiApplication::applicationDisplayName(), HotKeyNotice,
+                                           QSystemTrayIcon::Warning, 15000);
 }
 
 void TfrmVerbloom::SaSysHotKey1HotKey(int index) {

@@ -104,6 +104,9 @@ public:
     // Registers the ten records, in the order of kHotKeys; each action's
     // index is its place in the hotkey list.
     void RegisterHotKeys();
+    // At start: a tray notice naming the actions whose hotkeys are held by
+    // another program.
+    void NotifyUnavailableHotKeys();
     // A hotkey was pressed: unless busy, handed on to the main window.
     void SaSysHotKey1HotKey(int index);
     // Runs the action whose index is `index`, unless the tray menu is detached.
@@ -112,6 +115,11 @@ public:
 
     std::array<THotKeyRec, kHotKeyCount> HotKeys;
     std::array<int, kHotKeyCount> HotKeyIndex;
+    // The actions with a key that could not be registered on the X server
+    // (another program, usually the window manager, holds it), in order.
+    std::vector<int> UnavailableHotKeys;
+    // The notice shown at start about them; empty when all were registered.
+    QString HotKeyNotice;
 
     // --- Capture and the clipboard actions -------------------------------------
     void SpellCheckSelected();

@@ -1,10 +1,13 @@
 // Verbloom, the suite's resident tray program.
 #include "definitions/ui/HubDefinitions.h"
 #include "hub/VerbloomWindow.h"
+#include "platform/core/ProgramInfo.h"
 #include "platform/core/SettingsStore.h"
+#include "platform/gui/SingleInstance.h"
 #include "platform/gui/TerminationSignals.h"
 #include "shared/ManagedServices.h"
 #include "shared/ScrivonaApplication.h"
+#include "shared/Suite.h"
 #include "spelling/ui/HubSpelling.h"
 #include "thesaurus/ui/ThesaurusComponent.h"
 
@@ -13,9 +16,17 @@
 
 #include <csignal>
 #include <cstdio>
+#include <iostream>
 
 int main(int argc, char** argv) {
     using namespace scrivona;
+    if (const auto status = answerProgramInfo(
+            argc, argv,
+            {kVerbloomFile, "The Scrivona writing aids in the notification area, on hotkeys and the tray menu.",
+             "Started while it already runs, verbloom opens the options window of the\n"
+             "running one and exits.\n"},
+            std::cout))
+        return *status;
     // Hold the termination signals until their handlers are in place, so a
     // signal during start-up ends the hub in order instead of killing it
     // halfway through writing its settings.
@@ -29,6 +40,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("scrivona"));
     // The hub has no window at start and keeps running when its dialogs close.
     QApplication::setQuitOnLastWindowClosed(false);
+    // One hub per user: a later start opens the running hub's options window.
+    gui::TSingleInstance instance(QString::fromLatin1(kVerbloomFile));
+    if (instance.handOverOrListen(QApplication::arguments().mid(1))) return 0;
 
     SettingsStore& store = SettingsStore::user();
     if (const auto& damaged = store.damagedCopy())
@@ -58,6 +72,9 @@ int main(int argc, char** argv) {
         OpenEditCustomDictionary(m, owner);
     };
     frmVerbloom.SetEngines(engines);
+    QObject::connect(
+        &instance, &gui::TSingleInstance::started, &frmVerbloom, [&frmVerbloom] { frmVerbloom.pmtPreferencesClick(); },
+        Qt::QueuedConnection);
 
     // The end of the session (or a signal) ends the hub in order.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmVerbloom, [] { SetHubClosing(true); });

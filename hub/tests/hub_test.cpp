@@ -15,13 +15,17 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocalSocket>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -379,6 +383,78 @@ TEST(VerbloomProgram, StartsWithItsDefaultsAndEndsInOrderOnSigterm) {
     EXPECT_EQ(verbloom.exitCode(), 0);
 }
 
+// A second start hands over to the running hub and ends; a socket left by a
+// hub that was killed does not stop the next one from starting.
+TEST(VerbloomProgram, ASecondStartHandsOverToTheRunningHub) {
+    TempEnvironment env;
+    const QString program = qEnvironmentVariable("SCRIVONA_TEST_BIN_DIR") + "/verbloom";
+    SettingsStore store(env.str("registry.db"));
+    const auto startHub = [&](QProcess& hub) {
+        hub.setProcessChannelMode(QProcess::ForwardedChannels);
+        hub.start(program, {});
+        return hub.waitForStarted();
+    };
+    // Whether a later start is taken over by a running hub.
+    const auto handsOver = [&] {
+        QProcess second;
+        if (!startHub(second) || !second.waitForFinished(10000)) {
+            second.kill();
+            second.waitForFinished();
+            return false;
+        }
+        return second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0;
+    };
+    QProcess first;
+    ASSERT_TRUE(startHub(first));
+    ASSERT_TRUE(waitFor([&] { return store.valueExists(kUser, kSuiteOptionsKey, "OnDblCLick"); }, 10000));
+    EXPECT_TRUE(handsOver());
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished(10000));
+    ASSERT_TRUE(QFile::exists(env.path("runtime/scrivona-verbloom")));
+    QProcess next;
+    ASSERT_TRUE(startHub(next));
+    // Ready once the socket answers (the dead hub's socket refuses).
+    EXPECT_TRUE(waitFor(
+        [&] {
+            QLocalSocket socket;
+            socket.connectToServer(env.path("runtime/scrivona-verbloom"));
+            return socket.waitForConnected(1000);
+        },
+        10000));
+    EXPECT_TRUE(handsOver());
+    EXPECT_EQ(next.state(), QProcess::Running);
+    next.terminate();
+    EXPECT_TRUE(next.waitForFinished(10000));
+}
+
+// --help and --version are answered before the program opens its display:
+// with no display to open, a program that made its application object first
+// would abort instead.
+TEST(DesktopPrograms, AnswerHelpAndVersionWithoutADisplay) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    for (const QString program : {"verbloom", "vantrel"}) {
+        for (const auto& [arg, expected] :
+             std::vector<std::pair<QString, QString>>{{"--help", "Usage: " + program + " [OPTION]\n"},
+                                                      {"-h", "Usage: " + program + " [OPTION]\n"},
+                                                      {"--version", program + " (Scrivona) " SCRIVONA_VERSION "\n"},
+                                                      {"-V", program + " (Scrivona) " SCRIVONA_VERSION "\n"}}) {
+            QProcess p;
+            p.setProcessEnvironment(environment);
+            p.start(qEnvironmentVariable("SCRIVONA_TEST_BIN_DIR") + "/" + program, {arg});
+            ASSERT_TRUE(p.waitForFinished(10000)) << program.toStdString();
+            const QString out = QString::fromUtf8(p.readAllStandardOutput());
+            EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p.exitCode(), 0) << program.toStdString() << " " << arg.toStdString();
+            EXPECT_TRUE(out.startsWith(expected)) << out.toStdString();
+            EXPECT_EQ(p.readAllStandardError(), QByteArray()) << program.toStdString();
+        }
+    }
+}
+
 // --- Auto-run -----------------------------------------------------------------
 
 TEST(AutoRunEntry, ExecValuesAreQuotedAndEscaped) {
@@ -606,7 +682,7 @@ TEST_F(Hub, ClipboardActions) {
     ASSERT_EQ(closer.seen.size(), 1);
     EXPECT_TRUE(
         closer.seen[0].text.startsWith("You have attempted to use Spell Check Clipboard, however there is "
-                                       "nothing in the Windows Clipboard.\n\nPlease verify"));
+                                       "nothing on the Clipboard.\n\nPlease verify"));
     EXPECT_TRUE(closer.seen[0].text.contains(kSupportAddress));
     EXPECT_EQ(closer.seen[0].icon, QMessageBox::Information);
     EXPECT_TRUE(engines.calls.isEmpty());
@@ -748,6 +824,70 @@ TEST_F(Hub, TheOptionsWindowShowsItsPagesAndTheSettings) {
     EXPECT_EQ(frm->pnlCaption->text(), "Thesaurus");
     EXPECT_EQ(frm->nbkPages->currentWidget()->findChild<QComboBox*>("cboThesAppHotkey"),
               frm->HotKeyControls[haThesApp].Key);
+}
+
+// In every language the options window speaks of the Linux desktop, not of
+// Windows, and its navigation tree shows each entry whole.
+TEST_F(Hub, TheOptionsWindowSpeaksLinuxAndShowsItsEntriesWholeInEveryLanguage) {
+    start();
+    const QRegularExpression windowsWords(QStringLiteral("Windows|Notepad|\\bWin\\b"));
+    // In the order of the language list, which counts from 1.
+    const int languages[] = {1033, 1030, 1043, 1036, 1031, 1040, 1046, 2070, 3082, 1053};
+    for (int i = 0; i < 10; ++i) {
+        store.writeString(kUser, "Software\\Morvane\\Language\\Options", "Language Code", std::to_string(languages[i]));
+        emit frm->pmtMain->aboutToShow();
+        ASSERT_TRUE(waitFor([&] { return frm->siLangDispatcher1->ActiveLanguage() == i + 1; })) << languages[i];
+        QStringList texts;
+        for (QWidget* w : frm->findChildren<QWidget*>()) {
+            texts << w->toolTip();
+            if (auto* l = qobject_cast<QLabel*>(w)) texts << l->text();
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) texts << b->text();
+            if (auto* g = qobject_cast<QGroupBox*>(w)) texts << g->title();
+            if (auto* c = qobject_cast<QComboBox*>(w))
+                for (int k = 0; k < c->count(); ++k) texts << c->itemText(k);
+        }
+        for (const QString& text : texts)
+            EXPECT_FALSE(text.contains(windowsWords)) << languages[i] << ": " << text.toStdString();
+
+        const QFontMetrics metrics(frm->tvNav->font());
+        const int room = frm->tvNav->width() - 2 * frm->tvNav->frameWidth();
+        for (QTreeWidgetItemIterator it(frm->tvNav); *it; ++it) {
+            const int indent = ((*it)->parent() ? 2 : 1) * frm->tvNav->indentation();
+            EXPECT_LE(indent + metrics.horizontalAdvance((*it)->text(0)), room)
+                << languages[i] << ": " << (*it)->text(0).toStdString();
+        }
+        EXPECT_EQ(frm->width() - frm->tvNav->width(), 545 - 180);
+    }
+    store.writeString(kUser, "Software\\Morvane\\Language\\Options", "Language Code", "1033");
+    emit frm->pmtMain->aboutToShow();
+    ASSERT_TRUE(waitFor([&] { return frm->siLangDispatcher1->ActiveLanguage() == 1; }));
+    EXPECT_EQ(frm->size(), QSize(545, 384));
+    EXPECT_EQ(frm->chkAutoRun->text(), "&Automatically start with the desktop session");
+    EXPECT_EQ(frm->findChild<QCheckBox*>("chkThesAppWin")->text(), "Super");
+}
+
+// Two actions on one key: OK is refused with a message naming both, and
+// nothing is saved; the same key with other modifiers is no clash.
+TEST_F(Hub, OkIsRefusedWhileTwoActionsShareAKey) {
+    start();
+    ModalCloser closer;
+    frm->show();
+    THotKeyControls& thes = frm->HotKeyControls[haThesApp];
+    thes.Key->setCurrentIndex(thes.Key->findText("F7"));  // Super+F7 is Spell Check Selected's
+    frm->btnOK->click();
+    ASSERT_EQ(closer.seen.size(), 1);
+    EXPECT_EQ(closer.seen[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(closer.seen[0].text,
+              "\"Spell Check Selected\" and \"Thesaurus Selected\" have the same hotkey, "
+              "Super+F7. Please choose another key for one of them.");
+    EXPECT_TRUE(frm->isVisible());
+    EXPECT_EQ(store.readString(kUser, kSuiteOptionsKey, "ThesApp HotKey"), "Win+F8");
+
+    thes.Shift->setChecked(true);  // Shift+Super+F7 is another key
+    frm->btnOK->click();
+    EXPECT_EQ(closer.seen.size(), 1);
+    EXPECT_FALSE(frm->isVisible());
+    EXPECT_EQ(store.readString(kUser, kSuiteOptionsKey, "ThesApp HotKey"), "Win+Shift+F7");
 }
 
 TEST_F(Hub, OkSavesAndRegistersCancelRestores) {

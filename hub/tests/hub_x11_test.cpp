@@ -12,6 +12,7 @@
 #include "shared/Suite.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -218,6 +219,19 @@ TEST_F(HubOnDesktop, OneCombinationForTwoActionsOrHeldByAnotherProgram) {
     EXPECT_TRUE(registered(haSpellApp));
     EXPECT_TRUE(registered(haInstantSpell));
     for (int i = 0; i < kHotKeyCount; ++i) EXPECT_EQ(frm->HotKeyIndex[i], i);
+    // One notice at start names both, and also the keys openbox keeps for
+    // itself (Super+F3 and Super+F4 switch desktops there); the options
+    // window marks their keys.
+    EXPECT_EQ(frm->UnavailableHotKeys, (std::vector<int>{haSpellAppAll, haThesApp, haEditor2, haThesClip}));
+    ASSERT_TRUE(waitFor([&] { return !frm->HotKeyNotice.isEmpty(); }));
+    for (const char* name : {"Spell Check All (Super+F3)\n", "Thesaurus Selected (Super+F8)\n",
+                             "Open Lexaro (Super+F4)\n", "Thesaurus ClipBoard (Super+F11)\n"})
+        EXPECT_TRUE(frm->HotKeyNotice.contains(name)) << frm->HotKeyNotice.toStdString();
+    const auto marked = [&](int action) {
+        return frm->HotKeyControls[action].Key->property("hotKeyUnavailable").toBool();
+    };
+    EXPECT_TRUE(marked(haThesApp));
+    EXPECT_FALSE(marked(haSpellApp));
 
     QGuiApplication::clipboard()->setText("clip");
     pressKeys({XK_Super_L, XK_F11});
@@ -229,6 +243,7 @@ TEST_F(HubOnDesktop, OneCombinationForTwoActionsOrHeldByAnotherProgram) {
     QTest::qWait(100);
     frm->RegisterHotKeys();
     EXPECT_TRUE(registered(haThesApp));
+    EXPECT_FALSE(marked(haThesApp));
     // Cleared on restart.
     frm->RestartHub();
     EXPECT_EQ(frm->SaSysHotKey1->Count(), 0);

@@ -116,9 +116,9 @@ Os dicionários incluídos são construídos a partir das listas de palavras SCO
     <message>
         <source>Spell Check Selected could not retrieve any text from the working application.
 
-This usually means that Windows is busy. Click OK and Spelling will reinitialize. Then please try again.
+This usually means that the desktop is busy. Click OK and Spelling will reinitialize. Then please try again.
 
- Or perhaps you do not have any text selected, or the working application does not support the standard Windows hotkeys for Copy (Ctrl+C) and Paste (Ctrl+V). Please verify that you have selected the desired text in your application. If you are sure the text is selected, the application may not support standard Windows hotkeys for Copy and Paste.
+ Or perhaps you do not have any text selected, or the working application does not support the standard hotkeys for Copy (Ctrl+C) and Paste (Ctrl+V). Please verify that you have selected the desired text in your application. If you are sure the text is selected, the application may not support standard hotkeys for Copy and Paste.
 
 If this is the case, you will need to manually copy the text to the clipboard and perform a Spell Check Clipboard.</source>
         <translation type="unfinished"></translation>
@@ -126,9 +126,9 @@ If this is the case, you will need to manually copy the text to the clipboard an
     <message>
         <source>Spell Check All could not retrieve any text from the working application.
 
-This usually means that Windows is busy. Click OK and Spelling will reinitialize. Then please try again.
+This usually means that the desktop is busy. Click OK and Spelling will reinitialize. Then please try again.
 
- Or perhaps you do not have any text selected, or the working application does not support the standard Windows hotkeys for Copy (Ctrl+C), Paste (Ctrl+V), and Select All (Ctrl+A). Please verify that there is text in the focused control in your application. If you are sure there is text, the application may not support standard Windows hotkeys for Copy, Paste, and Select All.
+ Or perhaps you do not have any text selected, or the working application does not support the standard hotkeys for Copy (Ctrl+C), Paste (Ctrl+V), and Select All (Ctrl+A). Please verify that there is text in the focused control in your application. If you are sure there is text, the application may not support standard hotkeys for Copy, Paste, and Select All.
 
 If this is the case, you will need to manually copy the text to the clipboard and perform a Spell Check Clipboard. You may also try selecting the text and performing a Spell Check Selected.</source>
         <translation type="unfinished"></translation>
@@ -136,9 +136,9 @@ If this is the case, you will need to manually copy the text to the clipboard an
     <message>
         <source>Thesaurus Selected could not retrieve any text from the working application.
 
-This usually means that Windows is busy, hit OK and try again.
+This usually means that the desktop is busy, hit OK and try again.
 
- Or perhaps you do not have any text selected, or the working application does not support the standard Windows hotkeys for Copy (Ctrl+C) and Paste (Ctrl+V). Please verify that you have selected the desired text in your application. If you are sure the text is selected, the application may not support standard Windows hotkeys for Copy and Paste.
+ Or perhaps you do not have any text selected, or the working application does not support the standard hotkeys for Copy (Ctrl+C) and Paste (Ctrl+V). Please verify that you have selected the desired text in your application. If you are sure the text is selected, the application may not support standard hotkeys for Copy and Paste.
 
 If this is the case, you will need to manually copy the text to the clipboard and perform a Thesaurus Clipboard.</source>
         <translation type="unfinished"></translation>
@@ -146,9 +146,9 @@ If this is the case, you will need to manually copy the text to the clipboard an
     <message>
         <source>Definitions Selected could not retrieve any text from the working application.
 
-This usually means that Windows is busy, hit OK and try again.
+This usually means that the desktop is busy, hit OK and try again.
 
- Or perhaps you do not have any text selected, or the working application does not support the standard Windows hotkeys for Copy (Ctrl+C) and Paste (Ctrl+V). Please verify that you have selected the desired text in your application. If you are sure the text is selected, the application may not support standard Windows hotkeys for Copy and Paste.
+ Or perhaps you do not have any text selected, or the working application does not support the standard hotkeys for Copy (Ctrl+C) and Paste (Ctrl+V). Please verify that you have selected the desired text in your application. If you are sure the text is selected, the application may not support standard hotkeys for Copy and Paste.
 
 If this is the case, you will need to manually copy the text to the clipboard and perform a Definitions Clipboard.</source>
         <translation type="unfinished"></translation>
@@ -160,7 +160,7 @@ Either you do not have any text selected, or the working application does not su
 
 Please verify that you have selected the desired text in your application. If you are sure the text is selected, the application may not support Spell Check Selected.
 
-If this is the case, enabling Compatibility Mode may help, but only if the application supports standard Windows hotkeys for copying and pasting (Ctrl+C and Ctrl+V).
+If this is the case, enabling Compatibility Mode may help, but only if the application supports standard hotkeys for copying and pasting (Ctrl+C and Ctrl+V).
 
 Do you want to enable Compatibility Mode?</source>
         <translation type="unfinished"></translation>
@@ -172,7 +172,7 @@ Either there is no text in the focused control, or the working application does 
 
 Please verify that there is text in the focused control of your application. If you are sure there is text, the application may not support Spell Check All.
 
-If this is the case, enabling Compatibility Mode may help, but only if the application supports standard Windows hotkeys for copying and pasting (Ctrl+C and Ctrl+V).
+If this is the case, enabling Compatibility Mode may help, but only if the application supports standard hotkeys for copying and pasting (Ctrl+C and Ctrl+V).
 
 Do you want to enable Compatibility Mode?</source>
         <translation type="unfinished"></translation>
@@ -184,7 +184,7 @@ Either you do not have any text selected, or the working application does not su
 
 Please verify that you have selected the desired text in your application. If you are sure the text is selected, the application may not support Thesaurus Selected.
 
-If this is the case, enabling Compatibility Mode may help, but only if the application supports standard Windows hotkeys for copying and pasting (Ctrl+C and Ctrl+V).
+If this is the case, enabling Compatibility Mode may help, but only if the application supports standard hotkeys for copying and pasting (Ctrl+C and Ctrl+V).
 
 Do you want to enable Compatibility Mode?</source>
         <translation type="unfinished"></translation>
@@ -196,7 +196,7 @@ Either you do not have any text selected, or the working application does not su
 
 Please verify that you have selected the desired text in your application. If you are sure the text is selected, the application may not support Definitions Selected.
 
-If this is the case, enabling Compatibility Mode may help, but only if the application supports standard Windows hotkeys for copying and pasting (Ctrl+C and Ctrl+V).
+If this is the case, enabling Compatibility Mode may help, but only if the application supports standard hotkeys for copying and pasting (Ctrl+C and Ctrl+V).
 
 Do you want to enable Compatibility Mode?</source>
         <translation type="unfinished"></translation>
@@ -254,12 +254,12 @@ Do you want to enable Compatibility Mode?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Windows Startup Mode</source>
-        <translation type="unfinished"></translation>
+        <source>Start with the Desktop Session</source>
+        <translation>Iniciar com a sessão do ambiente de trabalho</translation>
     </message>
     <message>
-        <source>&amp;Automatically run at Windows Startup</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Automatically start with the desktop session</source>
+        <translation>Iniciar &amp;automaticamente com a sessão do ambiente de trabalho</translation>
     </message>
     <message>
         <source>Spell Check Mode</source>
@@ -290,8 +290,8 @@ Do you want to enable Compatibility Mode?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Perform an action on a highlighted word(s) within an application, like Notepad.</source>
-        <translation type="unfinished"></translation>
+        <source>Perform an action on a highlighted word(s) within an application, like a text editor.</source>
+        <translation>Executar uma ação nas palavras realçadas numa aplicação, como um editor de texto.</translation>
     </message>
     <message>
         <source>ClipBoard Hotkeys</source>
@@ -406,7 +406,7 @@ with a double click.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have attempted to use Spell Check Clipboard, however there is nothing in the Windows Clipboard.
+        <source>You have attempted to use Spell Check Clipboard, however there is nothing on the Clipboard.
 
 Please verify that you have copied the desired text and perform Spell Check Clipboard again.
 

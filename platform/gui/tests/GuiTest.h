@@ -75,16 +75,19 @@ private:
 
 namespace scrivona::testing {
 
-// Points HOME, the XDG folders and the settings store at a fresh temporary
+// Points HOME, the XDG folders (the runtime folder too) and the settings store at a fresh temporary
 // folder for the life of the object, so no test touches the user's files.
 // Restores nothing: each test process keeps the last one it set.
 class TempEnvironment {
 public:
     TempEnvironment() {
-        for (const char* sub : {"home", "config", "data"}) QDir(dir_.path()).mkpath(QString::fromLatin1(sub));
+        for (const char* sub : {"home", "config", "data", "runtime"})
+            QDir(dir_.path()).mkpath(QString::fromLatin1(sub));
+        QFile::setPermissions(path("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("HOME", QFile::encodeName(path("home")));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(path("config")));
         qputenv("XDG_DATA_HOME", QFile::encodeName(path("data")));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(path("runtime")));
         qputenv("SCRIVONA_REGISTRY", QFile::encodeName(path("registry.db")));
     }
     QString path(const QString& name = QString()) const { return name.isEmpty() ? dir_.path() : dir_.filePath(name); }
