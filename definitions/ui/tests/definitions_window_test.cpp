@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
@@ -443,6 +444,52 @@ TEST(SennicComponent, AListDoubleClickCanReturnTheWordAndThePlaceIsKept) {
         form->reject();
     });
     EXPECT_FALSE(sennic.Execute());
+}
+
+TEST(SennicComponent, AWordNotFoundOffersTheSpellingSuggestionsTheDatabaseHolds) {
+    TSmallDatabase small{{
+        {posVerb, {"receive", "get"}, "come into possession of", {}},
+        {posNoun, {"recital"}, "a performance of music by a soloist", {}},
+    }};
+    TSennic sennic;
+    sennic.SetDatabaseFile(QString::fromStdString(small.Path));
+    sennic.SetLookupWord("recieve");
+    QStringList asked;
+    sennic.SpellingSuggestions = [&](const std::string& word) {
+        asked << QString::fromStdString(word);
+        return word == "recieve" ? std::vector<std::string>{"relieve", "receive", "deceive", "receive"}
+                                 : std::vector<std::string>{};
+    };
+    whenShown([&](TSennicForm* form) {
+        ASSERT_NE(form->NotFoundLabel(), nullptr);
+        EXPECT_EQ(form->NotFoundLabel()->text(), "Word not found: recieve");
+        auto* didYouMean = form->Defs->widget()->findChild<QLabel*>("DidYouMean");
+        ASSERT_NE(didYouMean, nullptr);
+        // Only what the database holds, once; the nearby words stay beside it.
+        EXPECT_EQ(didYouMean->text(), "Did you mean: <a href=\"receive\">receive</a>");
+        EXPECT_TRUE(didYouMean->isVisible());
+        EXPECT_GT(didYouMean->y(), form->NotFoundLabel()->geometry().bottom());
+        EXPECT_EQ(items(form->Synonyms), (QStringList{"get", "receive", "recital"}));
+        form->grab().save(QDir::tempPath() + "/definitions-window-did-you-mean.png");
+
+        emit didYouMean->linkActivated("receive");
+        EXPECT_TRUE(waitFor([&] { return form->CurrentWord() == "receive"; }));
+        EXPECT_EQ(form->NotFoundLabel(), nullptr);
+        EXPECT_EQ(form->DefEdits().size(), 1);
+        form->reject();
+    });
+    sennic.Execute();
+    EXPECT_EQ(asked, QStringList{"recieve"});  // a word found asks for nothing
+
+    // Without a source of suggestions only the nearby words are shown.
+    sennic.SpellingSuggestions = nullptr;
+    sennic.SetLookupWord("recieve");
+    whenShown([&](TSennicForm* form) {
+        ASSERT_NE(form->NotFoundLabel(), nullptr);
+        EXPECT_EQ(form->Defs->widget()->findChild<QLabel*>("DidYouMean"), nullptr);
+        form->reject();
+    });
+    sennic.Execute();
 }
 
 TEST(SennicComponent, TheDatabaseFileCannotChangeWhileOpen) {
