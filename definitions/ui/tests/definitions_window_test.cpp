@@ -8,6 +8,8 @@
 #include "definitions/ui/HubDefinitions.h"
 #include "definitions/ui/SennicComponent.h"
 #include "platform/gui/tests/GuiTest.h"
+#include "shared/AppFiles.h"
+#include "shared/SpellingSuggestions.h"
 #include "shared/DataManagedDefinitions.h"
 #include "platform/core/SettingsStore.h"
 
@@ -15,6 +17,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
@@ -461,10 +464,13 @@ TEST(SennicComponent, AWordNotFoundOffersTheSpellingSuggestionsTheDatabaseHolds)
                                  : std::vector<std::string>{};
     };
     whenShown([&](TSennicForm* form) {
-        ASSERT_NE(form->NotFoundLabel(), nullptr);
-        EXPECT_EQ(form->NotFoundLabel()->text(), "Word not found: recieve");
         auto* didYouMean = form->Defs->widget()->findChild<QLabel*>("DidYouMean");
-        ASSERT_NE(didYouMean, nullptr);
+        if (!form->NotFoundLabel() || !didYouMean) {  // a failure must not leave the window open
+            ADD_FAILURE() << "no word-not-found answer";
+            form->reject();
+            return;
+        }
+        EXPECT_EQ(form->NotFoundLabel()->text(), "Word not found: recieve");
         // Only what the database holds, once; the nearby words stay beside it.
         EXPECT_EQ(didYouMean->text(), "Did you mean: <a href=\"receive\">receive</a>");
         EXPECT_TRUE(didYouMean->isVisible());
@@ -485,11 +491,35 @@ TEST(SennicComponent, AWordNotFoundOffersTheSpellingSuggestionsTheDatabaseHolds)
     sennic.SpellingSuggestions = nullptr;
     sennic.SetLookupWord("recieve");
     whenShown([&](TSennicForm* form) {
-        ASSERT_NE(form->NotFoundLabel(), nullptr);
+        EXPECT_NE(form->NotFoundLabel(), nullptr);
         EXPECT_EQ(form->Defs->widget()->findChild<QLabel*>("DidYouMean"), nullptr);
         form->reject();
     });
     sennic.Execute();
+}
+
+// "recieve" with the bundled database and spelling dictionary: the suite's
+// spelling engine offers "receive".
+TEST(SennicComponent, DidYouMeanWithTheBundledData) {
+    const QString bin = QString::fromLocal8Bit(qgetenv("SCRIVONA_TEST_BIN_DIR"));
+    for (const char* file : {"definitions.ydd", "American.qxm"})
+        if (bin.isEmpty() || !QFile::exists(bin + "/" + file)) GTEST_SKIP() << "no bundled " << file;
+    OverrideAppDir(bin.toStdString());
+    if (SuiteSpellingSuggestions("recieve").empty()) {
+        OverrideAppDir(std::nullopt);
+        GTEST_SKIP() << "the spelling engine opens no dictionary here";
+    }
+    TSennic sennic;
+    sennic.SetDatabaseFile(bin + "/definitions.ydd");
+    sennic.SetLookupWord("recieve");
+    whenShown([&](TSennicForm* form) {
+        auto* didYouMean = form->Defs->widget()->findChild<QLabel*>("DidYouMean");
+        EXPECT_TRUE(didYouMean && didYouMean->text().contains(">receive</a>"));
+        form->grab().save(QDir::tempPath() + "/definitions-window-recieve-bundled.png");
+        form->reject();
+    });
+    sennic.Execute();
+    OverrideAppDir(std::nullopt);
 }
 
 TEST(SennicComponent, TheDatabaseFileCannotChangeWhileOpen) {

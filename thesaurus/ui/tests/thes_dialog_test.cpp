@@ -8,6 +8,7 @@
 #include "shared/AppLanguage.h"
 #include "shared/ManagedServices.h"
 #include "shared/ScrivonaApplication.h"
+#include "shared/SpellingSuggestions.h"
 #include "shared/Suite.h"
 #include "spelling/StringParser.h"
 #include "thesaurus/tests/ThesaurusTestUtil.h"
@@ -589,6 +590,46 @@ TEST(BundledThesaurus, TheDialogForBank) {
             d.reject();
         },
         [&] { thes.LookupWordText("bank"); });
+}
+
+// "recieve" with the bundled thesaurus, definitions morphology and spelling
+// dictionary: the suite's spelling engine offers "receive".
+TEST(BundledThesaurus, DidYouMeanWithTheSpellingEngine) {
+    const QString bin = QString::fromLocal8Bit(qgetenv("SCRIVONA_TEST_BIN_DIR"));
+    for (const char* file : {"Thesaurus.qxt", "definitions.ydd", "American.qxm"})
+        if (bin.isEmpty() || !QFile::exists(bin + "/" + file)) GTEST_SKIP() << "no bundled " << file;
+    OverrideAppDir(bin.toStdString());
+    if (SuiteSpellingSuggestions("recieve").empty()) {
+        OverrideAppDir(std::nullopt);
+        GTEST_SKIP() << "the spelling engine opens no dictionary here";
+    }
+    TRoruzuvev3 thes;
+    thes.SetFilename((bin + "/Thesaurus.qxt").toStdString());
+    EXPECT_TRUE(thes.UseDefinitionsMorphology((bin + "/definitions.ydd").toStdString()));
+    withDialog(
+        thes,
+        [](TThesDialog& d) {
+            ASSERT_TRUE(d.DidYouMeanLabel->isVisible());
+            EXPECT_TRUE(d.DidYouMeanLabel->text().contains(">receive</a>"));
+            EXPECT_TRUE(waitFor([&] { return d.DidYouMeanLabel->y() > d.ContextLV->geometry().bottom(); }));
+            d.grab().save(QDir::tempPath() + "/thesaurus-dialog-recieve-bundled.png");
+            emit d.DidYouMeanLabel->linkActivated("receive");
+            EXPECT_TRUE(waitFor([&] { return d.LookupCombo->itemText(0) == "receive"; }));
+            EXPECT_TRUE(d.ContextLV->isEnabled());
+            d.reject();
+        },
+        [&] { thes.LookupWordText("recieve"); });
+    // An inflected word through its base form.
+    withDialog(
+        thes,
+        [](TThesDialog& d) {
+            EXPECT_GE(d.ContextLV->topLevelItemCount(), 1);
+            EXPECT_TRUE(d.ContextLV->isEnabled());
+            d.grab().save(QDir::tempPath() + "/thesaurus-dialog-changed-bundled.png");
+            d.reject();
+        },
+        [&] { thes.LookupWordText("changed"); });
+    OverrideAppDir(std::nullopt);
 }
 
 int main(int argc, char** argv) {
