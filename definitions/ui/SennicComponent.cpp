@@ -14,8 +14,7 @@
 
 namespace scrivona {
 
-TCustomSennic::TCustomSennic(QObject* parent)
-    : QObject(parent), db_(std::make_unique<definitions::TSennicDatabase>()) {
+TCustomSennic::TCustomSennic(QObject* parent) : QObject(parent), db_(std::make_unique<definitions::TSennicDatabase>()) {
     SpellingSuggestions = [](const std::string& word) { return SuiteSpellingSuggestions(word); };
 }
 

@@ -157,8 +157,9 @@ TThesDialog::TThesDialog(QWidget* parent) : QDialog(parent) {
     });
     // The history and the word list are rebuilt by the look-up they start:
     // run it once the widget's own signal is over.
-    connect(LookupCombo, &QComboBox::activated, this,
-            [this](int Index) { QTimer::singleShot(0, this, Guarded([this, Index] { LookupComboActivated(Index); })); });
+    connect(LookupCombo, &QComboBox::activated, this, [this](int Index) {
+        QTimer::singleShot(0, this, Guarded([this, Index] { LookupComboActivated(Index); }));
+    });
     connect(WordList, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* Item) {
         const QString word = Item ? Item->text(0) : QString();
         QTimer::singleShot(0, this, Guarded([this, word] {
@@ -278,8 +279,7 @@ std::string TThesDialog::ToBytes(const QString& Text) const { return fromUtf8(Te
 // --- The dialog control's events ------------------------------------------------
 
 void TThesDialog::DialogControlActivate() {
-    if (TRoruzuvev3Base* thesaurus = FDialogControl.Thesaurus())
-        FCodePage = thesaurus->ThesaurusFile().TextCodePage();
+    if (TRoruzuvev3Base* thesaurus = FDialogControl.Thesaurus()) FCodePage = thesaurus->ThesaurusFile().TextCodePage();
     setWindowTitle(Text(LS::lsThesaurus));
     LookedUpLabel->setText(Text(LS::lsDlgLookedUp));
     ContextsLabel->setText(Text(LS::lsDlgContexts));
@@ -413,7 +413,8 @@ QString TThesDialog::OfferedWord(const QString& Word) const {
     if (FShownContext < 0 || static_cast<std::size_t>(FShownContext) >= contexts.size()) return Word;
     const TThesaurusEntry& entry = contexts[static_cast<std::size_t>(FShownContext)];
     if (!thesaurus->LastLookup().OfBaseForm(entry)) return Word;
-    return FromBytes(InflectReplacement(thesaurus->LastLookup(), entry, FShownList, ToBytes(Word), thesaurus->Morpher()));
+    return FromBytes(
+        InflectReplacement(thesaurus->LastLookup(), entry, FShownList, ToBytes(Word), thesaurus->Morpher()));
 }
 
 void TThesDialog::ShowDidYouMean(const std::string& Word) {

@@ -87,9 +87,9 @@ protected:
 
 private:
     QPointer<TThesDialog> FShownDialog;
-    QString FReplaceText;  // as the user chose it in the last dialog
+    QString FReplaceText;                                       // as the user chose it in the last dialog
     std::unique_ptr<definitions::TSennicDatabase> FMorphology;  // owns the morpher in use
-    std::string FMorphologyFile;                                 // the file last tried
+    std::string FMorphologyFile;                                // the file last tried
 };
 
 // The thesaurus component kept in `module` (created there on first use,

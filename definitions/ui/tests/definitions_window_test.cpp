@@ -7,11 +7,11 @@
 #include "definitions/ui/DefinitionsWindow.h"
 #include "definitions/ui/HubDefinitions.h"
 #include "definitions/ui/SennicComponent.h"
+#include "platform/core/SettingsStore.h"
 #include "platform/gui/tests/GuiTest.h"
 #include "shared/AppFiles.h"
-#include "shared/SpellingSuggestions.h"
 #include "shared/DataManagedDefinitions.h"
-#include "platform/core/SettingsStore.h"
+#include "shared/SpellingSuggestions.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -86,9 +86,7 @@ QList<TSenseNumberLabel*> numbers(const TSennicForm& form) {
     return out;
 }
 
-void click(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() - 2, 2));
-}
+void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() - 2, 2)); }
 
 class DefinitionsWindow : public ::testing::Test {
 protected:
@@ -118,8 +116,7 @@ TEST_F(DefinitionsWindow, ShowsTheSensesGroupedWithTheirRelations) {
     EXPECT_EQ(numbered, (QStringList{"1.", "1.", "2."}));
     // The gloss with a capital, its examples apart on lines of their own,
     // then the sense's words.
-    EXPECT_EQ(boxes[1]->toPlainText(),
-              "Above average in size or number\n\"a large house\"\n\"big dogs\"\nbig");
+    EXPECT_EQ(boxes[1]->toPlainText(), "Above average in size or number\n\"a large house\"\n\"big dogs\"\nbig");
     EXPECT_EQ(boxes[0]->toPlainText(), "A garment size for a large person");
     // The groups and boxes stack downwards without overlapping.
     EXPECT_LT(form.GroupLabels()[0]->geometry().bottom(), boxes[0]->y());
@@ -243,12 +240,14 @@ TEST_F(DefinitionsWindow, AWordNotFoundShowsTheNearbyWords) {
     EXPECT_EQ(form.NotFoundLabel()->text(), "Word not found: lage");
     EXPECT_TRUE(form.DefEdits().isEmpty());
     EXPECT_TRUE(tabs(form.ViewTabs).isEmpty());
-    for (QPushButton* b : {form.NounButton, form.VerbButton, form.AdjButton, form.AdvButton}) EXPECT_FALSE(b->isEnabled());
+    for (QPushButton* b : {form.NounButton, form.VerbButton, form.AdjButton, form.AdvButton})
+        EXPECT_FALSE(b->isEnabled());
     const QStringList nearby = items(form.Synonyms);
-    EXPECT_EQ(nearby, (QStringList{"big", "hound", "hunting dog", "large", "little", "run", "size", "small", "sprint"}));
+    EXPECT_EQ(nearby,
+              (QStringList{"big", "hound", "hunting dog", "large", "little", "run", "size", "small", "sprint"}));
     ASSERT_NE(form.Synonyms->currentItem(), nullptr);
     EXPECT_EQ(form.Synonyms->currentItem()->text(), "large");  // the word's place
-    EXPECT_EQ(form.KeyWord->count(), 0);                      // not in the history
+    EXPECT_EQ(form.KeyWord->count(), 0);                       // not in the history
 
     // The user browses to one of them.
     emit form.Synonyms->itemDoubleClicked(form.Synonyms->currentItem());

@@ -16,14 +16,14 @@
 #include "thesaurus/ui/ThesaurusComponent.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QDesktopServices>
-#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -286,10 +286,11 @@ TEST_F(ThesDialogTest, DoubleClickLooksUpOrReplacesAsSet) {
               "");
 
     thes.DoubleClickAction = TDialogDoubleClickAction::dcaReplace;
-    EXPECT_EQ(lookUp("happy", [&](TThesDialog& d) {
-                  doubleClick(d, "felicitous");
-                  EXPECT_TRUE(waitFor([&] { return !d.isVisible(); }));
-              }),
+    EXPECT_EQ(lookUp("happy",
+                     [&](TThesDialog& d) {
+                         doubleClick(d, "felicitous");
+                         EXPECT_TRUE(waitFor([&] { return !d.isVisible(); }));
+                     }),
               "felicitous");
 
     thes.DoubleClickAction = TDialogDoubleClickAction::dcaNone;
@@ -427,7 +428,7 @@ TEST(HubThesaurusLookup, UsesTheModulesComponentInTheStoredLanguage) {
     TRoruzuvev3* thes = ThesaurusComponentOf(module);
     ASSERT_NE(thes, nullptr);
     EXPECT_EQ(ThesaurusComponentOf(module), thes);  // one per module
-    EXPECT_EQ(thes->Morpher(), nullptr);             // no definitions database: look-ups as before
+    EXPECT_EQ(thes->Morpher(), nullptr);            // no definitions database: look-ups as before
     QString result;
     withDialog(
         *thes,
