@@ -1,7 +1,10 @@
 #include "definitions/ui/SennicComponent.h"
 
+#include "definitions/DidYouMean.h"
 #include "definitions/SennicDatabase.h"
 #include "definitions/ui/DefinitionsWindow.h"
+#include "platform/core/CodePage.h"
+#include "shared/SpellingSuggestions.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -11,8 +14,9 @@
 
 namespace scrivona {
 
-TCustomSennic::TCustomSennic(QObject* parent)
-    : QObject(parent), db_(std::make_unique<definitions::TSennicDatabase>()) {}
+TCustomSennic::TCustomSennic(QObject* parent) : QObject(parent), db_(std::make_unique<definitions::TSennicDatabase>()) {
+    SpellingSuggestions = [](const std::string& word) { return SuiteSpellingSuggestions(word); };
+}
 
 TCustomSennic::~TCustomSennic() { delete form_.data(); }
 
@@ -46,6 +50,19 @@ bool TCustomSennic::Execute() {
         form_->SetDefinitionsHeightPercent(std::clamp(definitionsHeightPercent_, 0, 100));
         if (!copyButtonCaption_.isEmpty()) form_->CopyButton->setText(copyButtonCaption_);
         connect(form_, &TSennicForm::copyClicked, this, [this] { emit OnCopyClick(this); });
+        // "Did you mean": the spelling suggestions the database holds.
+        form_->SuggestWords = [this](const QString& word) {
+            QStringList out;
+            if (!SpellingSuggestions) return out;
+            try {
+                const std::string cp = fromUtf8(word.toStdString());
+                for (const std::string& s : definitions::DefinitionsSuggestions(*db_, cp, SpellingSuggestions(cp)))
+                    out << QString::fromStdString(toUtf8(s));
+            } catch (const std::exception&) {
+                out.clear();  // a help, never a failure of the look-up
+            }
+            return out;
+        };
     }
     TSennicForm* form = form_;
     auto freeForm = qScopeGuard([this] {

@@ -11,7 +11,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace scrivona::definitions {
 class TSennicDatabase;
@@ -71,6 +74,11 @@ public:
     // True when the user closed it with a word (Replace, or a double click
     // in the word list when that returns the word).
     virtual bool Execute();
+
+    // Spelling suggestions (code-page bytes, best first) for a word not
+    // found; the window offers those the database holds ("did you mean").
+    // The suite's spelling engine unless set otherwise; none when empty.
+    std::function<std::vector<std::string>(const std::string& word)> SpellingSuggestions;
 
     definitions::TSennicDatabase& Database() { return *db_; }
     // The window while it exists (during Execute, or kept without FreeOnClose).

@@ -3,6 +3,7 @@
 #include "platform/gui/X11Desktop.h"
 #include "shared/AppFiles.h"
 #include "shared/ErrorReport.h"
+#include "thesaurus/ThesaurusLookup.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -77,6 +78,12 @@ TThesDialog::TThesDialog(QWidget* parent) : QDialog(parent) {
     ContextsLabel->setObjectName(QStringLiteral("ContextsLabel"));
     ContextLV = reportList(this, 2, "ContextLV");
     ContextsLabel->setBuddy(ContextLV);
+    DidYouMeanLabel = new QLabel(this);
+    DidYouMeanLabel->setObjectName(QStringLiteral("DidYouMeanLabel"));
+    DidYouMeanLabel->setTextFormat(Qt::RichText);
+    DidYouMeanLabel->setWordWrap(true);
+    DidYouMeanLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    DidYouMeanLabel->setVisible(false);
     ReplaceWithLabel = new QLabel(this);
     ReplaceWithLabel->setObjectName(QStringLiteral("ReplaceWithLabel"));
     ReplaceEdit = new QLineEdit(this);
@@ -104,6 +111,7 @@ TThesDialog::TThesDialog(QWidget* parent) : QDialog(parent) {
     grid->addWidget(LookupCombo, 1, 0);
     grid->addWidget(ContextsLabel, 2, 0);
     grid->addWidget(ContextLV, 3, 0);
+    grid->addWidget(DidYouMeanLabel, 4, 0, 1, 2);
     grid->addWidget(ReplaceWithLabel, 0, 1);
     grid->addWidget(ReplaceEdit, 1, 1);
     grid->addWidget(WordList, 2, 1, 2, 1);
@@ -143,6 +151,10 @@ TThesDialog::TThesDialog(QWidget* parent) : QDialog(parent) {
     connect(CloseButton, &QPushButton::clicked, this, Guarded([this] { reject(); }));
     connect(HelpButton, &QPushButton::clicked, this, Guarded([this] { HelpButtonClick(); }));
     connect(Timer, &QTimer::timeout, this, Guarded([this] { TimerTimer(); }));
+    // The link's look-up rebuilds the label: run it once the click is over.
+    connect(DidYouMeanLabel, &QLabel::linkActivated, this, [this](const QString& Word) {
+        QTimer::singleShot(0, this, Guarded([this, Word] { DidYouMeanClicked(Word); }));
+    });
     // The history and the word list are rebuilt by the look-up they start:
     // run it once the widget's own signal is over.
     connect(LookupCombo, &QComboBox::activated, this, [this](int Index) {
@@ -316,13 +328,24 @@ void TThesDialog::DialogControlPromptLookup(const std::string& Word, std::vector
     {
         const QSignalBlocker blocker(ContextLV);
         ContextLV->clear();
-        for (const TThesaurusEntry& entry : ContextList)
-            new QTreeWidgetItem(ContextLV, {FromBytes(entry.ContextWord), FromBytes(entry.CategoryName)});
+        // The meanings of a base form ("change" for "changed") name it
+        // beside their kind.
+        const TRoruzuvev3Base* thesaurus = FDialogControl.Thesaurus();
+        const TThesaurusLookup* lookup = thesaurus ? &thesaurus->LastLookup() : nullptr;
+        for (const TThesaurusEntry& entry : ContextList) {
+            QString kind = FromBytes(entry.CategoryName);
+            if (lookup && lookup->OfBaseForm(entry))
+                kind = QStringLiteral("%1 (%2)").arg(kind, FromBytes(lookup->LookedUp));
+            new QTreeWidgetItem(ContextLV, {FromBytes(entry.ContextWord), kind});
+        }
         if (ContextList.empty()) new QTreeWidgetItem(ContextLV, {Text(LS::lsDlgNotFound)});
         ContextLV->setEnabled(!ContextList.empty());
         if (!ContextList.empty()) ContextLV->setCurrentItem(ContextLV->topLevelItem(0));
     }
     UpdatePreviousButton();
+    FShownContext = -1;
+    FShownList = 0;
+    ShowDidYouMean(ContextList.empty() ? Word : std::string());
     if (!ContextList.empty()) {
         ContextLVSelectionChanged();  // the first meaning's words
     } else {
@@ -334,6 +357,20 @@ void TThesDialog::DialogControlPromptLookup(const std::string& Word, std::vector
 }
 
 void TThesDialog::DialogControlPromptContext(std::vector<std::string>& Words) {
+    // Which meaning and which of its lists these are, for the inflection of
+    // the word chosen from them.
+    FShownContext = -1;
+    FShownList = 0;
+    if (TRoruzuvev3Base* thesaurus = FDialogControl.Thesaurus()) {
+        const auto& contexts = thesaurus->ThesaurusFile().Contexts();
+        for (std::size_t c = 0; c < contexts.size() && FShownList == 0; ++c)
+            for (std::size_t l = 0; l < 4; ++l)
+                if (&contexts[c].Lists[l] == &Words) {
+                    FShownContext = static_cast<int>(c);
+                    FShownList = static_cast<int>(l) + 1;
+                    break;
+                }
+    }
     {
         const QSignalBlocker blocker(WordList);
         WordList->clear();
@@ -365,9 +402,39 @@ void TThesDialog::ContextLVSelectionChanged() {
 void TThesDialog::WordListSelectionChanged() {
     const QList<QTreeWidgetItem*> selected = WordList->selectedItems();
     if (selected.isEmpty()) return;
-    const QString word = selected.first()->text(0);
+    const QString word = OfferedWord(selected.first()->text(0));
     ReplaceEdit->setText(word.toLower() == FLookedUpWord.toLower() ? QString() : word);
 }
+
+QString TThesDialog::OfferedWord(const QString& Word) const {
+    TRoruzuvev3Base* thesaurus = FDialogControl.Thesaurus();
+    if (!thesaurus || !thesaurus->Morpher() || FShownList == 0) return Word;
+    const auto& contexts = thesaurus->ThesaurusFile().Contexts();
+    if (FShownContext < 0 || static_cast<std::size_t>(FShownContext) >= contexts.size()) return Word;
+    const TThesaurusEntry& entry = contexts[static_cast<std::size_t>(FShownContext)];
+    if (!thesaurus->LastLookup().OfBaseForm(entry)) return Word;
+    return FromBytes(
+        InflectReplacement(thesaurus->LastLookup(), entry, FShownList, ToBytes(Word), thesaurus->Morpher()));
+}
+
+void TThesDialog::ShowDidYouMean(const std::string& Word) {
+    DidYouMeanLabel->clear();
+    DidYouMeanLabel->setVisible(false);
+    TRoruzuvev3Base* thesaurus = FDialogControl.Thesaurus();
+    if (Word.empty() || !thesaurus || !SpellingSuggestions) return;
+    const std::vector<std::string> offered =
+        ThesaurusSuggestions(thesaurus->ThesaurusFile(), Word, SpellingSuggestions(Word), thesaurus->Morpher());
+    if (offered.empty()) return;
+    QStringList links;
+    for (const std::string& w : offered) {
+        const QString text = FromBytes(w).toHtmlEscaped();
+        links << QStringLiteral("<a href=\"%1\">%1</a>").arg(text);
+    }
+    DidYouMeanLabel->setText(tr("Did you mean: %1").arg(links.join(QStringLiteral(", "))));
+    DidYouMeanLabel->setVisible(true);
+}
+
+void TThesDialog::DidYouMeanClicked(const QString& Word) { FDialogControl.Lookup(ToBytes(Word)); }
 
 void TThesDialog::ReplaceEditChanged() {
     const bool text = !ReplaceEdit->text().isEmpty();
@@ -377,7 +444,7 @@ void TThesDialog::ReplaceEditChanged() {
 
 bool TThesDialog::ReplaceEditShowsChosenWord() const {
     const QList<QTreeWidgetItem*> selected = WordList->selectedItems();
-    return !selected.isEmpty() && selected.first()->text(0) == ReplaceEdit->text();
+    return !selected.isEmpty() && OfferedWord(selected.first()->text(0)) == ReplaceEdit->text();
 }
 
 void TThesDialog::UpdatePreviousButton() {

@@ -15,6 +15,8 @@
 #include <QString>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class QComboBox;
 class QGridLayout;
@@ -53,10 +55,17 @@ public:
     // every character the user typed).
     std::function<void(const QString& Text)> OnReplaceText;
 
+    // Spelling suggestions for a word not found (code-page bytes, best
+    // first); those the thesaurus answers are offered under the meanings as
+    // links that look them up. Unset, nothing is offered.
+    std::function<std::vector<std::string>(const std::string& Word)> SpellingSuggestions;
+
     QLabel* LookedUpLabel;
     QComboBox* LookupCombo;
     QLabel* ContextsLabel;
     QTreeWidget* ContextLV;
+    // "Did you mean" under the meanings when the word was not found.
+    QLabel* DidYouMeanLabel;
     QLabel* ReplaceWithLabel;
     QLineEdit* ReplaceEdit;
     QTreeWidget* WordList;
@@ -89,6 +98,11 @@ private:
     void WordListDoubleClick(QTreeWidgetItem* Item);
     void HelpButtonClick();
     void TimerTimer();
+    void ShowDidYouMean(const std::string& Word);
+    void DidYouMeanClicked(const QString& Word);
+    // The word offered for Word of the shown list: inflected like the word
+    // looked up when the meaning is its base form's.
+    QString OfferedWord(const QString& Word) const;
     void UpdatePreviousButton();
     // Whether "Replace With" holds the word chosen in the list (rather than
     // a word the user typed).
@@ -104,6 +118,10 @@ private:
     QGridLayout* FGrid;
     CodePage FCodePage = CodePage::Windows1252;
     QString FLookedUpWord;  // of the last look-up result
+    // The meaning whose list the word list shows (its index among the
+    // contexts) and that list's category, 1-4; -1 and 0 for none.
+    int FShownContext = -1;
+    int FShownList = 0;
     std::string FHelpFile;
     int FHelpContext = 0;
 };

@@ -1,9 +1,11 @@
 #include "thesaurus/ui/ThesaurusComponent.h"
 
+#include "definitions/SennicDatabase.h"
 #include "shared/AppFiles.h"
 #include "shared/AppLanguage.h"
 #include "shared/DataManagedThesaurus.h"
 #include "shared/ManagedServices.h"
+#include "shared/SpellingSuggestions.h"
 #include "thesaurus/ui/ThesDialog.h"
 
 #include <QApplication>
@@ -14,15 +16,26 @@ namespace scrivona {
 namespace {
 constexpr const char* kThesaurusFile = "Thesaurus.qxt";
 constexpr const char* kComponentName = "Roruzuvev31";
+constexpr const char* kDefinitionsFile = "definitions.ydd";
+
+// The bundled definitions database where the definitions service finds it.
+std::string DefinitionsDatabaseFile() {
+    std::string folder = AppDir();
+    if (!folder.empty() && folder.back() == '/') folder.pop_back();
+    return folder + "/" + kDefinitionsFile;
+}
 }  // namespace
 
-TRoruzuvev3::TRoruzuvev3(QObject* parent) : QObject(parent) {}
+TRoruzuvev3::TRoruzuvev3(QObject* parent) : QObject(parent) {
+    SpellingSuggestions = [](const std::string& Word) { return SuiteSpellingSuggestions(Word); };
+}
 
 TRoruzuvev3::~TRoruzuvev3() = default;
 
 std::unique_ptr<TThesaurusDialog> TRoruzuvev3::CreateDialog() {
     auto dialog = std::make_unique<TThesDialog>(DialogOwner.data());
     dialog->OnReplaceText = [this](const QString& Text) { FReplaceText = Text; };
+    dialog->SpellingSuggestions = SpellingSuggestions;
     FShownDialog = dialog.get();
     return dialog;
 }
@@ -45,6 +58,26 @@ QString TRoruzuvev3::LookupWordText(const QString& Word) {
     return QString::fromStdString(toUtf8(replacement, cp));
 }
 
+bool TRoruzuvev3::UseDefinitionsMorphology(const std::string& File) {
+    if (File == FMorphologyFile) return Morpher() != nullptr;
+    SetMorpher(nullptr);
+    FMorphology.reset();
+    FMorphologyFile = File;
+    try {
+        auto db = std::make_unique<definitions::TSennicDatabase>(File);
+        {
+            definitions::TSennicDatabase::TOpenScope open(*db);
+            db->LoadIndex();
+        }
+        if (!db->IndexLoaded()) return false;
+        FMorphology = std::move(db);
+        SetMorpher(&FMorphology->Morpher());
+        return true;
+    } catch (const std::exception&) {
+        return false;  // no database: look-ups as the thesaurus file has them
+    }
+}
+
 TRoruzuvev3* ThesaurusComponentOf(TDataManagedThesaurus* module) {
     if (!module) return nullptr;
     auto* component = module->findChild<TRoruzuvev3*>(QString::fromLatin1(kComponentName), Qt::FindDirectChildrenOnly);
@@ -57,6 +90,7 @@ TRoruzuvev3* ThesaurusComponentOf(TDataManagedThesaurus* module) {
     }
     // The program folder as the suite's other file checks see it.
     component->SetFilename(FindAppDirFile(kThesaurusFile).value_or(AppDirFile(kThesaurusFile)));
+    component->UseDefinitionsMorphology(DefinitionsDatabaseFile());
     return component;
 }
 
@@ -65,6 +99,7 @@ QString ThesaurusLookupWord(TDataManagedThesaurus* module, const QString& word) 
     TRoruzuvev3 own;
     if (!component) {
         own.SetFilename(FindAppDirFile(kThesaurusFile).value_or(AppDirFile(kThesaurusFile)));
+        own.UseDefinitionsMorphology(DefinitionsDatabaseFile());
         component = &own;
     }
     // Another window may have taken the language binding since: apply the

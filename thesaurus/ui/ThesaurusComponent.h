@@ -12,9 +12,18 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 class QWidget;
 
 namespace scrivona {
+
+namespace definitions {
+class TSennicDatabase;
+}
 
 class TDataManagedThesaurus;
 
@@ -61,18 +70,32 @@ public:
     // The dialog while one is shown.
     TThesDialog* ShownDialog() const { return FShownDialog; }
 
+    // Spelling suggestions (code-page bytes, best first) for the dialog's
+    // "did you mean" when a word is not found; the suite's spelling engine
+    // unless set otherwise, none when empty.
+    std::function<std::vector<std::string>(const std::string& Word)> SpellingSuggestions;
+
+    // Takes the morphology of the definitions database File for inflected
+    // look-ups and replacements (SetMorpher). A file that cannot be read
+    // leaves the look-ups as the thesaurus file's own; true when the
+    // morphology is in use. The same file is read once.
+    bool UseDefinitionsMorphology(const std::string& File);
+
 protected:
     std::unique_ptr<TThesaurusDialog> CreateDialog() override;
     void ShowWaitCursor(bool On) override;
 
 private:
     QPointer<TThesDialog> FShownDialog;
-    QString FReplaceText;  // as the user chose it in the last dialog
+    QString FReplaceText;                                       // as the user chose it in the last dialog
+    std::unique_ptr<definitions::TSennicDatabase> FMorphology;  // owns the morpher in use
+    std::string FMorphologyFile;                                // the file last tried
 };
 
 // The thesaurus component kept in `module` (created there on first use,
-// reading "Thesaurus.qxt" of the program folder and following the suite's
-// user-interface language).
+// reading "Thesaurus.qxt" of the program folder, following the suite's
+// user-interface language, and looking inflected words up with the
+// morphology of the bundled definitions database when it is there).
 TRoruzuvev3* ThesaurusComponentOf(TDataManagedThesaurus* module);
 
 // The hub's look-up (THubEngines::ThesaurusLookupWord): shows the thesaurus

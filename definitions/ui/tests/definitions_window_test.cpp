@@ -9,11 +9,15 @@
 #include "definitions/ui/SennicComponent.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/tests/GuiTest.h"
+#include "shared/AppFiles.h"
 #include "shared/DataManagedDefinitions.h"
+#include "shared/SpellingSuggestions.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
@@ -442,6 +446,79 @@ TEST(SennicComponent, AListDoubleClickCanReturnTheWordAndThePlaceIsKept) {
         form->reject();
     });
     EXPECT_FALSE(sennic.Execute());
+}
+
+TEST(SennicComponent, AWordNotFoundOffersTheSpellingSuggestionsTheDatabaseHolds) {
+    TSmallDatabase small{{
+        {posVerb, {"receive", "get"}, "come into possession of", {}},
+        {posNoun, {"recital"}, "a performance of music by a soloist", {}},
+    }};
+    TSennic sennic;
+    sennic.SetDatabaseFile(QString::fromStdString(small.Path));
+    sennic.SetLookupWord("recieve");
+    QStringList asked;
+    sennic.SpellingSuggestions = [&](const std::string& word) {
+        asked << QString::fromStdString(word);
+        return word == "recieve" ? std::vector<std::string>{"relieve", "receive", "deceive", "receive"}
+                                 : std::vector<std::string>{};
+    };
+    whenShown([&](TSennicForm* form) {
+        auto* didYouMean = form->Defs->widget()->findChild<QLabel*>("DidYouMean");
+        if (!form->NotFoundLabel() || !didYouMean) {  // a failure must not leave the window open
+            ADD_FAILURE() << "no word-not-found answer";
+            form->reject();
+            return;
+        }
+        EXPECT_EQ(form->NotFoundLabel()->text(), "Word not found: recieve");
+        // Only what the database holds, once; the nearby words stay beside it.
+        EXPECT_EQ(didYouMean->text(), "Did you mean: <a href=\"receive\">receive</a>");
+        EXPECT_TRUE(didYouMean->isVisible());
+        EXPECT_GT(didYouMean->y(), form->NotFoundLabel()->geometry().bottom());
+        EXPECT_EQ(items(form->Synonyms), (QStringList{"get", "receive", "recital"}));
+        form->grab().save(QDir::tempPath() + "/definitions-window-did-you-mean.png");
+
+        emit didYouMean->linkActivated("receive");
+        EXPECT_TRUE(waitFor([&] { return form->CurrentWord() == "receive"; }));
+        EXPECT_EQ(form->NotFoundLabel(), nullptr);
+        EXPECT_EQ(form->DefEdits().size(), 1);
+        form->reject();
+    });
+    sennic.Execute();
+    EXPECT_EQ(asked, QStringList{"recieve"});  // a word found asks for nothing
+
+    // Without a source of suggestions only the nearby words are shown.
+    sennic.SpellingSuggestions = nullptr;
+    sennic.SetLookupWord("recieve");
+    whenShown([&](TSennicForm* form) {
+        EXPECT_NE(form->NotFoundLabel(), nullptr);
+        EXPECT_EQ(form->Defs->widget()->findChild<QLabel*>("DidYouMean"), nullptr);
+        form->reject();
+    });
+    sennic.Execute();
+}
+
+// "recieve" with the bundled database and spelling dictionary: the suite's
+// spelling engine offers "receive".
+TEST(SennicComponent, DidYouMeanWithTheBundledData) {
+    const QString bin = QString::fromLocal8Bit(qgetenv("SCRIVONA_TEST_BIN_DIR"));
+    for (const char* file : {"definitions.ydd", "American.qxm"})
+        if (bin.isEmpty() || !QFile::exists(bin + "/" + file)) GTEST_SKIP() << "no bundled " << file;
+    OverrideAppDir(bin.toStdString());
+    if (SuiteSpellingSuggestions("recieve").empty()) {
+        OverrideAppDir(std::nullopt);
+        GTEST_SKIP() << "the spelling engine opens no dictionary here";
+    }
+    TSennic sennic;
+    sennic.SetDatabaseFile(bin + "/definitions.ydd");
+    sennic.SetLookupWord("recieve");
+    whenShown([&](TSennicForm* form) {
+        auto* didYouMean = form->Defs->widget()->findChild<QLabel*>("DidYouMean");
+        EXPECT_TRUE(didYouMean && didYouMean->text().contains(">receive</a>"));
+        form->grab().save(QDir::tempPath() + "/definitions-window-recieve-bundled.png");
+        form->reject();
+    });
+    sennic.Execute();
+    OverrideAppDir(std::nullopt);
 }
 
 TEST(SennicComponent, TheDatabaseFileCannotChangeWhileOpen) {

@@ -1,12 +1,14 @@
 // The thesaurus dialog driven as a user would (offscreen): its states, the
 // history, the keyboard, its languages, the caret look-up, and the hub's
 // look-up through the managed thesaurus service.
+#include "definitions/tests/SmallDatabase.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/tests/GuiTest.h"
 #include "shared/AppFiles.h"
 #include "shared/AppLanguage.h"
 #include "shared/ManagedServices.h"
 #include "shared/ScrivonaApplication.h"
+#include "shared/SpellingSuggestions.h"
 #include "shared/Suite.h"
 #include "spelling/StringParser.h"
 #include "thesaurus/tests/ThesaurusTestUtil.h"
@@ -15,6 +17,8 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,6 +93,58 @@ protected:
 
     TempFolder folder;
     std::string path;
+    TRoruzuvev3 thes;
+};
+
+// A thesaurus with base forms whose inflections the morphology knows, and a
+// definitions database that carries that morphology.
+std::vector<std::uint8_t> InflectionThesaurus() {
+    ThesaurusBuilder b;
+    b.Name = "Test";
+    b.CategoryNames = {"general", "noun", "verb", "adjective", "adverb"};
+    auto add = [&](const std::string& head, int category, std::vector<std::string> words) {
+        std::array<std::vector<std::string>, 4> lists;
+        lists[static_cast<std::size_t>(category - 1)] = words;
+        const std::size_t m = b.AddMeaning(head, lists);
+        for (const auto& w : words) b.AddReference(w, m, category);
+    };
+    add("change", 2, {"change", "alter", "modify"});
+    add("changed", 3, {"changed", "altered"});
+    add("run", 2, {"run", "sprint", "bolt"});
+    add("receive", 2, {"receive", "get"});
+    return b.Build();
+}
+
+const definitions::TInflectionLists kInflections{
+    "\r",
+    "\rBE,WAS,BEEN,BEING,IS,WERE,AM,ARE\rRUN,RAN,RUN,RUNNING,RUNS\rGET,GOT,GOTTEN,GETTING,GETS\r",
+    "\rGLAD,GLADDER,GLADDEST\r",
+    "\rHAPPI\r",
+    "\rRUN\rGET\r",
+};
+
+const std::vector<definitions::testing::TSmallSynset> kDefinitions = {
+    {definitions::posVerb, {"change", "alter"}, "cause to be different", {}},
+};
+
+class InflectedDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path = folder.file("Thesaurus.qxt");
+        WriteBytes(path, InflectionThesaurus());
+        thes.SetFilename(path);
+        thes.SpellingSuggestions = nullptr;
+        ASSERT_TRUE(thes.UseDefinitionsMorphology(definitions.Path));
+    }
+    QString lookUp(const QString& word, const Play& play) {
+        QString result = "<unset>";
+        withDialog(thes, play, [&] { result = thes.LookupWordText(word); });
+        return result;
+    }
+
+    TempFolder folder;
+    std::string path;
+    definitions::testing::TSmallDatabase definitions{kDefinitions, kInflections};
     TRoruzuvev3 thes;
 };
 
@@ -372,6 +428,7 @@ TEST(HubThesaurusLookup, UsesTheModulesComponentInTheStoredLanguage) {
     TRoruzuvev3* thes = ThesaurusComponentOf(module);
     ASSERT_NE(thes, nullptr);
     EXPECT_EQ(ThesaurusComponentOf(module), thes);  // one per module
+    EXPECT_EQ(thes->Morpher(), nullptr);            // no definitions database: look-ups as before
     QString result;
     withDialog(
         *thes,
@@ -399,6 +456,123 @@ TEST(HubThesaurusLookup, UsesTheModulesComponentInTheStoredLanguage) {
     OverrideAppDir(std::nullopt);
 }
 
+TEST_F(InflectedDialogTest, AnInflectedWordShowsItsBaseFormsMeaningsAndIsReplacedInflected) {
+    // "changed": its own meaning first, then those of "change", marked so.
+    QString result = lookUp("changed", [](TThesDialog& d) {
+        EXPECT_EQ(rows(d.ContextLV), (QStringList{"changed", "change"}));
+        EXPECT_EQ(rows(d.ContextLV, 1), (QStringList{"adjective", "verb (change)"}));
+        // The own meaning's words are offered as they stand.
+        d.WordList->setCurrentItem(item(d.WordList, "altered"));
+        EXPECT_EQ(d.ReplaceEdit->text(), "altered");
+
+        // The base form's words are offered inflected like "changed"; the
+        // base form itself is the looked-up word again: nothing to offer.
+        d.ContextLV->setCurrentItem(d.ContextLV->topLevelItem(1));
+        EXPECT_EQ(rows(d.WordList), (QStringList{"change", "alter", "modify"}));
+        d.WordList->setCurrentItem(item(d.WordList, "change"));
+        EXPECT_EQ(d.ReplaceEdit->text(), "");
+        EXPECT_FALSE(d.ReplaceButton->isEnabled());
+        d.WordList->setCurrentItem(item(d.WordList, "alter"));
+        EXPECT_EQ(d.ReplaceEdit->text(), "altered");
+        // Enter in "Replace With" showing the offered word replaces, not looks up.
+        d.ReplaceEdit->setFocus();
+        QTest::keyClick(d.ReplaceEdit, Qt::Key_Return);
+    });
+    EXPECT_EQ(result, "altered");
+
+    // An irregular verb through the exception list, in the typed word's case.
+    result = lookUp("Ran", [](TThesDialog& d) {
+        EXPECT_EQ(rows(d.ContextLV), QStringList{"Run"});
+        EXPECT_EQ(rows(d.ContextLV, 1), QStringList{"verb (Run)"});
+        d.WordList->setCurrentItem(item(d.WordList, "Sprint"));
+        EXPECT_EQ(d.ReplaceEdit->text(), "Sprinted");
+        d.ReplaceButton->click();
+    });
+    EXPECT_EQ(result, "Sprinted");
+
+    // A double click that replaces gives the inflected form too.
+    thes.DoubleClickAction = TDialogDoubleClickAction::dcaReplace;
+    result = lookUp("changing", [](TThesDialog& d) {
+        emit d.WordList->itemDoubleClicked(item(d.WordList, "modify"), 0);
+        EXPECT_TRUE(waitFor([&] { return !d.isVisible(); }));
+    });
+    EXPECT_EQ(result, "modifying");
+}
+
+TEST_F(InflectedDialogTest, WithoutTheDefinitionsDatabaseLookUpsAreTheFilesOwn) {
+    EXPECT_FALSE(thes.UseDefinitionsMorphology(folder.file("missing.ydd")));
+    EXPECT_EQ(thes.Morpher(), nullptr);
+    lookUp("changed", [](TThesDialog& d) {
+        EXPECT_EQ(rows(d.ContextLV), QStringList{"changed"});
+        d.reject();
+    });
+    lookUp("ran", [](TThesDialog& d) {
+        EXPECT_EQ(rows(d.ContextLV), QStringList{"(not found)"});
+        d.reject();
+    });
+}
+
+TEST_F(InflectedDialogTest, AWordNotFoundOffersTheSuggestionsTheThesaurusHolds) {
+    QStringList asked;
+    thes.SpellingSuggestions = [&](const std::string& word) {
+        asked << QString::fromStdString(word);
+        return word == "recieve" ? std::vector<std::string>{"relieve", "receive", "receives", "deceive", "receive"}
+                                 : std::vector<std::string>{};
+    };
+    const QString result = lookUp("recieve", [](TThesDialog& d) {
+        EXPECT_EQ(rows(d.ContextLV), QStringList{"(not found)"});
+        ASSERT_TRUE(d.DidYouMeanLabel->isVisible());
+        // Only the words the thesaurus answers (also through a base form), once each.
+        EXPECT_EQ(d.DidYouMeanLabel->text(),
+                  "Did you mean: <a href=\"receive\">receive</a>, <a href=\"receives\">receives</a>");
+        // Under the meanings once laid out.
+        EXPECT_TRUE(waitFor([&] { return d.DidYouMeanLabel->y() > d.ContextLV->geometry().bottom(); }));
+        d.grab().save(QDir::tempPath() + "/thesaurus-dialog-did-you-mean.png");
+
+        // A click looks the word up; the offer goes with the word not found.
+        emit d.DidYouMeanLabel->linkActivated("receive");
+        EXPECT_TRUE(waitFor([&] { return rows(d.ContextLV) == QStringList{"receive"}; }));
+        EXPECT_FALSE(d.DidYouMeanLabel->isVisible());
+        EXPECT_EQ(history(d.LookupCombo), (QStringList{"receive", "recieve"}));
+        d.WordList->setCurrentItem(item(d.WordList, "get"));
+        d.ReplaceButton->click();
+    });
+    EXPECT_EQ(result, "get");
+    EXPECT_EQ(asked, QStringList{"recieve"});  // found words ask for no suggestions
+
+    // No suggestion the thesaurus holds: no offer.
+    lookUp("xyzzy", [](TThesDialog& d) {
+        EXPECT_FALSE(d.DidYouMeanLabel->isVisible());
+        d.reject();
+    });
+}
+
+TEST(HubThesaurusLookup, InflectedWordsGoThroughTheBundledDefinitionsMorphology) {
+    TempEnvironment env;
+    QDir(env.path()).mkpath("app");
+    WriteBytes(env.str("app/Thesaurus.qxt"), InflectionThesaurus());
+    definitions::testing::TSmallDatabase definitions{kDefinitions, kInflections};
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(definitions.Path), env.path("app/definitions.ydd")));
+    OverrideAppDir(env.str("app"));
+    SettingsStore store(env.str("registry.db"));
+    TSuiteServices services(store, TSuiteServices::Thesaurus);
+    TDataManagedThesaurus* module = ManagedThesaurus()->Acquire();
+    TRoruzuvev3* thes = ThesaurusComponentOf(module);
+    ASSERT_NE(thes, nullptr);
+    EXPECT_NE(thes->Morpher(), nullptr);
+    QString result;
+    withDialog(
+        *thes,
+        [](TThesDialog& d) {
+            d.WordList->setCurrentItem(item(d.WordList, "bolt"));
+            d.ReplaceButton->click();
+        },
+        [&] { result = ThesaurusLookupWord(module, "runs"); });
+    EXPECT_EQ(result, "bolts");
+    ManagedThesaurus()->ReleaseNow();
+    OverrideAppDir(std::nullopt);
+}
+
 // The dialog for "bank" with the bundled thesaurus, saved for a look.
 TEST(BundledThesaurus, TheDialogForBank) {
     const QByteArray bin = qgetenv("SCRIVONA_TEST_BIN_DIR");
@@ -417,6 +591,46 @@ TEST(BundledThesaurus, TheDialogForBank) {
             d.reject();
         },
         [&] { thes.LookupWordText("bank"); });
+}
+
+// "recieve" with the bundled thesaurus, definitions morphology and spelling
+// dictionary: the suite's spelling engine offers "receive".
+TEST(BundledThesaurus, DidYouMeanWithTheSpellingEngine) {
+    const QString bin = QString::fromLocal8Bit(qgetenv("SCRIVONA_TEST_BIN_DIR"));
+    for (const char* file : {"Thesaurus.qxt", "definitions.ydd", "American.qxm"})
+        if (bin.isEmpty() || !QFile::exists(bin + "/" + file)) GTEST_SKIP() << "no bundled " << file;
+    OverrideAppDir(bin.toStdString());
+    if (SuiteSpellingSuggestions("recieve").empty()) {
+        OverrideAppDir(std::nullopt);
+        GTEST_SKIP() << "the spelling engine opens no dictionary here";
+    }
+    TRoruzuvev3 thes;
+    thes.SetFilename((bin + "/Thesaurus.qxt").toStdString());
+    EXPECT_TRUE(thes.UseDefinitionsMorphology((bin + "/definitions.ydd").toStdString()));
+    withDialog(
+        thes,
+        [](TThesDialog& d) {
+            ASSERT_TRUE(d.DidYouMeanLabel->isVisible());
+            EXPECT_TRUE(d.DidYouMeanLabel->text().contains(">receive</a>"));
+            EXPECT_TRUE(waitFor([&] { return d.DidYouMeanLabel->y() > d.ContextLV->geometry().bottom(); }));
+            d.grab().save(QDir::tempPath() + "/thesaurus-dialog-recieve-bundled.png");
+            emit d.DidYouMeanLabel->linkActivated("receive");
+            EXPECT_TRUE(waitFor([&] { return d.LookupCombo->itemText(0) == "receive"; }));
+            EXPECT_TRUE(d.ContextLV->isEnabled());
+            d.reject();
+        },
+        [&] { thes.LookupWordText("recieve"); });
+    // An inflected word through its base form.
+    withDialog(
+        thes,
+        [](TThesDialog& d) {
+            EXPECT_GE(d.ContextLV->topLevelItemCount(), 1);
+            EXPECT_TRUE(d.ContextLV->isEnabled());
+            d.grab().save(QDir::tempPath() + "/thesaurus-dialog-changed-bundled.png");
+            d.reject();
+        },
+        [&] { thes.LookupWordText("changed"); });
+    OverrideAppDir(std::nullopt);
 }
 
 int main(int argc, char** argv) {
