@@ -126,7 +126,7 @@ TEST_F(GrepCommand, ErrorsGiveStatusTwo) {
 TEST_F(GrepCommand, AgreesWithGnuGrep) {
     if (std::system("grep --version 2>/dev/null | grep -q GNU") != 0) GTEST_SKIP() << "GNU grep is not installed";
     writeBytes(dir_ / "g/a.txt",
-               "foo_bar foo\nfoo1 x\n(foo) bar\nabc\naXc\na\xC3\xA9c\nstd::vector<int> v;\nhello world\n"
+               "foo_bar foo\nfoo1 x\n(foo) bar\nabc\naXc\na\xC3\xA9" "c\nstd::vector<int> v;\nhello world\n"
                "HELLO there\nna\xC3\xAFve caf\xC3\xA9\n\nend\n");
     writeBytes(dir_ / "g/b.txt", "one\ntwo foo\n");
     writeBytes(dir_ / "g/d/c.c", "foo in c\n");
