@@ -1,6 +1,11 @@
 #include "spelling/SuiteSpelling.h"
 
+#include "platform/core/SettingsStore.h"
 #include "spelling/OrthexSpell.h"
+
+#include <exception>
+
+#include <unistd.h>
 
 namespace scrivona {
 
@@ -53,6 +58,31 @@ void ConfigureSuiteSpelling(TOrthexSpell3Base& Engine) {
     Engine.AllowedCases = TCaseModification::cmInitialCapsOrUpcase;
     Engine.UILanguage = TSpellLanguageType::ltEnglish;
     Engine.UIType = TSpellUI::suiDialog;
+}
+
+std::vector<std::string> SuiteSpellingSuggestions(const std::string& word, int max) {
+    std::vector<std::string> list;
+    try {
+        TOrthexSpell3Base engine;
+        ConfigureSuiteSpelling(engine);
+        engine.UIType = TSpellUI::suiSilent;
+        engine.UseHourglassCursor = false;
+        engine.SetMaxSuggestions(max);
+        engine.OnConfigReadString = [](TOrthexSpell3Base&, const std::string& id, const std::string& key,
+                                       const std::string& def, std::string& value) {
+            static const bool exists = ::access(SettingsStore::defaultPath().c_str(), F_OK) == 0;
+            value = exists ? RegIniFile(SettingsStore::user(), kSuiteSpellingKey).readString(id, key, def) : def;
+        };
+        engine.OnConfigWriteString = nullptr;
+        engine.SetConfigStorage(TConfigStorage::csCallback);
+        engine.SetKeepDictionariesActive(true);
+        engine.Config().EnsureLoaded();
+        if (!engine.MainDictionarySet().Primary()) return list;
+        engine.GetSuggestions(word, list);
+    } catch (const std::exception&) {
+        list.clear();  // "did you mean" is a help, never a failure of the look-up
+    }
+    return list;
 }
 
 }  // namespace scrivona

@@ -4,7 +4,7 @@
 #include "definitions/SennicDatabase.h"
 #include "definitions/ui/DefinitionsWindow.h"
 #include "platform/core/CodePage.h"
-#include "shared/SpellingSuggestions.h"
+#include "spelling/SuiteSpelling.h"
 
 #include <QComboBox>
 #include <QPushButton>

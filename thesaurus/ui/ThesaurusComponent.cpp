@@ -5,7 +5,7 @@
 #include "shared/AppLanguage.h"
 #include "shared/DataManagedThesaurus.h"
 #include "shared/ManagedServices.h"
-#include "shared/SpellingSuggestions.h"
+#include "spelling/SuiteSpelling.h"
 #include "thesaurus/ui/ThesDialog.h"
 
 #include <QApplication>

@@ -14,8 +14,8 @@
 #include "definitions/WordLookup.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Paths.h"
+#include "spelling/SuiteSpelling.h"
 #include "tools/Command.h"
-#include "tools/SpellingSuggestions.h"
 
 namespace {
 
@@ -157,7 +157,7 @@ int run(int argc, char** argv) {
         if (!found && db.Index()) place = db.Index()->ListNearbyWords(nearby, kNearbyWords);
         std::vector<std::string> suggestions;
         if (!found && !cpWord.empty())
-            suggestions = DefinitionsSuggestions(db, cpWord, cli::SpellingSuggestions(cpWord));
+            suggestions = DefinitionsSuggestions(db, cpWord, SuiteSpellingSuggestions(cpWord));
 
         if (asJson) {
             std::cout << "{\"word\": " << json(cpWord) << ", \"senses\": [";

@@ -6,10 +6,10 @@
 #include "definitions/SennicDatabase.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Paths.h"
+#include "spelling/SuiteSpelling.h"
 #include "thesaurus/ThesaurusFile.h"
 #include "thesaurus/ThesaurusLookup.h"
 #include "tools/Command.h"
-#include "tools/SpellingSuggestions.h"
 
 namespace {
 
@@ -150,7 +150,7 @@ int Run(int argc, char** argv) {
     };
     std::vector<std::string> suggestions;
     if (!found) {
-        const auto spelling = scrivona::cli::SpellingSuggestions(scrivona::fromUtf8(word, cp));
+        const auto spelling = scrivona::SuiteSpellingSuggestions(scrivona::fromUtf8(word, cp));
         suggestions = scrivona::ThesaurusSuggestions(thesaurus, scrivona::fromUtf8(word, cp), spelling, morpher);
     }
     if (json) {

@@ -11,7 +11,7 @@
 #include "platform/gui/tests/GuiTest.h"
 #include "shared/AppFiles.h"
 #include "shared/DataManagedDefinitions.h"
-#include "shared/SpellingSuggestions.h"
+#include "spelling/SuiteSpelling.h"
 
 #include <QApplication>
 #include <QClipboard>
