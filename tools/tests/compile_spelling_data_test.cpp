@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "testing/TempFiles.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,17 +15,10 @@
 #include <string>
 
 namespace fs = std::filesystem;
+using scrivona::testing::readBytes;
+using scrivona::testing::writeBytes;
 
 namespace {
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
 class CompileSpellingData : public ::testing::Test {
 protected:
@@ -43,11 +38,11 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     int run(const std::string& args, const std::string& input = "") {
-        writeFile(dir / "in.txt", input);
+        writeBytes(dir / "in.txt", input);
         const std::string cmd = "cd '" + dir.string() + "' && app/scrivona " + args + " <in.txt >out.txt 2>err.txt";
         const int status = std::system(cmd.c_str());
-        out = readFile(dir / "out.txt");
-        err = readFile(dir / "err.txt");
+        out = readBytes(dir / "out.txt");
+        err = readBytes(dir / "err.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
@@ -58,12 +53,12 @@ protected:
 TEST_F(CompileSpellingData, MainDictionaryAndDefaultAutoCorrectList) {
     // "diaster" is a rare word of the large list and a common misspelling;
     // "dependant" is one too, but the common-word list holds it.
-    writeFile(dir / "large.txt", "caf\xC3\xA9\ndependant\ndiaster\ndisaster\nreceive\nthe\nthe\nwhere\n");
-    writeFile(dir / "common.txt", "dependant\nthe\n");
-    writeFile(dir / "pairs.tsv",
-              "# comment\ndiaster\tdisaster\ndependant\tdependent\nteh\tthe\nrecieve\treceive\n"
-              "wher\twhere, were\n");
-    writeFile(dir / "abbreviations.txt", "# comment\ne.g.\n");
+    writeBytes(dir / "large.txt", "caf\xC3\xA9\ndependant\ndiaster\ndisaster\nreceive\nthe\nthe\nwhere\n");
+    writeBytes(dir / "common.txt", "dependant\nthe\n");
+    writeBytes(dir / "pairs.tsv",
+               "# comment\ndiaster\tdisaster\ndependant\tdependent\nteh\tthe\nrecieve\treceive\n"
+               "wher\twhere, were\n");
+    writeBytes(dir / "abbreviations.txt", "# comment\ne.g.\n");
     ASSERT_EQ(run("compile-main large.txt app/American.qxm --title Test --langid 1033 --accent-free "
                   "--add-words abbreviations.txt --misspellings pairs.tsv --common common.txt"),
               0)
@@ -89,14 +84,14 @@ TEST_F(CompileSpellingData, MainDictionaryAndDefaultAutoCorrectList) {
 }
 
 TEST_F(CompileSpellingData, FrequencyClassesFromSizeLists) {
-    writeFile(dir / "list.txt", "tea\nten\n");
+    writeBytes(dir / "list.txt", "tea\nten\n");
     fs::create_directories(dir / "scowl");
     // "ten" is in the smallest size, "tea" in a larger one; the British list
     // and words outside the dictionary do not count.
-    writeFile(dir / "scowl/english-words.10", "ten\nother\n");
-    writeFile(dir / "scowl/british-words.10", "tea\n");
-    writeFile(dir / "scowl/american-words.35", "tea\n");
-    writeFile(dir / "scowl/README", "not a list\n");
+    writeBytes(dir / "scowl/english-words.10", "ten\nother\n");
+    writeBytes(dir / "scowl/british-words.10", "tea\n");
+    writeBytes(dir / "scowl/american-words.35", "tea\n");
+    writeBytes(dir / "scowl/README", "not a list\n");
     ASSERT_EQ(run("compile-main list.txt app/American.qxm --title T --langid 1033 --frequency scowl"), 0) << err;
     EXPECT_NE(out.find("app/American.frequency: 2 words with a frequency class"), std::string::npos) << out;
     // Without the table "tea" would go first (the order of generation).

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "testing/TempFiles.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,17 +14,10 @@
 #include <string>
 
 namespace fs = std::filesystem;
+using scrivona::testing::readBytes;
+using scrivona::testing::writeBytes;
 
 namespace {
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
 class HighlightCommand : public ::testing::Test {
 protected:
@@ -34,8 +29,8 @@ protected:
         dir_ = fs::temp_directory_path() / ("scrivona_highlight_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        writeFile(dir_ / "a.c", "int x = 1; /* <c> */\r\nchar *s = \"a&b\";\n");
-        writeFile(dir_ / "notes.unknownext", "plain <text>\n");
+        writeBytes(dir_ / "a.c", "int x = 1; /* <c> */\r\nchar *s = \"a&b\";\n");
+        writeBytes(dir_ / "notes.unknownext", "plain <text>\n");
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -43,8 +38,8 @@ protected:
         const std::string cmd = "cd '" + dir_.string() + "' && SCRIVONA_REGISTRY='" + (dir_ / "reg.db").string() +
                                 "' '" + scrivona_.string() + "' highlight " + args + " >out.txt 2>err.txt";
         const int status = std::system(cmd.c_str());
-        out_ = readFile(dir_ / "out.txt");
-        err_ = readFile(dir_ / "err.txt");
+        out_ = readBytes(dir_ / "out.txt");
+        err_ = readBytes(dir_ / "err.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
@@ -116,9 +111,9 @@ TEST_F(HighlightCommand, ReportsErrors) {
     EXPECT_NE(out_.find("Usage: scrivona highlight FILE"), std::string::npos);
 
     fs::create_directories(dir_ / "syntax");
-    writeFile(dir_ / "syntax/bad.xs",
-              "//Language: Bad\n//Filter: *.c\n//File description: broken\nstate main\n"
-              "  tstring ~(~\n");
+    writeBytes(dir_ / "syntax/bad.xs",
+               "//Language: Bad\n//Filter: *.c\n//File description: broken\nstate main\n"
+               "  tstring ~(~\n");
     EXPECT_EQ(run("a.c --syntax syntax"), 1);
     EXPECT_NE(err_.find("syntax/bad.xs:5: missing \")\""), std::string::npos) << err_;
 }
@@ -129,7 +124,7 @@ TEST_F(HighlightCommand, HighlightsARealSystemFileWhole) {
     const fs::path header = "/usr/include/stdio.h";
     if (!fs::exists(header)) GTEST_SKIP() << "no " << header;
     ASSERT_EQ(run(header.string() + " --format html"), 0) << err_;
-    const std::string src = readFile(header);
+    const std::string src = readBytes(header);
     const auto lines = std::count(src.begin(), src.end(), '\n');
     const auto pre = out_.substr(out_.find("<pre>"));
     EXPECT_EQ(std::count(pre.begin(), pre.end(), '\n'), lines + 3);  // + the closing tags' lines
