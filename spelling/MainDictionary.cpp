@@ -345,28 +345,38 @@ public:
     }
 
     // Enumerates `node` with the path up to just before its own character
-    // already in the buffer (`length` characters). False stops the walk.
-    bool run(const Node& node, std::size_t length) {
+    // already in the buffer (`length` characters) and `progress` the code
+    // settled along that path. False stops the walk.
+    bool run(const Node& node, std::size_t length, const TPhoneticProgress& progress) {
         if (full()) return false;
         if (visits_++ >= budget_) return false;
         const std::size_t end = length + 1 + node.extraCount;
         if (end > qxm::kEnumerationBufferSize) return true;  // no word this long fits: skip the subtree
         buffer_[length] = static_cast<char>(node.ch());
-        if (node.endOfWord() && !test(length + 1)) return true;
+        TPhoneticProgress here = progress;
+        if (resumeCode_) {
+            map_.SettleCode(std::string_view(buffer_, length + 1), here);
+            if (!canReachCode(here)) return true;
+        }
+        if (node.endOfWord() && !test(length + 1, here)) return true;
         std::memcpy(buffer_ + length + 1, node.extras, node.extraCount);
+        if (resumeCode_ && node.extraCount) {
+            map_.SettleCode(std::string_view(buffer_, end), here);
+            if (!canReachCode(here)) return true;
+        }
         ChildList list;
         if (!dict_.childrenOf(node, list)) return damaged();
         if (list.count == 1) {
             Node child;
             if (!dict_.nodeAt(list.link, child)) return damaged();
-            return run(child, end);
+            return run(child, end, here);
         }
         std::uint64_t offset = list.link;
         for (std::uint32_t i = 0; i < list.count; ++i) {
             std::uint32_t index = 0;
             Node child;
             if (!dict_.nextChildIndex(offset, index) || !dict_.nodeAt(index, child)) return damaged();
-            if (!run(child, end)) return false;
+            if (!run(child, end, here)) return false;
         }
         return true;
     }
@@ -382,10 +392,25 @@ private:
         return false;
     }
 
+    // Every word below a path starts its code with the path's settled code:
+    // when that is not the start of the code sought, nothing below matches.
+    bool canReachCode(const TPhoneticProgress& progress) const {
+        return progress.length <= code_.size() && std::memcmp(progress.code, code_.data(), progress.length) == 0;
+    }
+
     // True to go on below the candidate, false to skip its subtree.
-    bool test(std::size_t length) {
+    bool test(std::size_t length, const TPhoneticProgress& settled) {
         const std::string_view candidate(buffer_, length);
-        const std::string code = map_.PhoneticCode(candidate);
+        std::string computed;
+        std::string_view code;
+        TPhoneticProgress finished = settled;
+        if (resumeCode_) {
+            map_.FinishCode(candidate, finished);
+            code = finished.Code();
+        } else {
+            computed = map_.PhoneticCode(candidate);
+            code = computed;
+        }
         if (code != code_) return code.size() <= code_.size();
         if (full()) return false;
         if (known_.insert(cpLower(candidate, dict_.Charset())).second) matches_.emplace_back(candidate);
@@ -395,6 +420,7 @@ private:
     TMainDictionary& dict_;
     const TPhoneticCoder& map_;
     const std::string code_;
+    const bool resumeCode_ = map_.CanResumeCode();
     std::vector<std::string>& matches_;
     std::unordered_set<std::string> known_;  // matches_, lower-cased
     std::uint64_t budget_ = 0;
@@ -451,7 +477,7 @@ void TMainDictionary::CollectPhoneticMatches(std::string_view word, const TPhone
 
     Enumeration walk(*this, map, std::move(code), matches);
     std::memcpy(walk.buffer(), prefix.data(), start);
-    walk.run(node, start);
+    walk.run(node, start, TPhoneticProgress{});
     if (walk.wasDamaged()) markDamaged();
 }
 

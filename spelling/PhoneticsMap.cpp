@@ -1,6 +1,7 @@
 #include "spelling/PhoneticsMap.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace scrivona {
 
@@ -214,9 +215,11 @@ void TPhoneticsMap::SetDistanceDivisor(int value) {
     if (value > 0) FDistanceDivisor = value;
 }
 
-std::string TPhoneticsMap::PhoneticCode(std::string_view word) const {
-    if (word.empty()) return {};
-    if (!FAutomatonValid) BuildAutomaton();
+// The coding loop, from the point `c` has reached in `text` (n characters).
+// With `settledOnly` it stops before the first step that a letter after the
+// text's end could change: a rule whose match ran to the end of the text (a
+// longer rule may match a longer word), or one that would consume past it.
+void TPhoneticsMap::runCode(const unsigned char* text, std::size_t n, CodeCursor& c, bool settledOnly) const {
     // Plain pointers: writing the code's characters could otherwise alias
     // the tables and make them be reloaded at every step.
     const Automaton& a = FAutomaton;
@@ -225,33 +228,15 @@ std::string TPhoneticsMap::PhoneticCode(std::string_view word) const {
     const Automaton::State* states = a.states.data();
     const char* outputs = a.outputs.data();
     const std::size_t classCount = a.classCount;
-    const unsigned char* lower = FLower.data();
-    const auto* text = reinterpret_cast<const unsigned char*>(word.data());
-
-    const std::size_t n = word.size();
-    const std::size_t prefix = std::min<std::size_t>(static_cast<std::size_t>(FPrefixDepth), n);
-    // The code is written into a buffer on the stack when it fits. Appends
-    // stop once the budget is spent, so after the prefix come at most the
-    // budget less one and the longest output, and at most one output for
-    // each character.
-    const std::size_t byBudget = static_cast<std::size_t>(std::max(FCodeLimit, 1)) + a.maxOutput;
-    const std::size_t bound = prefix + std::min(byBudget, (n - prefix) * a.maxOutput);
-    char stackBuffer[64];
-    std::string heapBuffer;
-    char* code = stackBuffer;
-    if (bound > sizeof stackBuffer) {
-        heapBuffer.resize(bound);
-        code = heapBuffer.data();
-    }
-    std::size_t length = 0;
-    for (; length < prefix; ++length) code[length] = static_cast<char>(lower[text[length]]);
-    int budget = FCodeLimit;
-    std::size_t pos = prefix;
-    while (pos < n) {
+    char* code = c.code;
+    std::size_t pos = c.pos, length = c.length;
+    int budget = c.budget;
+    while (pos < n && !c.complete) {
         // The longest rule from here: the last state along the word that ends
         // a rule. A transition carries that flag in its low bit.
         std::uint32_t state = 0, rule = 0;
-        for (std::size_t i = pos; i < n; ++i) {
+        std::size_t i = pos;
+        for (; i < n; ++i) {
             const std::uint16_t letter = classOf[text[i]];
             if (!letter) break;
             const std::uint32_t step = next[state * classCount + letter];
@@ -259,26 +244,97 @@ std::string TPhoneticsMap::PhoneticCode(std::string_view word) const {
             state = step >> 1;
             if (step & 1) rule = state;
         }
+        if (settledOnly && i == n) break;
         if (!rule) {
             ++pos;
             continue;
         }
         const Automaton::State& r = states[rule];
+        if (settledOnly && r.consumed > static_cast<std::ptrdiff_t>(n - pos)) break;
         // A rule always moves on by at least one character, so a rule added
         // with a count of 0 cannot stall the code.
         pos +=
             static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(r.consumed, 1, static_cast<std::ptrdiff_t>(n - pos)));
         if (r.outputLength == 0) {
-            if (budget <= 0) break;  // a code limit of 0 or less stops at the first rule
+            if (budget <= 0) c.complete = true;  // a code limit of 0 or less stops at the first rule
             continue;
         }
         const char* output = outputs + r.outputAt;
         if (FCollapseRepeats && r.consumed == 1 && length > 0 && output[0] == code[length - 1]) continue;
         for (std::uint32_t k = 0; k < r.outputLength; ++k) code[length++] = output[k];
         budget -= static_cast<int>(r.outputLength);
-        if (budget <= 0) break;
+        if (budget <= 0) c.complete = true;
     }
-    return std::string(code, length);
+    c.pos = pos;
+    c.length = length;
+    c.budget = budget;
+}
+
+std::string TPhoneticsMap::PhoneticCode(std::string_view word) const {
+    if (word.empty()) return {};
+    if (!FAutomatonValid) BuildAutomaton();
+    const auto* text = reinterpret_cast<const unsigned char*>(word.data());
+    const std::size_t n = word.size();
+    const std::size_t prefix = std::min<std::size_t>(static_cast<std::size_t>(FPrefixDepth), n);
+    // The code is written into a buffer on the stack when it fits. Appends
+    // stop once the budget is spent, so after the prefix come at most the
+    // budget less one and the longest output, and at most one output for
+    // each character.
+    const std::size_t byBudget = static_cast<std::size_t>(std::max(FCodeLimit, 1)) + FAutomaton.maxOutput;
+    const std::size_t bound = prefix + std::min(byBudget, (n - prefix) * FAutomaton.maxOutput);
+    char stackBuffer[64];
+    std::string heapBuffer;
+    char* code = stackBuffer;
+    if (bound > sizeof stackBuffer) {
+        heapBuffer.resize(bound);
+        code = heapBuffer.data();
+    }
+    for (std::size_t i = 0; i < prefix; ++i) code[i] = static_cast<char>(FLower[text[i]]);
+    CodeCursor c{prefix, prefix, FCodeLimit, false, code};
+    runCode(text, n, c, false);
+    return std::string(code, c.length);
+}
+
+bool TPhoneticsMap::CanResumeCode() const {
+    // A descendant that overrides PhoneticCode codes its own way; and the
+    // progress must hold the prefix and the whole code.
+    if (typeid(*this) != typeid(TPhoneticsMap)) return false;
+    if (!FAutomatonValid) BuildAutomaton();
+    const std::size_t byBudget = static_cast<std::size_t>(std::max(FCodeLimit, 1)) + FAutomaton.maxOutput;
+    return static_cast<std::size_t>(FPrefixDepth) + byBudget <= TPhoneticProgress::kCapacity;
+}
+
+void TPhoneticsMap::advance(std::string_view word, TPhoneticProgress& progress, bool settledOnly) const {
+    if (progress.complete) return;
+    if (!FAutomatonValid) BuildAutomaton();
+    const auto* text = reinterpret_cast<const unsigned char*>(word.data());
+    const std::size_t n = word.size();
+    if (!progress.started) {
+        const std::size_t depth = static_cast<std::size_t>(FPrefixDepth);
+        // The prefix is the word's first characters, or all of a shorter
+        // word: until the word is that long, nothing is settled.
+        if (n < depth && settledOnly) return;
+        const std::size_t prefix = std::min(depth, n);
+        for (std::size_t i = 0; i < prefix; ++i) progress.code[i] = static_cast<char>(FLower[text[i]]);
+        progress.consumed = progress.length = static_cast<std::uint32_t>(prefix);
+        progress.budget = FCodeLimit;
+        progress.started = true;
+    }
+    CodeCursor c{progress.consumed, progress.length, progress.budget, progress.complete, progress.code};
+    runCode(text, n, c, settledOnly);
+    progress.consumed = static_cast<std::uint32_t>(c.pos);
+    progress.length = static_cast<std::uint32_t>(c.length);
+    progress.budget = c.budget;
+    progress.complete = c.complete;
+}
+
+void TPhoneticsMap::SettleCode(std::string_view word, TPhoneticProgress& progress) const {
+    advance(word, progress, true);
+}
+
+void TPhoneticsMap::FinishCode(std::string_view word, TPhoneticProgress& progress) const {
+    if (word.empty()) return;
+    advance(word, progress, false);
 }
 
 bool TPhoneticsMap::WithinDistance(std::string_view word, int score) const {

@@ -45,6 +45,9 @@ public:
     virtual bool WithinDistance(std::string_view word, int score) const;
 
     int PrefixDepth() const override { return FPrefixDepth; }
+    bool CanResumeCode() const override;
+    void SettleCode(std::string_view word, TPhoneticProgress& progress) const override;
+    void FinishCode(std::string_view word, TPhoneticProgress& progress) const override;
     std::int32_t Language() const { return FLanguage; }
     // The code page words are lower-cased in: that of the loaded language
     // (Windows-1252 when none is loaded).
@@ -109,6 +112,15 @@ private:
         std::size_t maxOutput = 0;  // the longest output
     };
     void Invalidate() { FAutomatonValid = false; }
+    struct CodeCursor {
+        std::size_t pos;     // characters of the word coded
+        std::size_t length;  // characters of code written
+        int budget;
+        bool complete;
+        char* code;
+    };
+    void runCode(const unsigned char* text, std::size_t n, CodeCursor& c, bool settledOnly) const;
+    void advance(std::string_view word, TPhoneticProgress& progress, bool settledOnly) const;
     void BuildAutomaton() const;
     mutable Automaton FAutomaton;
     mutable bool FAutomatonValid = false;

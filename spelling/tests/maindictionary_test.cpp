@@ -10,6 +10,7 @@
 #include "spelling/MainDictionary.h"
 #include "spelling/MainDictionaryCompiler.h"
 #include "spelling/PhoneticCoder.h"
+#include "spelling/PhoneticsMap.h"
 #include "spelling/tests/MainDictionaryTestFiles.h"
 
 using namespace scrivona;
@@ -446,6 +447,44 @@ TEST(MainDictionaryPhonetic, CollectsSoundAlikesUnderThePrefixInStoredOrder) {
     const TestCoder fixed(
         2, {{"xaq", "XY"}, {"xa", "XY"}, {"xab", "XYZ"}, {"xabc", "XY"}, {"xac", "XY"}, {"xad", "Z"}, {"xade", "XY"}});
     EXPECT_EQ(collect(dict, "xaq", fixed), (Strings{"xa", "xade", "xac"}));
+}
+
+// The walk settles codes along the trie and skips the branches whose code
+// can no longer match; it finds the same words, in the same order, as coding
+// every word from its start.
+TEST(MainDictionaryPhonetic, ResumedCodingFindsWhatWholeWordCodingFinds) {
+    struct WholeWords : TPhoneticCoder {
+        explicit WholeWords(const TPhoneticsMap& m) : map(m) {}
+        std::string PhoneticCode(std::string_view w) const override { return map.PhoneticCode(w); }
+        int PrefixDepth() const override { return map.PrefixDepth(); }
+        const TPhoneticsMap& map;
+    };
+    std::mt19937 random(11);
+    const std::string letters = "aeioustrnlcphgkbmdwy";
+    Strings words;
+    for (int i = 0; i < 6000; ++i) {
+        std::string w = i % 2 ? "st" : "ch";
+        const int n = 1 + static_cast<int>(random() % 9);
+        for (int k = 0; k < n; ++k) w += letters[random() % letters.size()];
+        words.push_back(w);
+    }
+    TempFolder tmp;
+    compileTo(tmp.file("w.qxm"), words);
+    TMainDictionary dict;
+    dict.Open(tmp.file("w.qxm"));
+    TPhoneticsMap map;
+    map.SelectRuleSet(1033);
+    ASSERT_TRUE(map.CanResumeCode());
+    const WholeWords whole(map);
+    std::size_t found = 0;
+    for (std::size_t i = 0; i < 300; ++i) {
+        std::string probe = words[i];
+        probe[2 + random() % (probe.size() - 2)] = letters[random() % letters.size()];
+        const Strings resumed = collect(dict, probe, map);
+        EXPECT_EQ(resumed, collect(dict, probe, whole)) << probe;
+        found += resumed.size();
+    }
+    EXPECT_GT(found, 300u);
 }
 
 TEST(MainDictionaryPhonetic, StopsAt501Matches) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
+#include <typeinfo>
 
 namespace scrivona {
 namespace {
@@ -206,6 +208,68 @@ TEST(PhoneticsMap, WithinDistance) {
     map.SetMaxDistance(10);
     EXPECT_TRUE(map.WithinDistance("abcdefghijkl", 4));
     EXPECT_FALSE(map.WithinDistance("abcdefghijkl", 5));
+}
+
+// Coding along a growing word, as a dictionary walk does (a node's
+// character, then its extra characters), gives exactly the whole word's code,
+// and the settled part is always the start of the code of every longer word.
+TEST(PhoneticsMap, ResumedCodesEqualWholeWordCodes) {
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzaeiouehst'-\xE9\xE8\xE7";
+    std::mt19937 random(7);
+    std::vector<std::string> words;
+    for (int i = 0; i < 4000; ++i) {
+        std::string w;
+        const int n = 1 + static_cast<int>(random() % 14);
+        for (int k = 0; k < n; ++k) w += letters[random() % letters.size()];
+        if (i % 5 == 0) w[0] = static_cast<char>(w[0] & ~0x20);  // capitals are lower-cased into the code
+        words.push_back(w);
+    }
+    for (const char* w : {"knight", "phonetic", "characteristically", "summer", "ghost", "schedule", "tough"})
+        words.push_back(w);
+
+    struct Setting {
+        std::int32_t language;
+        int depth;
+        bool collapse;
+        int limit;
+    };
+    const Setting settings[] = {{kEnglishUS, 2, true, 6}, {kEnglishUS, 1, false, 6}, {kEnglishUS, 3, true, 2},
+                                {kEnglishUS, 2, true, 0}, {kFrench, 2, true, 6},     {kGerman, 2, true, 6},
+                                {kRussian, 2, true, 6}};
+    for (const Setting& setting : settings) {
+        TPhoneticsMap map;
+        map.SelectRuleSet(setting.language);
+        map.SetPrefixDepth(setting.depth);
+        map.SetCollapseRepeats(setting.collapse);
+        map.SetCodeLimit(setting.limit);
+        ASSERT_TRUE(map.CanResumeCode());
+        for (const std::string& word : words) {
+            const std::string whole = map.PhoneticCode(word);
+            TPhoneticProgress progress;
+            std::size_t at = 0;
+            while (at < word.size()) {
+                at = std::min(word.size(), at + 1 + random() % 3);
+                const std::string_view part(word.data(), at);
+                map.SettleCode(part, progress);
+                ASSERT_EQ(whole.compare(0, progress.length, progress.Code()), 0)
+                    << word << " settled " << progress.Code() << " at " << at;
+                TPhoneticProgress finished = progress;
+                map.FinishCode(part, finished);
+                ASSERT_EQ(finished.Code(), map.PhoneticCode(part)) << part << " (language " << setting.language << ")";
+            }
+        }
+    }
+
+    // No limit: the code may not fit the progress, so the walk codes whole
+    // words; nor does a descendant with a coding of its own resume.
+    TPhoneticsMap unlimited;
+    unlimited.SelectRuleSet(kEnglishUS);
+    unlimited.SetCodeLimit(std::numeric_limits<int>::max());
+    EXPECT_FALSE(unlimited.CanResumeCode());
+    struct OwnCoding : TPhoneticsMap {
+        std::string PhoneticCode(std::string_view word) const override { return std::string(word); }
+    } own;
+    EXPECT_FALSE(own.CanResumeCode());
 }
 
 }  // namespace
