@@ -25,8 +25,12 @@ int SpellingDistance(std::string_view a, std::string_view b) {
     int result = row[b.size()];
 
     // Adjacent exchanges at the same place count once instead of twice. A
-    // position that closed an exchange cannot open the next one.
-    const std::size_t shorter = std::min(a.size(), b.size());
+    // position that closed an exchange cannot open the next one. Only
+    // strings of one length have their letters at the same places: in
+    // "agains" and "gains" the scan would take a deleted letter for an
+    // exchange and call two different words equal.
+    if (a.size() != b.size()) return result;
+    const std::size_t shorter = a.size();
     for (std::size_t c = 1; c < shorter; ++c) {
         if (a[c] == b[c - 1] && a[c - 1] == b[c] && a[c] != a[c - 1] && result > 0) {
             --result;

@@ -55,6 +55,12 @@ TEST(SpellingDistance, TableOfPairs) {
         {"abc", "", 3},
         {"acress", "actress", 1},
         {"speling", "spelling", 1},
+        // Strings of different lengths have no letters at the same places:
+        // a deleted letter is not taken for an exchange.
+        {"agains", "gains", 1},
+        {"afair", "fair", 1},
+        {"acadmic", "cadmic", 1},
+        {"tehm", "them", 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SpellingDistance(c.a, c.b), c.distance) << c.a << " / " << c.b;
