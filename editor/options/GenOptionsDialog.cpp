@@ -1223,8 +1223,9 @@ void TfrmGenOptions::fillSpelling() {
     fillMainDictionaries();
     fillCustomDictionaries();
     btnDictionaries->setVisible(c.CommandVisible(TSpellDialogCommand::sdcCustomDictionaries));
-    cboCustomDictionary->setVisible(c.CommandVisible(TSpellDialogCommand::sdcCustomDictionary));
-    lblCustomDictionary->setVisible(cboCustomDictionary->isVisibleTo(this));
+    const bool custom = c.CommandVisible(TSpellDialogCommand::sdcCustomDictionary);
+    cboCustomDictionary->setVisible(custom);
+    lblCustomDictionary->setVisible(custom);
     filling_ = was;
 }
 

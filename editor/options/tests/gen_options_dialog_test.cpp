@@ -26,6 +26,7 @@
 #include "OrthexTestUtil.h"
 #include "editor/options/ColorMappings.h"
 #include "editor/options/GenOptionsDialog.h"
+#include "shared/AppLanguage.h"
 #include "testing/TempFiles.h"
 
 using namespace scrivona;
@@ -581,6 +582,32 @@ TEST_F(GenOptionsTest, ScreenshotsOfEveryPage) {
         const QString path = QStringLiteral("/tmp/penwick_options_%1.png").arg(names[i]);
         EXPECT_TRUE(dialog->grab().save(path)) << path.toStdString();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GenOptionsTest, LanguageTakesEffectOnOKOnly) {
+    TAppLanguage language(*store);
+    language.UserDefaultLanguage = [] { return 0x0409; };
+    dialog = std::make_unique<TfrmGenOptions>(*settings, *schemes, speller.get(), &language);
+    dialog->TemplatesPath = templatesPath();
+    dialog->Fill(state);
+    ASSERT_TRUE(dialog->cboLanguage->isEnabled());
+    ASSERT_GE(dialog->cboLanguage->count(), 10);
+    const int german = dialog->cboLanguage->findData(0x0407);
+    ASSERT_GE(german, 0);
+    dialog->cboLanguage->setCurrentIndex(german);
+    dialog->btnCancel->click();
+    EXPECT_EQ(language.StoredLanguageCode(), -1);
+
+    dialog->Fill(state);
+    dialog->cboLanguage->setCurrentIndex(german);
+    dialog->btnOK->click();
+    dialog->ApplySettings();
+    EXPECT_EQ(language.StoredLanguageCode(), 0x0407);
+    language.SetLanguage(0x0409);  // English again for the other tests
 }
 
 }  // namespace
