@@ -228,8 +228,6 @@ TfrmGenOptions::TfrmGenOptions(TEdPersistent& Settings, THighlightingSchemes& Sc
     tvPages->setObjectName(QStringLiteral("tvPages"));
     tvPages->setHeaderHidden(true);
     tvPages->setColumnCount(1);
-    tvPages->setMinimumWidth(150);
-    tvPages->setMaximumWidth(190);
     connect(tvPages, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { pageChosen(item); });
 
     grpPage = new QGroupBox(this);
@@ -779,6 +777,9 @@ void TfrmGenOptions::retranslate() {
     for (int i = 0; i < kGenOptionsPageCount; ++i)
         if (QTreeWidgetItem* node = nodes_[static_cast<std::size_t>(i)]) node->setText(0, captions[i]);
     if (QTreeWidgetItem* current = tvPages->currentItem()) grpPage->setTitle(current->text(0));
+    // The tree is as wide as its longest caption in this language.
+    tvPages->resizeColumnToContents(0);
+    tvPages->setFixedWidth(std::max(150, tvPages->columnWidth(0) + 2 * tvPages->frameWidth() + 12));
 
     // The Spelling page speaks the engine's language.
     if (speller_) {

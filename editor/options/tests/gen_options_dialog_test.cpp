@@ -607,7 +607,18 @@ TEST_F(GenOptionsTest, LanguageTakesEffectOnOKOnly) {
     dialog->btnOK->click();
     dialog->ApplySettings();
     EXPECT_EQ(language.StoredLanguageCode(), 0x0407);
+    // The node texts follow the language.
+    EXPECT_TRUE(QDir(":/i18n").entryList().contains("penwick_options_de.qm"));
+    QApplication::processEvents();
+    QTreeWidgetItem* root = dialog->tvPages->topLevelItem(0);
+    EXPECT_EQ(root->text(0), QStringLiteral("Allgemeine Optionen"));
+    EXPECT_EQ(root->child(2)->text(0), QStringLiteral("Editoranzeige"));
+    EXPECT_EQ(dialog->chkStatusBar->text(), QStringLiteral("&Statusleiste anzeigen"));
+    dialog->SelectPage(TGenOptionsPage::EditorBehavior);
+    dialog->grab().save(QStringLiteral("/tmp/penwick_options_behavior_de.png"));
     language.SetLanguage(0x0409);  // English again for the other tests
+    QApplication::processEvents();
+    EXPECT_EQ(root->text(0), QStringLiteral("General Options"));
 }
 
 }  // namespace
