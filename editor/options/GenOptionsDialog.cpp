@@ -1521,6 +1521,8 @@ QStringList TfrmGenOptions::ApplySettings() {
         problems
             << tr("The colors cannot be saved to \"%1\".").arg(QString::fromStdString(joinPath(folder, "styles.ini")));
 
+    if (speller_) speller_->SetQuoteChars(edtQuoteCharacters->text().toStdString());
+
     if (language_ && cboLanguage->currentIndex() >= 0) {
         const int id = cboLanguage->currentData().toInt();
         if (id != languageShown_) language_->SetLanguage(id);

@@ -106,7 +106,7 @@ public:
 
     // After OK: writes the editor settings, "UnusedSyntax" and reloads the
     // schemes, the style table ("styles.ini"), the code templates file
-    // (TemplatesPath) and the language. Answers the problems met (files that
+    // (TemplatesPath), the engine's quote characters and the language. Answers the problems met (files that
     // could not be written), empty when all went well.
     QStringList ApplySettings();
     // After OK: the main window's new state.

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <filesystem>
@@ -619,6 +620,40 @@ TEST_F(GenOptionsTest, LanguageTakesEffectOnOKOnly) {
     language.SetLanguage(0x0409);  // English again for the other tests
     QApplication::processEvents();
     EXPECT_EQ(root->text(0), QStringLiteral("General Options"));
+}
+
+}  // namespace
+
+namespace {
+
+// The one call the main window makes: modal, OK pressed by the user.
+TEST_F(GenOptionsTest, RunGeneralOptionsAppliesOnOK) {
+    dialog.reset();
+    state.QuickOpenProjects = {{"p", {file("a.txt"), file("gone.txt")}}};
+    bool sawQuickOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<TfrmGenOptions*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        sawQuickOpen = d->CurrentPage() == TGenOptionsPage::QuickOpen;
+        d->TemplatesPath = templatesPath();
+        d->chkStatusBar->setChecked(false);
+        d->edtTabStops->setText("8");
+        d->btnOK->click();
+    });
+    EXPECT_TRUE(RunGeneralOptions(*settings, *schemes, speller.get(), nullptr, state, TGenOptionsPage::QuickOpen));
+    EXPECT_TRUE(sawQuickOpen);
+    EXPECT_FALSE(state.StatusBarVisible);
+    EXPECT_EQ(state.QuickOpenProjects[0].Paths, QStringList{file("a.txt")});
+    EXPECT_EQ(settings->ReadTabStops(), "8");
+    EXPECT_EQ(RegIniFile(*store, "Software\\Morvane\\Scrivona").readString("Options", "QuoteCharacters", "?"),
+              speller->QuoteChars());
+
+    QTimer::singleShot(0, [] {
+        if (auto* d = qobject_cast<TfrmGenOptions*>(QApplication::activeModalWidget())) d->btnCancel->click();
+    });
+    state.StatusBarVisible = true;
+    EXPECT_FALSE(RunGeneralOptions(*settings, *schemes, speller.get(), nullptr, state, TGenOptionsPage::General));
+    EXPECT_TRUE(state.StatusBarVisible);
 }
 
 }  // namespace
