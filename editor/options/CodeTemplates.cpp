@@ -163,7 +163,12 @@ TCodeTemplates LoadCodeTemplates(const std::string& Path) {
     try {
         return ParseCodeTemplates(bytes.str());
     } catch (const ECodeTemplatesError& e) {
-        throw ECodeTemplatesError("The code templates file \"" + Path + "\" is damaged (" + e.what() + ").");
+        // Kept aside, so that saving the templates later cannot overwrite
+        // what the damaged file still holds.
+        const std::string kept = Path + ".damaged";
+        std::string message = "The code templates file \"" + Path + "\" is damaged (" + e.what() + ").";
+        if (::rename(Path.c_str(), kept.c_str()) == 0) message += " It has been kept as \"" + kept + "\".";
+        throw ECodeTemplatesError(message);
     }
 }
 

@@ -55,7 +55,8 @@ private:
 
 // Reads a templates file. A missing file gives no templates. A file that
 // cannot be read or parsed throws ECodeTemplatesError (the message names the
-// file and the line).
+// file and the line); a damaged file is renamed to "<Path>.damaged" first,
+// when it can be, so that a later save does not overwrite it.
 TCodeTemplates LoadCodeTemplates(const std::string& Path);
 // Writes the file through a temporary file in the same folder and a rename;
 // throws ECodeTemplatesError naming the file when it cannot be written (the

@@ -87,6 +87,9 @@ TEST(CodeTemplatesTest, DamagedFilesAreRefusedNamingTheLine) {
             EXPECT_NE(msg.find(dir.file("bad.dat")), std::string::npos) << msg;
             EXPECT_NE(msg.find(c.where), std::string::npos) << msg;
         }
+        // Kept aside whole; nothing is left under the old name to be overwritten.
+        EXPECT_FALSE(fs::exists(dir.file("bad.dat")));
+        EXPECT_EQ(scrivona::testing::readBytes(dir.file("bad.dat.damaged")), c.bytes);
     }
 }
 
