@@ -186,6 +186,17 @@ void TTextWidgetParser::ReplaceMarkedWord(std::string_view Text, int State) {
     FMarkLength = 0;  // the selection collapsed behind the insertion
 }
 
+QString TTextWidgetParser::TextAt(TParserCoord Start, TParserCoord Length) {
+    if (!Widget()) return {};
+    const TParserCoord len = this->Length();
+    const TParserCoord from = std::clamp<TParserCoord>(Start, 0, len);
+    const TParserCoord to = std::clamp<TParserCoord>(Start + Length, from, len);
+    QString text = WidgetTextRange(static_cast<int>(from), static_cast<int>(to));
+    if (!text.isEmpty() && text.front().isLowSurrogate()) text.remove(0, 1);
+    if (!text.isEmpty() && text.back().isHighSurrogate()) text.chop(1);
+    return text;
+}
+
 void TTextWidgetParser::PassMarkedWord(int State) {
     (void)State;
     FX += FMarkLength;
@@ -264,6 +275,7 @@ void TLineEditParser::BindTarget(QLineEdit* Edit) {
 QWidget* TLineEditParser::Widget() const { return FEdit.data(); }
 QString TLineEditParser::WidgetText() const { return FEdit->text(); }
 int TLineEditParser::WidgetTextLength() const { return FEdit ? static_cast<int>(FEdit->text().size()) : 0; }
+QString TLineEditParser::WidgetTextRange(int Start, int End) const { return FEdit->text().mid(Start, End - Start); }
 int TLineEditParser::WidgetCaret() const { return FEdit->cursorPosition(); }
 
 void TLineEditParser::SelectRange(int Start, int End) {
@@ -333,6 +345,12 @@ QString TTextDocumentParser::WidgetText() const { return Document()->toRawText()
 
 int TTextDocumentParser::WidgetTextLength() const {
     return Document() ? std::max(0, Document()->characterCount() - 1) : 0;
+}
+
+QString TTextDocumentParser::WidgetTextRange(int Start, int End) const {
+    QTextCursor c = CursorAt(Start);
+    c.setPosition(std::clamp(End, 0, WidgetTextLength()), QTextCursor::KeepAnchor);
+    return c.selectedText();
 }
 
 int TTextDocumentParser::WidgetCaret() const { return EditCursor().position(); }

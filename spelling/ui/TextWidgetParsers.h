@@ -67,6 +67,10 @@ public:
     void MarkedWordScreenRect(TParserRect& R) override;
     int ScanRun(const std::array<bool, 256>& Continue, std::string& Word) override;
 
+    // The widget's own text of [Start, Start + Length), clipped to the text;
+    // a surrogate pair cut at either end is left out.
+    QString TextAt(TParserCoord Start, TParserCoord Length);
+
     CodePage TextCodePage() const { return FCodePage; }
     // The text as the engine reads it (rebuilt when the widget changed).
     const std::string& Bytes();
@@ -79,6 +83,7 @@ protected:
     // The whole text, one unit per position.
     virtual QString WidgetText() const = 0;
     virtual int WidgetTextLength() const = 0;
+    virtual QString WidgetTextRange(int Start, int End) const = 0;
     virtual int WidgetCaret() const = 0;
     // Selects [Start, End) with the cursor at End.
     virtual void SelectRange(int Start, int End) = 0;
@@ -128,6 +133,7 @@ protected:
     QWidget* Widget() const override;
     QString WidgetText() const override;
     int WidgetTextLength() const override;
+    QString WidgetTextRange(int Start, int End) const override;
     int WidgetCaret() const override;
     void SelectRange(int Start, int End) override;
     void ReplaceRange(int Start, int End, const QString& Text) override;
@@ -159,6 +165,7 @@ protected:
     void BindDocument();
     QString WidgetText() const override;
     int WidgetTextLength() const override;
+    QString WidgetTextRange(int Start, int End) const override;
     int WidgetCaret() const override;
     void SelectRange(int Start, int End) override;
     void ReplaceRange(int Start, int End, const QString& Text) override;

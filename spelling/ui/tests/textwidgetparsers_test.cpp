@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -382,6 +383,12 @@ TEST_F(TextWidgetParserTest, DialogCheckReplacesExactlyTheWords) {
         for (const auto& [word, replacement] : answers) {
             ASSERT_TRUE(spell->WaitingAtWord());
             ASSERT_EQ(prompted(), word);
+            // The context shows the widget's own characters.
+            if (word == "teh" && replacement == "the") {
+                EXPECT_TRUE(dialog()->lblContext->text().startsWith(q("Καλημέρα <b>")))
+                    << dialog()->lblContext->text().toStdString();
+                EXPECT_TRUE(dialog()->lblContext->text().contains(q("</b> 😀cat")));
+            }
             EXPECT_EQ(k.selectedText(w), QString::fromStdString(word));
             if (replacement.empty()) {
                 QTest::mouseClick(dialog()->btnIgnore, Qt::LeftButton);
