@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +18,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -126,7 +128,7 @@ TEST_F(TextWidgetParserTest, ReadsAndStepsAsTheStringParserDoes) {
         std::string bytes;  // for a single line; paragraphs read as LF
         int selStart, selEnd;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"plain", q("The cat sat. U.S. well-known, 'word' dog's"), "The cat sat. U.S. well-known, 'word' dog's", 4, 10},
         {"Latin-1 letters", q("café naïve façade"),
          "caf\xe9 na\xefve fa\xe7"
@@ -141,14 +143,26 @@ TEST_F(TextWidgetParserTest, ReadsAndStepsAsTheStringParserDoes) {
         {"selection ending inside a word", q("one two three"), "one two three", 0, 6},
         {"empty", QString(), "", 0, 0},
     };
+    // Real text written elsewhere: names with letters of many languages.
+    const char* realFile = "/usr/share/doc/libpoppler126/copyright";
+    if (QFile file(QString::fromLatin1(realFile)); file.open(QIODevice::ReadOnly)) {
+        const QByteArray utf8 = file.readAll();
+        cases.push_back({realFile, QString::fromUtf8(utf8), fromUtf8(utf8.toStdString()), 100, 3000});
+    }
     for (const Kind& k : kinds()) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(k.name) + ": " + c.name);
             QWidget* w = k.make(host.get());
-            k.setText(w, c.text);
+            QString shown = c.text;
+            std::string bytes = c.bytes;
+            if (!k.multiLine) {
+                shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+                std::replace(bytes.begin(), bytes.end(), '\n', ' ');
+            }
+            k.setText(w, shown);
             k.select(w, c.selStart, c.selEnd);
             auto parser = k.parser(w);
-            EXPECT_EQ(parser->Bytes(), c.bytes);
+            EXPECT_EQ(parser->Bytes(), bytes);
 
             // Stepping reads the same bytes and stops at the end.
             std::string stepped;
@@ -156,7 +170,7 @@ TEST_F(TextWidgetParserTest, ReadsAndStepsAsTheStringParserDoes) {
             do {
                 if (char ch = parser->CharAtCursor()) stepped += ch;
             } while (parser->StepForward());
-            EXPECT_EQ(stepped, c.bytes);
+            EXPECT_EQ(stepped, bytes);
             EXPECT_EQ(parser->CharAtCursor(), '\0');
             parser->PlaceCursor(0, 0, TControlParser::PlaceMove);
             EXPECT_FALSE(parser->StepBack());
@@ -164,7 +178,7 @@ TEST_F(TextWidgetParserTest, ReadsAndStepsAsTheStringParserDoes) {
             for (int mode :
                  {TParsingEngine::ParseSelection, TParsingEngine::ParseFromCaret, TParsingEngine::ParseWholeText}) {
                 SCOPED_TRACE(mode);
-                std::string text = c.bytes;
+                std::string text = bytes;
                 SelectionStringParser reference(text, c.selStart + 1, c.selEnd + 1);
                 reference.PlaceCursor(c.selEnd + 1, 0, TControlParser::PlaceMove);
                 k.select(w, c.selStart, c.selEnd);
