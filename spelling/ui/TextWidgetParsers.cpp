@@ -279,6 +279,9 @@ QString TLineEditParser::WidgetTextRange(int Start, int End) const { return FEdi
 int TLineEditParser::WidgetCaret() const { return FEdit->cursorPosition(); }
 
 void TLineEditParser::SelectRange(int Start, int End) {
+    if (FEdit->cursorPosition() == End &&
+        (End > Start ? FEdit->selectionStart() == Start && FEdit->selectionEnd() == End : !FEdit->hasSelectedText()))
+        return;
     if (End > Start)
         FEdit->setSelection(Start, End - Start);
     else
@@ -362,6 +365,10 @@ QTextCursor TTextDocumentParser::CursorAt(int Position) const {
 }
 
 void TTextDocumentParser::SelectRange(int Start, int End) {
+    // Selecting costs a relayout of the lines in view: not when the widget
+    // already shows that very selection.
+    const QTextCursor current = EditCursor();
+    if (current.anchor() == Start && current.position() == End) return;
     QTextCursor c = CursorAt(Start);
     c.setPosition(std::clamp(End, 0, WidgetTextLength()), QTextCursor::KeepAnchor);
     SetEditCursor(c);
