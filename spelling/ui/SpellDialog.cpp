@@ -16,6 +16,7 @@
 #include "spelling/ui/ConfigurationDialogCtrl.h"
 #include "spelling/ui/DialogPlacement.h"
 #include "spelling/ui/OrthexSpell3.h"
+#include "spelling/ui/TextWidgetParsers.h"
 
 namespace scrivona {
 
@@ -331,14 +332,26 @@ void TSpellDialog::showContext() {
     const auto text = [&](const std::string& bytes) {
         QString s = ctrl.FromEngine(bytes);
         s.replace(QChar(0x1A), QChar(0xFFFD));
+        return s;
+    };
+    QString shownBefore = text(before), shownAfter = text(after);
+    // A Qt text widget shows its own characters, also those the code page
+    // lacks (the engine reads them as 0x1A).
+    if (auto* widget = dynamic_cast<TTextWidgetParser*>(p)) {
+        const auto n = [](const std::string& s) { return static_cast<TParserCoord>(s.size()); };
+        shownBefore = widget->TextAt(x - n(before), n(before));
+        shownAfter = widget->TextAt(x + n(word_), n(after));
+    }
+    const auto html = [](QString s) {
         s.replace(QLatin1Char('\t'), QLatin1Char(' '));
         return s.toHtmlEscaped();
     };
     const bool cutBefore = before.size() >= static_cast<std::size_t>(kContextChars);
     const bool cutAfter = after.size() >= static_cast<std::size_t>(kContextChars);
-    lblContext->setText((cutBefore ? QStringLiteral("\u2026") : QString()) + text(before) +
-                        QStringLiteral("<b><font color=\"#c00000\">") + text(word_) + QStringLiteral("</font></b>") +
-                        text(after) + (cutAfter ? QStringLiteral("\u2026") : QString()));
+    lblContext->setText((cutBefore ? QStringLiteral("\u2026") : QString()) + html(shownBefore) +
+                        QStringLiteral("<b><font color=\"#c00000\">") + html(text(word_)) +
+                        QStringLiteral("</font></b>") + html(shownAfter) +
+                        (cutAfter ? QStringLiteral("\u2026") : QString()));
 }
 
 // ---------------------------------------------------------------------------
