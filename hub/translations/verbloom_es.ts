@@ -411,11 +411,99 @@ with a double click.</source>
 Please verify that you have copied the desired text and perform Spell Check Clipboard again.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ha intentado revisar la ortografía del portapapeles, pero el portapapeles está vacío.
+
+Compruebe que ha copiado el texto deseado y vuelva a revisar la ortografía del portapapeles.
+
+</translation>
     </message>
     <message>
         <source>If you need help, please contact Customer Support at %1.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the definitions of the word highlighted in the program you are working in.</source>
+        <translation>Muestra las definiciones de la palabra resaltada en el programa en el que trabaja.</translation>
+    </message>
+    <message>
+        <source>Shows the definitions of the word in the clipboard.</source>
+        <translation>Muestra las definiciones de la palabra del portapapeles.</translation>
+    </message>
+    <message>
+        <source>Checks the spelling of all the text in the field you are typing in, in any program.</source>
+        <translation>Revisa la ortografía de todo el texto del campo en el que escribe, en cualquier programa.</translation>
+    </message>
+    <message>
+        <source>Checks the spelling of the text highlighted in the program you are working in, and puts the corrected text in its place.</source>
+        <translation>Revisa la ortografía del texto resaltado en el programa en el que trabaja y lo sustituye por el texto corregido.</translation>
+    </message>
+    <message>
+        <source>Checks the spelling of the text in the clipboard and leaves the corrected text there.</source>
+        <translation>Revisa la ortografía del texto del portapapeles y deja allí el texto corregido.</translation>
+    </message>
+    <message>
+        <source>Looks up the highlighted word in the thesaurus and puts the word you choose in its place.</source>
+        <translation>Busca la palabra resaltada en el diccionario de sinónimos y la sustituye por la palabra que elija.</translation>
+    </message>
+    <message>
+        <source>Looks up the word in the clipboard in the thesaurus.</source>
+        <translation>Busca la palabra del portapapeles en el diccionario de sinónimos.</translation>
+    </message>
+    <message>
+        <source>Starts Penwick, the text editor.</source>
+        <translation>Inicia Penwick, el editor de texto.</translation>
+    </message>
+    <message>
+        <source>Starts Lexaro, the word processor.</source>
+        <translation>Inicia Lexaro, el procesador de textos.</translation>
+    </message>
+    <message>
+        <source>Opens Vaziver Irezo, a small window that checks your spelling as you type.</source>
+        <translation>Abre Vaziver Irezo, una pequeña ventana que revisa la ortografía mientras escribe.</translation>
+    </message>
+    <message>
+        <source>Starts Verbloom each time you log in to the desktop session.</source>
+        <translation>Inicia Verbloom cada vez que inicia la sesión de escritorio.</translation>
+    </message>
+    <message>
+        <source>Ends a spell check without the message that the check is complete.</source>
+        <translation>Termina una revisión ortográfica sin el mensaje de que la revisión ha finalizado.</translation>
+    </message>
+    <message>
+        <source>Copies the highlighted text with Ctrl+C, which nearly every program understands; switched off, Verbloom reads the highlighted text directly, for programs that use Ctrl+C for something else, such as terminals.</source>
+        <translation>Copia el texto resaltado con Ctrl+C, que casi todos los programas entienden; desactivado, Verbloom lee directamente el texto resaltado, para los programas que usan Ctrl+C para otra cosa, como los terminales.</translation>
+    </message>
+    <message>
+        <source>Keeps the Spell Viewer, the window that shows the misspelled words, in front of other windows.</source>
+        <translation>Mantiene el Spell Viewer, la ventana que muestra las palabras mal escritas, delante de las demás ventanas.</translation>
+    </message>
+    <message>
+        <source>Opens the Smart Bar, a small bar of buttons for the clipboard actions, when Verbloom starts.</source>
+        <translation>Abre la Smart Bar, una pequeña barra de botones para las acciones del portapapeles, cuando se inicia Verbloom.</translation>
+    </message>
+    <message>
+        <source>The language of Verbloom&apos;s windows and menus; the change applies at once.</source>
+        <translation>El idioma de las ventanas y los menús de Verbloom; el cambio se aplica de inmediato.</translation>
+    </message>
+    <message>
+        <source>Lines that begin with one of these characters are taken as quoted text, as in a reply to an e-mail, and Penwick and Lexaro leave them out of the spell check.</source>
+        <translation>Las líneas que empiezan con uno de estos caracteres se toman como texto citado, como en la respuesta a un correo, y Penwick y Lexaro las omiten en la revisión ortográfica.</translation>
+    </message>
+    <message>
+        <source>Another program, usually the window manager, already uses this hotkey, so it does nothing here. Choose another key.</source>
+        <translation>Otro programa, normalmente el gestor de ventanas, ya usa esta tecla de acceso rápido, así que aquí no hace nada. Elija otra tecla.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; and &quot;%2&quot; have the same hotkey, %3. Please choose another key for one of them.</source>
+        <translation>&quot;%1&quot; y &quot;%2&quot; tienen la misma tecla de acceso rápido, %3. Elija otra tecla para una de ellas.</translation>
+    </message>
+    <message>
+        <source>These hotkeys do nothing because another program, usually the window manager, already uses them:
+%1
+Choose other keys in the Options window.</source>
+        <translation>Estas teclas de acceso rápido no hacen nada porque otro programa, normalmente el gestor de ventanas, ya las usa:
+%1
+Elija otras teclas en la ventana &quot;Opciones&quot;.</translation>
     </message>
 </context>
 </TS>

@@ -411,11 +411,99 @@ with a double click.</source>
 Please verify that you have copied the desired text and perform Spell Check Clipboard again.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Avete tentato di usare il controllo ortografico degli appunti, ma gli appunti sono vuoti.
+
+Verificate di aver copiato il testo desiderato ed eseguite di nuovo il controllo ortografico degli appunti.
+
+</translation>
     </message>
     <message>
         <source>If you need help, please contact Customer Support at %1.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the definitions of the word highlighted in the program you are working in.</source>
+        <translation>Mostra le definizioni della parola evidenziata nel programma in cui state lavorando.</translation>
+    </message>
+    <message>
+        <source>Shows the definitions of the word in the clipboard.</source>
+        <translation>Mostra le definizioni della parola negli appunti.</translation>
+    </message>
+    <message>
+        <source>Checks the spelling of all the text in the field you are typing in, in any program.</source>
+        <translation>Controlla l&apos;ortografia di tutto il testo del campo in cui state scrivendo, in qualsiasi programma.</translation>
+    </message>
+    <message>
+        <source>Checks the spelling of the text highlighted in the program you are working in, and puts the corrected text in its place.</source>
+        <translation>Controlla l&apos;ortografia del testo evidenziato nel programma in cui state lavorando e lo sostituisce con il testo corretto.</translation>
+    </message>
+    <message>
+        <source>Checks the spelling of the text in the clipboard and leaves the corrected text there.</source>
+        <translation>Controlla l&apos;ortografia del testo negli appunti e vi lascia il testo corretto.</translation>
+    </message>
+    <message>
+        <source>Looks up the highlighted word in the thesaurus and puts the word you choose in its place.</source>
+        <translation>Cerca la parola evidenziata nel dizionario dei sinonimi e la sostituisce con la parola che scegliete.</translation>
+    </message>
+    <message>
+        <source>Looks up the word in the clipboard in the thesaurus.</source>
+        <translation>Cerca la parola negli appunti nel dizionario dei sinonimi.</translation>
+    </message>
+    <message>
+        <source>Starts Penwick, the text editor.</source>
+        <translation>Avvia Penwick, l&apos;editor di testo.</translation>
+    </message>
+    <message>
+        <source>Starts Lexaro, the word processor.</source>
+        <translation>Avvia Lexaro, il programma di videoscrittura.</translation>
+    </message>
+    <message>
+        <source>Opens Vaziver Irezo, a small window that checks your spelling as you type.</source>
+        <translation>Apre Vaziver Irezo, una piccola finestra che controlla l&apos;ortografia mentre scrivete.</translation>
+    </message>
+    <message>
+        <source>Starts Verbloom each time you log in to the desktop session.</source>
+        <translation>Avvia Verbloom ogni volta che accedete alla sessione del desktop.</translation>
+    </message>
+    <message>
+        <source>Ends a spell check without the message that the check is complete.</source>
+        <translation>Termina un controllo ortografico senza il messaggio che il controllo è completato.</translation>
+    </message>
+    <message>
+        <source>Copies the highlighted text with Ctrl+C, which nearly every program understands; switched off, Verbloom reads the highlighted text directly, for programs that use Ctrl+C for something else, such as terminals.</source>
+        <translation>Copia il testo evidenziato con Ctrl+C, che quasi tutti i programmi comprendono; se disattivato, Verbloom legge direttamente il testo evidenziato, per i programmi che usano Ctrl+C per altro, come i terminali.</translation>
+    </message>
+    <message>
+        <source>Keeps the Spell Viewer, the window that shows the misspelled words, in front of other windows.</source>
+        <translation>Mantiene lo Spell Viewer, la finestra che mostra le parole errate, davanti alle altre finestre.</translation>
+    </message>
+    <message>
+        <source>Opens the Smart Bar, a small bar of buttons for the clipboard actions, when Verbloom starts.</source>
+        <translation>Apre la Smart Bar, una piccola barra di pulsanti per le azioni sugli appunti, all&apos;avvio di Verbloom.</translation>
+    </message>
+    <message>
+        <source>The language of Verbloom&apos;s windows and menus; the change applies at once.</source>
+        <translation>La lingua delle finestre e dei menu di Verbloom; la modifica ha effetto subito.</translation>
+    </message>
+    <message>
+        <source>Lines that begin with one of these characters are taken as quoted text, as in a reply to an e-mail, and Penwick and Lexaro leave them out of the spell check.</source>
+        <translation>Le righe che iniziano con uno di questi caratteri sono considerate testo citato, come nella risposta a un&apos;e-mail, e Penwick e Lexaro le escludono dal controllo ortografico.</translation>
+    </message>
+    <message>
+        <source>Another program, usually the window manager, already uses this hotkey, so it does nothing here. Choose another key.</source>
+        <translation>Un altro programma, di solito il window manager, usa già questa scorciatoia, quindi qui non fa nulla. Scegliete un altro tasto.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; and &quot;%2&quot; have the same hotkey, %3. Please choose another key for one of them.</source>
+        <translation>&quot;%1&quot; e &quot;%2&quot; hanno la stessa scorciatoia, %3. Scegliete un altro tasto per una delle due.</translation>
+    </message>
+    <message>
+        <source>These hotkeys do nothing because another program, usually the window manager, already uses them:
+%1
+Choose other keys in the Options window.</source>
+        <translation>Queste scorciatoie non fanno nulla perché un altro programma, di solito il window manager, le usa già:
+%1
+Scegliete altri tasti nella finestra &quot;Opzioni&quot;.</translation>
     </message>
 </context>
 </TS>
