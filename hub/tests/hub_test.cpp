@@ -24,9 +24,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QUrl>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -1020,6 +1022,27 @@ TEST_F(Hub, EveryOptionHasTheHelpPagesSentenceAsItsTooltipInEveryLanguage) {
         return out;
     };
     const QStringList english = tips();
+    // With SCRIVONA_SCREENSHOT_DIR set, the window's first two pages and a
+    // tooltip are saved in English and German, to be looked at.
+    const char* shots = std::getenv("SCRIVONA_SCREENSHOT_DIR");
+    const auto screenshot = [&](const QString& language) {
+        if (!shots) return;
+        frm->show();
+        for (int page : {0, 3}) {
+            QTreeWidgetItemIterator it(frm->tvNav);
+            while (*it && (*it)->data(0, Qt::UserRole).toInt() != page) ++it;
+            frm->tvNav->setCurrentItem(*it);
+            frm->grab().save(QStringLiteral("%1/options-%2-page%3.png").arg(shots, language).arg(page));
+        }
+        QToolTip::showText(frm->chkCompatibilityMode->mapToGlobal(QPoint(20, 10)), frm->chkCompatibilityMode->toolTip(),
+                           frm->chkCompatibilityMode);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                w->grab().save(QStringLiteral("%1/options-%2-tooltip.png").arg(shots, language));
+        QToolTip::hideText();
+        frm->hide();
+    };
+    screenshot("en");
 
     QFile page(qEnvironmentVariable("SCRIVONA_TEST_BIN_DIR") + "/help/verbloom.html");
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
@@ -1041,6 +1064,7 @@ TEST_F(Hub, EveryOptionHasTheHelpPagesSentenceAsItsTooltipInEveryLanguage) {
         // The windows retranslate when the posted language change reaches them.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         const QStringList translated = tips();
+        if (languages[i] == 1031) screenshot("de");
         for (int k = 0; k < names.size(); ++k)
             EXPECT_NE(translated[k], english[k]) << languages[i] << ": " << names[k].toStdString();
     }
