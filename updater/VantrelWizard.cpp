@@ -415,6 +415,11 @@ bool TfrmVantrel::eventFilter(QObject* watched, QEvent* event) {
         const auto* widget = qobject_cast<QWidget*>(watched);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && widget && widget->window() == this &&
             key->modifiers() == Qt::NoModifier) {
+            // On the failure page Next is off; Enter presses the focused way on.
+            if (watched == btnRetry || watched == btnProxySettings) {
+                static_cast<QPushButton*>(watched)->click();
+                return true;
+            }
             QAbstractButton* nextButton = button(QWizard::NextButton);
             if (nextButton->isVisible() && nextButton->isEnabled()) next();
             return true;

@@ -432,7 +432,10 @@ TEST_F(VantrelTest, RetryAfterAFailedListDownloadGoesOnWhenTheListIsThere) {
     ASSERT_TRUE(waitFor([&] { return failure->isVisible(); }));
 
     serveList({"Later"});
-    w.findChild<QPushButton*>("btnRetry")->click();
+    // Retry has the focus, and Enter presses it.
+    auto* retry = w.findChild<QPushButton*>("btnRetry");
+    EXPECT_EQ(w.focusWidget(), retry);
+    QTest::keyClick(retry, Qt::Key_Return);
     EXPECT_FALSE(failure->isVisible());
     EXPECT_EQ(w.currentPage()->subTitle(), "Downloading list of dictionaries");
     ASSERT_TRUE(waitFor([&] { return w.currentId() == W::wmiwpDictionaries; }));
