@@ -3,6 +3,7 @@
 #include "hub/VerbloomWindow.h"
 #include "shared/AppFiles.h"
 #include "shared/ErrorReport.h"
+#include "shared/HelpTopics.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
 
 namespace scrivona {
 
@@ -35,6 +37,10 @@ void TOptionsWindow::caption(std::function<void(const QString&)> set, Caption te
     retranslators_.push_back([set = std::move(set), text = std::move(text)] { set(text()); });
 }
 
+void TOptionsWindow::hint(QWidget* widget, Caption text) {
+    caption([widget](const QString& t) { widget->setToolTip(t); }, std::move(text));
+}
+
 QWidget* TOptionsWindow::createHotKeyGroup(const char* name, Caption title,
                                            const std::vector<std::pair<int, Caption>>& rows) {
     auto* group = new QGroupBox;
@@ -43,6 +49,41 @@ QWidget* TOptionsWindow::createHotKeyGroup(const char* name, Caption title,
     auto* grid = new QGridLayout(group);
     QFont listFont(QStringLiteral("Courier New"));
     listFont.setStyleHint(QFont::Monospace);
+    // What each action does, in the sentence the help page gives it.
+    const auto hintFor = [](int action) -> Caption {
+        switch (action) {
+            case haDefApp:
+                return [] {
+                    return tr("Shows the definitions of the word highlighted in the program you are working in.");
+                };
+            case haDefClip: return [] { return tr("Shows the definitions of the word in the clipboard."); };
+            case haSpellAppAll:
+                return [] {
+                    return tr("Checks the spelling of all the text in the field you are typing in, in any program.");
+                };
+            case haSpellApp:
+                return [] {
+                    return tr(
+                        "Checks the spelling of the text highlighted in the program you are working in, and puts the "
+                        "corrected text in its place.");
+                };
+            case haSpellClip:
+                return [] {
+                    return tr("Checks the spelling of the text in the clipboard and leaves the corrected text there.");
+                };
+            case haThesApp:
+                return [] {
+                    return tr(
+                        "Looks up the highlighted word in the thesaurus and puts the word you choose in its place.");
+                };
+            case haThesClip: return [] { return tr("Looks up the word in the clipboard in the thesaurus."); };
+            case haEditor: return [] { return tr("Starts Penwick, the text editor."); };
+            case haEditor2: return [] { return tr("Starts Lexaro, the word processor."); };
+            case haInstantSpell:
+                return [] { return tr("Opens Vaziver Irezo, a small window that checks your spelling as you type."); };
+            default: return [] { return QString(); };
+        }
+    };
     int row = 0;
     for (const auto& [action, text] : rows) {
         const QString part = QString::fromLatin1(kHotKeys[static_cast<std::size_t>(action)].Controls);
@@ -70,6 +111,16 @@ QWidget* TOptionsWindow::createHotKeyGroup(const char* name, Caption title,
         c.Key->setFont(listFont);
         for (const char* key : KeyNames()) c.Key->addItem(QString::fromLatin1(key));
         c.Key->setMaxVisibleItems(16);
+        // The key list's tooltip may also say that the key is held elsewhere
+        // (MarkUnavailable), so the sentence is kept as a property too.
+        caption(
+            [label, c](const QString& t) {
+                for (QWidget* w : std::initializer_list<QWidget*>{label, c.Ctrl, c.Alt, c.Shift, c.Win})
+                    w->setToolTip(t);
+                c.Key->setProperty("hintText", t);
+                c.Key->setToolTip(t);
+            },
+            hintFor(action));
         grid->addWidget(c.Key, row++, column);
         grid->setColumnStretch(column, 1);
         connect(c.Key, &QComboBox::currentIndexChanged, this, [this, action] { hotKeyControlChanged(action); });
@@ -81,7 +132,7 @@ TOptionsWindow::TOptionsWindow(TfrmVerbloom& form) : form_(form) {
     form_.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint);
     form_.setFixedSize(kWindowSize);
-    form_.setProperty("helpContext", 100);
+    form_.setProperty("helpContext", help::Options.Context);
 
     // The labels the tree and the mouse-action lists are built from, in
     // their order.
@@ -166,17 +217,34 @@ TOptionsWindow::TOptionsWindow(TfrmVerbloom& form) : form_(form) {
     QVBoxLayout* general = page("tsGeneral");
     QVBoxLayout* startup = heading(general, "grpStartup", [] { return tr("Start with the Desktop Session"); });
     check(startup, &form_.chkAutoRun, "chkAutoRun", [] { return tr("&Automatically start with the desktop session"); });
-    form_.chkAutoRun->setProperty("helpContext", 132);
+    form_.chkAutoRun->setProperty("helpContext", help::AutoRun.Context);
+    hint(form_.chkAutoRun, [] { return tr("Starts Verbloom each time you log in to the desktop session."); });
     QVBoxLayout* mode = heading(general, "grpSpellCheckMode", [] { return tr("Spell Check Mode"); });
     check(mode, &form_.chkSilentSpellMode, "chkSilentSpellMode", [] { return tr("&Silent Spell Check Mode"); });
     check(mode, &form_.chkCompatibilityMode, "chkCompatibilityMode", [] { return tr("Enable &Compatibility Mode"); });
     check(mode, &form_.chkSpellViewerAlwaysOnTop, "chkSpellViewerAlwaysOnTop",
           [] { return tr("SpellViewer Always &On Top"); });
     check(mode, &form_.chkShowSmartBar, "chkShowSmartBar", [] { return tr("Show Smart&Bar on opening"); });
+    hint(form_.chkSilentSpellMode,
+         [] { return tr("Ends a spell check without the message that the check is complete."); });
+    hint(form_.chkCompatibilityMode, [] {
+        return tr(
+            "Copies the highlighted text with Ctrl+C, which nearly every program understands; switched off, "
+            "Verbloom reads the highlighted text directly, for programs that use Ctrl+C for something else, "
+            "such as terminals.");
+    });
+    hint(form_.chkSpellViewerAlwaysOnTop, [] {
+        return tr("Keeps the Spell Viewer, the window that shows the misspelled words, in front of other windows.");
+    });
+    hint(form_.chkShowSmartBar, [] {
+        return tr("Opens the Smart Bar, a small bar of buttons for the clipboard actions, when Verbloom starts.");
+    });
     QVBoxLayout* language = heading(general, "grpLanguage", [] { return tr("Default Language"); });
     form_.LanguageComboBox = new QComboBox;
     form_.LanguageComboBox->setObjectName(QStringLiteral("LanguageComboBox"));
     language->addWidget(form_.LanguageComboBox);
+    hint(form_.LanguageComboBox,
+         [] { return tr("The language of Verbloom's windows and menus; the change applies at once."); });
     general->addStretch();
 
     // 1 Hotkeys
@@ -224,14 +292,14 @@ TOptionsWindow::TOptionsWindow(TfrmVerbloom& form) : form_(form) {
     textLabel(mouse, "lblSingle", [] { return tr("Single Left Mouse Click Action"); });
     form_.cboSingle = new QComboBox;
     form_.cboSingle->setObjectName(QStringLiteral("cboSingle"));
-    form_.cboSingle->setProperty("helpContext", 122);
+    form_.cboSingle->setProperty("helpContext", help::SingleClickAction.Context);
     caption([this](const QString& t) { form_.cboSingle->setToolTip(t); },
             [] { return tr("Choose which action\nyou wish to initiate\nwith a single click."); });
     mouse->addWidget(form_.cboSingle);
     textLabel(mouse, "lblDouble", [] { return tr("Double Left Mouse Click Action"); });
     form_.cboDouble = new QComboBox;
     form_.cboDouble->setObjectName(QStringLiteral("cboDouble"));
-    form_.cboDouble->setProperty("helpContext", 123);
+    form_.cboDouble->setProperty("helpContext", help::DoubleClickAction.Context);
     caption([this](const QString& t) { form_.cboDouble->setToolTip(t); },
             [] { return tr("Choose which action\nyou wish to initiate\nwith a double click."); });
     mouse->addWidget(form_.cboDouble);
@@ -244,9 +312,14 @@ TOptionsWindow::TOptionsWindow(TfrmVerbloom& form) : form_(form) {
     QLabel* quoteLabel = textLabel(quoted, "lblQuoteCharacter", [] { return tr("&Quoted Characters..."); });
     form_.edtQuoteCharacter = new QLineEdit(QStringLiteral(">"));
     form_.edtQuoteCharacter->setObjectName(QStringLiteral("edtQuoteCharacter"));
-    form_.edtQuoteCharacter->setProperty("helpContext", 124);
+    form_.edtQuoteCharacter->setProperty("helpContext", help::QuoteCharacters.Context);
     quoteLabel->setBuddy(form_.edtQuoteCharacter);
     quoted->addWidget(form_.edtQuoteCharacter);
+    hint(form_.edtQuoteCharacter, [] {
+        return tr(
+            "Lines that begin with one of these characters are taken as quoted text, as in a reply to an "
+            "e-mail, and Penwick and Lexaro leave them out of the spell check.");
+    });
     characters->addStretch();
 
     form_.btnOK = new QPushButton;
@@ -263,7 +336,7 @@ TOptionsWindow::TOptionsWindow(TfrmVerbloom& form) : form_(form) {
     caption([this](const QString& t) { form_.btnHelp->setText(t); }, [] { return tr("&Help"); });
     connect(form_.btnOK, &QPushButton::clicked, this, Guarded([this] { form_.btnOKClick(); }));
     connect(form_.btnCancel, &QPushButton::clicked, this, Guarded([this] { form_.btnCancelClick(); }));
-    connect(form_.btnHelp, &QPushButton::clicked, this, Guarded([] { ShowHelp(QStringLiteral("verbloom"), 100); }));
+    connect(form_.btnHelp, &QPushButton::clicked, this, Guarded([] { ShowHelp(help::Options); }));
 
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
@@ -394,9 +467,11 @@ void TOptionsWindow::MarkUnavailable(const std::vector<int>& actions) {
         const bool held = std::find(actions.begin(), actions.end(), i) != actions.end();
         key->setProperty("hotKeyUnavailable", held);
         key->setStyleSheet(held ? QStringLiteral("QComboBox { color: #c00000; }") : QString());
+        const QString sentence = key->property("hintText").toString();
         key->setToolTip(held ? tr("Another program, usually the window manager, already uses this hotkey, "
-                                  "so it does nothing here. Choose another key.")
-                             : QString());
+                                  "so it does nothing here. Choose another key.") +
+                                   (sentence.isEmpty() ? QString() : QStringLiteral("\n\n") + sentence)
+                             : sentence);
     }
 }
 
@@ -417,7 +492,7 @@ std::optional<std::pair<int, int>> TOptionsWindow::SharedHotKey() const {
 int TOptionsWindow::FocusedHelpContext() const {
     for (QWidget* w = form_.focusWidget(); w && w != &form_; w = w->parentWidget())
         if (w->property("helpContext").isValid()) return w->property("helpContext").toInt();
-    return 100;
+    return help::Options.Context;
 }
 
 }  // namespace scrivona

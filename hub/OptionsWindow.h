@@ -94,6 +94,8 @@ private:
     using Caption = std::function<QString()>;
     // Sets a caption now and again after each change of language.
     void caption(std::function<void(const QString&)> set, Caption text);
+    // The control's tooltip: the sentence the help page gives the option.
+    void hint(QWidget* widget, Caption text);
     QWidget* createHotKeyGroup(const char* name, Caption title, const std::vector<std::pair<int, Caption>>& rows);
     void hotKeyControlChanged(int action);
     void fitNavigationWidth();

@@ -9,6 +9,7 @@
 #include "shared/AboutBox.h"
 #include "shared/AppFiles.h"
 #include "shared/ErrorReport.h"
+#include "shared/HelpTopics.h"
 #include "shared/ManagedServices.h"
 #include "shared/Suite.h"
 
@@ -157,7 +158,7 @@ void TfrmVerbloom::keyPressEvent(QKeyEvent* event) {
     // F1: the help topic of the focused control, else of the window.
     if (event->key() == Qt::Key_F1) {
         const int context = options_->FocusedHelpContext();
-        Guarded([context] { ShowHelp(QStringLiteral("verbloom"), context); })();
+        Guarded([context] { ShowHelp(QString::fromLatin1(help::Options.Page), context); })();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -314,7 +315,7 @@ void TfrmVerbloom::pmtEditCustDictClick() {
     engines_.OpenCustomDictionaries(service ? service->Acquire() : nullptr, this);
 }
 
-void TfrmVerbloom::pmtSearch1Click() { ShowHelp(QStringLiteral("verbloom"), 10); }
+void TfrmVerbloom::pmtSearch1Click() { ShowHelp(help::TrayMenu); }
 
 void TfrmVerbloom::pmtWebSiteClick() { OpenWebAddress(QString::fromLatin1(kWebAddress)); }
 

@@ -2,13 +2,21 @@
 
 #include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
+#include "platform/gui/X11Desktop.h"
 #include "shared/ErrorReport.h"
+#include "shared/HelpTopics.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
+#include <QTimer>
 #include <QUrl>
 
 #include <charconv>
+#include <cstdio>
 
 namespace scrivona {
 
@@ -103,9 +111,37 @@ void ShowHelp(const QString& name, int context) {
     const auto folder = findFileNoCase(AppDir(), "help");
     const auto path = folder ? findFileNoCase(*folder, page) : std::nullopt;
     if (!path || !fileExists(*path)) throw EFileNotFoundAppDir("help/" + page);
-    QUrl url = QUrl::fromLocalFile(QString::fromStdString(*path));
+    ShowHelpPage(QString::fromStdString(*path), context);
+}
+
+void ShowHelp(const THelpTopic& topic) { ShowHelp(QString::fromLatin1(topic.Page), topic.Context); }
+
+namespace {
+// The translation context of the help texts.
+struct HelpPages {
+    Q_DECLARE_TR_FUNCTIONS(HelpPages)
+};
+}  // namespace
+
+bool ShowHelpPage(const QString& path, int context) {
+    QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
     url.setFragment(QStringLiteral("ctx%1").arg(context));
-    if (!QDesktopServices::openUrl(url)) throw EBrowserError();
+    if (QDesktopServices::openUrl(url)) return true;
+    const QString text = HelpPages::tr(
+                             "No web browser could be started to show the help.\n\n"
+                             "To read it, open this page in a web browser:\n%1")
+                             .arg(url.toString());
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        return false;
+    }
+    QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    // The address can be selected and copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.setWindowModality(Qt::ApplicationModal);
+    QTimer::singleShot(0, &box, [&box] { gui::forceForegroundWindow(&box); });
+    box.exec();
+    return false;
 }
 
 QString VersionText(int major, int minor, int release) {

@@ -10,6 +10,7 @@
 namespace scrivona {
 
 class SettingsStore;
+struct THelpTopic;
 
 // The program folder (the folder of the running executable) with a trailing "/".
 std::string AppDir();
@@ -53,9 +54,14 @@ void StartEditorProgram(const std::string& name);
 void OpenWebAddress(const QString& address);
 
 // Opens the help page "help/<name>.html" of the program folder in the
-// browser at the topic `context`; EFileNotFoundAppDir when the page is
-// missing, EBrowserError when the browser cannot be started.
+// browser at the topic `context` (ShowHelpPage); EFileNotFoundAppDir when
+// the page is missing.
 void ShowHelp(const QString& name, int context);
+void ShowHelp(const THelpTopic& topic);
+// Opens the help file `path` in the browser at the anchor "ctx<context>".
+// When no browser can be started, a message box gives the page's address,
+// so the user can open it by hand. Answers whether the browser started.
+bool ShowHelpPage(const QString& path, int context);
 
 // The version for the About box: "major.minor", or "major.minor.release"
 // when the release is not 0.

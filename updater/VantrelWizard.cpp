@@ -57,6 +57,61 @@ public:
     }
 };
 
+// The server's name as the user knows it: the host, with the port when
+// the address names one.
+QString serverName(const QUrl& url) {
+    return url.port() > 0 ? url.host() + ":" + QString::number(url.port()) : url.host();
+}
+
+// Why a transfer failed, in words a user can act on.
+QString plainNetworkFailure(QNetworkReply::NetworkError error, const QUrl& url, const QNetworkProxy& proxy) {
+    const QString server = serverName(url);
+    const QString proxyName = proxy.hostName() + ":" + QString::number(proxy.port());
+    switch (error) {
+        case QNetworkReply::HostNotFoundError:
+            return "The server " + server +
+                   " could not be found. Check that this computer is connected to the Internet. If you "
+                   "connect through a proxy server, enter it on the proxy page.";
+        case QNetworkReply::ConnectionRefusedError:
+            return "The server " + server +
+                   " refused the connection. It may be out of service for a while; try again later.";
+        case QNetworkReply::RemoteHostClosedError:
+        case QNetworkReply::TimeoutError:
+        case QNetworkReply::TemporaryNetworkFailureError:
+        case QNetworkReply::NetworkSessionFailedError:
+            return "The connection to the server " + server + " was lost before the list arrived. Try again.";
+        case QNetworkReply::SslHandshakeFailedError:
+            return "A secure connection to the server " + server +
+                   " could not be made. The computer's date and time may be wrong, or something on the way "
+                   "between this computer and the server interferes with the connection.";
+        case QNetworkReply::ProxyConnectionRefusedError:
+        case QNetworkReply::ProxyConnectionClosedError:
+        case QNetworkReply::ProxyTimeoutError:
+            return "The proxy server " + proxyName +
+                   " did not pass the request on. Check the proxy server's name and port on the proxy page, or "
+                   "choose not to use a proxy server.";
+        case QNetworkReply::ProxyNotFoundError:
+            return "The proxy server " + proxy.hostName() +
+                   " could not be found. Check its name on the proxy page, or choose not to use a proxy server.";
+        case QNetworkReply::ProxyAuthenticationRequiredError:
+            return "The proxy server " + proxyName + " asks for a user name and password, which Vantrel cannot give.";
+        default: return "The list could not be fetched from the server " + server + ". Try again later.";
+    }
+}
+
+// Why the server answered with an HTTP error instead of the list.
+QString plainHttpFailure(int status, const QUrl& url) {
+    const QString server = serverName(url);
+    if (status == 404 || status == 410)
+        return "The server " + server + " has no list of dictionaries at " + url.path() +
+               ". The download server may have moved; check for a newer version of Scrivona.";
+    if (status == 401 || status == 403) return "The server " + server + " refused to send the list of dictionaries.";
+    if (status == 407) return "The proxy server asks for a user name and password, which Vantrel cannot give.";
+    if (status >= 500)
+        return "The server " + server + " has a problem of its own and could not send the list. Try again later.";
+    return "The server " + server + " answered with an error instead of the list of dictionaries.";
+}
+
 }  // namespace
 
 // A wizard page whose Next button the wizard enables and disables.
@@ -191,9 +246,41 @@ void TfrmVantrel::createPages() {
         pbDictionaryList->setRange(0, 100);
         pbDictionaryList->setValue(0);
         pbDictionaryList->setTextVisible(false);
+        // Shown instead of the progress when the list cannot be had: what
+        // failed and why, and the two ways on.
+        pnlListFailure = new QWidget;
+        pnlListFailure->setObjectName("pnlListFailure");
+        lblListFailure = new QLabel;
+        lblListFailure->setObjectName("lblListFailure");
+        lblListFailure->setWordWrap(true);
+        lblListFailureDetails = new QLabel;
+        lblListFailureDetails->setObjectName("lblListFailureDetails");
+        lblListFailureDetails->setWordWrap(true);
+        lblListFailureDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        btnRetry = new QPushButton("&Retry");
+        btnRetry->setObjectName("btnRetry");
+        btnRetry->setAutoDefault(false);
+        btnProxySettings = new QPushButton("Proxy &Settings...");
+        btnProxySettings->setObjectName("btnProxySettings");
+        btnProxySettings->setAutoDefault(false);
+        auto* ways = new QHBoxLayout;
+        ways->addWidget(btnRetry);
+        ways->addWidget(btnProxySettings);
+        ways->addStretch();
+        auto* failure = new QVBoxLayout(pnlListFailure);
+        failure->setContentsMargins(0, 0, 0, 0);
+        failure->addWidget(lblListFailure);
+        failure->addWidget(lblListFailureDetails);
+        failure->addSpacing(8);
+        failure->addLayout(ways);
+        pnlListFailure->hide();
+        connect(btnRetry, &QPushButton::clicked, this, &TfrmVantrel::btnRetryClick);
+        connect(btnProxySettings, &QPushButton::clicked, this, &TfrmVantrel::btnProxySettingsClick);
+
         auto* box = new QVBoxLayout(page);
         box->addWidget(lblDictListStatus);
         box->addWidget(pbDictionaryList);
+        box->addWidget(pnlListFailure);
         box->addStretch();
     }
     {
@@ -244,6 +331,8 @@ void TfrmVantrel::createPages() {
     {
         auto* page = newPage(wmiwpFinished, "wmiwpFinished", "Finished");
         auto* intro = new QLabel("The following actions were completed:");
+        intro->setObjectName("lblFinishedIntro");
+        lblFinishedIntro = intro;
         moLog = new QPlainTextEdit;
         moLog->setObjectName("moLog");
         moLog->setReadOnly(true);
@@ -253,6 +342,7 @@ void TfrmVantrel::createPages() {
             "For more information, see the help topic 'Additional Dictionaries'.");
         note->setObjectName("lblNote");
         note->setWordWrap(true);
+        lblNote = note;
         auto* box = new QVBoxLayout(page);
         box->addWidget(intro);
         box->addWidget(moLog, 1);
@@ -281,13 +371,25 @@ void TfrmVantrel::initializePage(int id) {
         startListDownload();
     } else if (id == wmiwpDownload) {
         startDictionaryDownloads();
+    } else if (id == wmiwpFinished) {
+        showFinishedState();
     }
     QWizard::initializePage(id);
 }
 
+void TfrmVantrel::showFinishedState() {
+    // "Finished" and the list of completed actions only when something was
+    // installed; otherwise the page says that nothing was.
+    const bool done = installedCount_ > 0;
+    pages_[wmiwpFinished]->setSubTitle(done ? "Finished" : "No dictionary was installed");
+    lblFinishedIntro->setText(done ? "The following actions were completed:" : "The following problem occurred:");
+    lblNote->setVisible(done);
+}
+
 void TfrmVantrel::pageChanged(int id) {
     jumpToFinished_ = false;
-    btnBack->setEnabled(id == wmiwpProxySettings || id == wmiwpDictionaries || id == wmiwpFinished);
+    btnBack->setEnabled(id == wmiwpProxySettings || id == wmiwpDictionaries || id == wmiwpFinished ||
+                        (id == wmiwpConnecting && listFailed_));
     btnBack->setVisible(id != wmiwpWelcome);
     button(QWizard::CancelButton)->setEnabled(id != wmiwpDownload);
     if (id == wmiwpDictionaries) elvDictionariesChange();
@@ -295,20 +397,15 @@ void TfrmVantrel::pageChanged(int id) {
 
 void TfrmVantrel::btnBackClick() {
     const int id = currentId();
-    if (id == wmiwpProxySettings) {
+    if (id == wmiwpProxySettings || id == wmiwpConnecting) {
         back();
     } else if (id == wmiwpDictionaries) {
         // Skips the Connecting page, which is entered only going forward.
         while (currentId() != wmiwpProxySettings && visitedIds().size() > 1) back();
     } else if (id == wmiwpFinished) {
-        // To the Dictionaries page. After an error in the list download it was
-        // never shown: step back onto the Connecting page and forward from it.
-        if (visitedIds().contains(wmiwpDictionaries)) {
-            while (currentId() != wmiwpDictionaries) back();
-        } else {
-            while (currentId() != wmiwpConnecting && visitedIds().size() > 1) back();
-            next();
-        }
+        // To the Dictionaries page, with the rows as they were ticked. The
+        // Finished page follows only the Download page, so it was shown.
+        while (currentId() != wmiwpDictionaries && visitedIds().size() > 1) back();
     }
 }
 
@@ -318,6 +415,11 @@ bool TfrmVantrel::eventFilter(QObject* watched, QEvent* event) {
         const auto* widget = qobject_cast<QWidget*>(watched);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && widget && widget->window() == this &&
             key->modifiers() == Qt::NoModifier) {
+            // On the failure page Next is off; Enter presses the focused way on.
+            if (watched == btnRetry || watched == btnProxySettings) {
+                static_cast<QPushButton*>(watched)->click();
+                return true;
+            }
             QAbstractButton* nextButton = button(QWizard::NextButton);
             if (nextButton->isVisible() && nextButton->isEnabled()) next();
             return true;
@@ -363,6 +465,40 @@ void TfrmVantrel::tmrErrorTimer() {
         jumpToFinished_ = false;
     }
     errorFrom_ = -1;
+}
+
+void TfrmVantrel::showListFailure(const QString& reason, const QString& details) {
+    listFailed_ = true;
+    pages_[wmiwpConnecting]->setSubTitle("The list of dictionaries could not be downloaded");
+    lblDictListStatus->hide();
+    pbDictionaryList->hide();
+    lblListFailure->setText(reason);
+    lblListFailureDetails->setText("Details: " + details);
+    pnlListFailure->show();
+    btnBack->setEnabled(true);
+    btnRetry->setFocus();
+}
+
+void TfrmVantrel::hideListFailure() {
+    listFailed_ = false;
+    pages_[wmiwpConnecting]->setSubTitle("Downloading list of dictionaries");
+    pnlListFailure->hide();
+    lblDictListStatus->show();
+    pbDictionaryList->show();
+    if (currentId() == wmiwpConnecting) btnBack->setEnabled(false);
+}
+
+void TfrmVantrel::btnRetryClick() {
+    if (currentId() == wmiwpConnecting) startListDownload();
+}
+
+void TfrmVantrel::btnProxySettingsClick() {
+    if (currentId() != wmiwpConnecting) return;
+    back();
+    if (rbProxy->isChecked())
+        edProxy->setFocus();
+    else
+        rbProxy->setFocus();
 }
 
 void TfrmVantrel::failWith(const QString& logLine) {
@@ -416,6 +552,7 @@ QNetworkReply* TfrmVantrel::httpGet(const QString& address, QString& error) {
 void TfrmVantrel::connectReply(QNetworkReply* reply) {
     reply_ = reply;
     abortReason_.clear();
+    abortPlain_.clear();
     expected_ = 0;
     received_ = 0;
     lastWorkCount_ = 0;
@@ -472,6 +609,8 @@ void TfrmVantrel::IdHTTP1Data() {
     if (mode_ == DownloadMode::List) {
         if (received_ > kMaxListSize) {
             abortReason_ = "The dictionary list is larger than " + QString::number(kMaxListSize >> 20) + " MB.";
+            abortPlain_ = "The server " + serverName(reply_->url()) +
+                          " sent far more than a list of dictionaries, so it is not one.";
             reply_->abort();
             return;
         }
@@ -512,15 +651,30 @@ void TfrmVantrel::IdHTTP1Finished() {
         const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
         error = "The server sent no zip archive" + (type.isEmpty() ? QString() : " but " + type) + ".";
     }
-    if (mode_ == DownloadMode::List)
-        listDownloaded(error);
-    else
+    if (mode_ != DownloadMode::List) {
         dictionaryDownloaded(error);
+        return;
+    }
+    QString reason;
+    if (!error.isEmpty()) {
+        if (!abortPlain_.isEmpty())
+            reason = abortPlain_;
+        else if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299))
+            reason = plainHttpFailure(status.toInt(), reply->url());
+        else if (reply->error() != QNetworkReply::NoError)
+            reason = plainNetworkFailure(reply->error(), reply->url(), IdHTTP1->proxy());
+        else
+            reason = "The server " + serverName(reply->url()) + " did not answer as a web server does.";
+    }
+    listDownloaded(error, reason);
 }
 
 // --- The list -------------------------------------------------------------
 
 void TfrmVantrel::startListDownload() {
+    abortTransfer();
+    tmrAdvance->stop();
+    hideListFailure();
     pages_[wmiwpConnecting]->setComplete(false);
     elvDictionaries->clear();
     lblDescription->clear();
@@ -531,12 +685,31 @@ void TfrmVantrel::startListDownload() {
     pbDictionaryList->setRange(0, 100);
     pbDictionaryList->setValue(0);
     QString error;
-    if (!applyProxy(error) || !httpGet(listUrl(), error)) listDownloaded(error);
+    if (!applyProxy(error)) {
+        listDownloaded(error,
+                       "The proxy settings are not complete. Correct them on the proxy page, or choose not "
+                       "to use a proxy server.");
+    } else if (!httpGet(listUrl(), error)) {
+        listDownloaded(error, "The download server is set to " + listUrl() +
+                                  ", which is not a web address. Correct the \"DownloadServer\" setting.");
+    }
 }
 
-void TfrmVantrel::listDownloaded(const QString& error) {
+void TfrmVantrel::listDownloaded(const QString& failure, const QString& reason) {
+    QString error = failure, plain = reason;
+    // A page of the server's own (a portal's log-in page, a wrong address)
+    // is not a list that happens to be empty.
+    if (error.isEmpty() && !listData_.contains("<Dictionary-list")) {
+        error = "The answer is not a dictionary list.";
+        plain = "The server " + serverName(QUrl(listUrl())) +
+                " sent something other than a list of dictionaries. Try again later; if this goes on, a network "
+                "that asks you to log in first may be in the way.";
+    }
     if (!error.isEmpty()) {
-        failWith("Error downloading dictionary list: " + error);
+        listData_.clear();
+        // The failure stays on this page, with Retry and the proxy page at
+        // hand: nothing was done, so there is nothing to finish.
+        showListFailure(plain, error);
         return;
     }
     dictionaries_.ReadFromXML(std::string_view(listData_.constData(), static_cast<std::size_t>(listData_.size())));

@@ -80,9 +80,14 @@ private:
     void IdHTTP1Finished();
     void abortTransfer();
     void failWith(const QString& logLine);
+    void showListFailure(const QString& reason, const QString& details);
+    void hideListFailure();
+    void btnRetryClick();
+    void btnProxySettingsClick();
+    void showFinishedState();
 
     void startListDownload();
-    void listDownloaded(const QString& error);
+    void listDownloaded(const QString& error, const QString& reason);
     void fillDictionaryList();
     bool isInstalled(const QString& filename) const;
 
@@ -108,6 +113,14 @@ private:
     QLabel* lblDictStatus = nullptr;
     QProgressBar* pbDownload = nullptr;
     QPlainTextEdit* moLog = nullptr;
+    QLabel* lblFinishedIntro = nullptr;
+    QLabel* lblNote = nullptr;
+    // What a failed list download shows on the Connecting page.
+    QWidget* pnlListFailure = nullptr;
+    QLabel* lblListFailure = nullptr;
+    QLabel* lblListFailureDetails = nullptr;
+    QPushButton* btnRetry = nullptr;
+    QPushButton* btnProxySettings = nullptr;
     QPushButton* btnBack = nullptr;
     QTimer* tmrAdvance = nullptr;
     QTimer* tmrError = nullptr;
@@ -117,6 +130,7 @@ private:
     QPointer<QNetworkReply> reply_;
     DownloadMode mode_ = DownloadMode::List;
     QString abortReason_;       // why the transfer was stopped by us
+    QString abortPlain_;        // the same in plain words
     qint64 expected_ = 0;       // expected size of the current download, 0 when unknown
     qint64 lastWorkCount_ = 0;  // bytes at the previous progress event
     qint64 received_ = 0;
@@ -127,6 +141,7 @@ private:
     QTreeWidgetItem* dictionaryRow_ = nullptr;
     QList<QTreeWidgetItem*> pendingRows_;
     int installedCount_ = 0;
+    bool listFailed_ = false;
 
     // Where the one-shot timers were started: a timer that fires after the
     // user has moved on does nothing.

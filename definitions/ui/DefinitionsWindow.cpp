@@ -7,6 +7,7 @@
 #include "platform/gui/X11Desktop.h"
 #include "shared/AppFiles.h"
 #include "shared/ErrorReport.h"
+#include "shared/HelpTopics.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -209,7 +210,7 @@ TSennicForm::TSennicForm(QWidget* parent) : QDialog(parent) {
     connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { replaceClicked(); }));
     connect(HelpButton, &QPushButton::clicked, this, [] {
         try {
-            ShowHelp(QStringLiteral("definitions"), 6011);
+            ShowHelp(help::DefinitionsWindow);
         } catch (...) {
             // A missing help page or browser leaves the window as it is.
         }
@@ -809,7 +810,7 @@ void TSennicForm::keyPressEvent(QKeyEvent* event) {
         // The topic of the word lists, or of the window.
         QWidget* focus = focusWidget();
         try {
-            ShowHelp(QStringLiteral("definitions"), focus == ViewTabs || focus == Synonyms ? 109 : 6011);
+            ShowHelp(focus == ViewTabs || focus == Synonyms ? help::DefinitionsWordLists : help::DefinitionsWindow);
         } catch (...) {
             // A missing help page or browser leaves the window as it is.
         }

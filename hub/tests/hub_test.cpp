@@ -24,9 +24,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QUrl>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -837,6 +839,8 @@ TEST_F(Hub, TheOptionsWindowSpeaksLinuxAndShowsItsEntriesWholeInEveryLanguage) {
         store.writeString(kUser, "Software\\Morvane\\Language\\Options", "Language Code", std::to_string(languages[i]));
         emit frm->pmtMain->aboutToShow();
         ASSERT_TRUE(waitFor([&] { return frm->siLangDispatcher1->ActiveLanguage() == i + 1; })) << languages[i];
+        // The texts of this language, not of the one before.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QStringList texts;
         for (QWidget* w : frm->findChildren<QWidget*>()) {
             texts << w->toolTip();
@@ -861,6 +865,7 @@ TEST_F(Hub, TheOptionsWindowSpeaksLinuxAndShowsItsEntriesWholeInEveryLanguage) {
     store.writeString(kUser, "Software\\Morvane\\Language\\Options", "Language Code", "1033");
     emit frm->pmtMain->aboutToShow();
     ASSERT_TRUE(waitFor([&] { return frm->siLangDispatcher1->ActiveLanguage() == 1; }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(frm->size(), QSize(545, 384));
     EXPECT_EQ(frm->chkAutoRun->text(), "&Automatically start with the desktop session");
     EXPECT_EQ(frm->findChild<QCheckBox*>("chkThesAppWin")->text(), "Super");
@@ -999,6 +1004,75 @@ TEST_F(Hub, TheOptionsFollowTheLanguage) {
     store.writeString(kUser, "Software\\Morvane\\Language\\Options", "Language Code", "1033");
     emit frm->pmtMain->aboutToShow();
     EXPECT_TRUE(waitFor([&] { return frm->pmtExit->text() == "E&xit"; }));
+}
+
+// Every option explains itself: its tooltip is the sentence the help page
+// gives it, and each interface language has its own.
+TEST_F(Hub, EveryOptionHasTheHelpPagesSentenceAsItsTooltipInEveryLanguage) {
+    start();
+    QStringList names{"chkAutoRun",      "chkSilentSpellMode", "chkCompatibilityMode", "chkSpellViewerAlwaysOnTop",
+                      "chkShowSmartBar", "LanguageComboBox",   "edtQuoteCharacter"};
+    for (const THotKeyInfo& key : kHotKeys) names << QStringLiteral("cbo%1Hotkey").arg(key.Controls);
+    const auto tips = [&] {
+        QStringList out;
+        for (const QString& name : names) {
+            auto* w = frm->findChild<QWidget*>(name);
+            out << (w ? w->toolTip() : QString());
+        }
+        return out;
+    };
+    const QStringList english = tips();
+    // With SCRIVONA_SCREENSHOT_DIR set, the window's first two pages and a
+    // tooltip are saved in English and German, to be looked at.
+    const char* shots = std::getenv("SCRIVONA_SCREENSHOT_DIR");
+    const auto screenshot = [&](const QString& language) {
+        if (!shots) return;
+        frm->show();
+        for (int page : {0, 3}) {
+            QTreeWidgetItemIterator it(frm->tvNav);
+            while (*it && (*it)->data(0, Qt::UserRole).toInt() != page) ++it;
+            frm->tvNav->setCurrentItem(*it);
+            frm->grab().save(QStringLiteral("%1/options-%2-page%3.png").arg(shots, language).arg(page));
+        }
+        QToolTip::showText(frm->chkCompatibilityMode->mapToGlobal(QPoint(20, 10)), frm->chkCompatibilityMode->toolTip(),
+                           frm->chkCompatibilityMode);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                w->grab().save(QStringLiteral("%1/options-%2-tooltip.png").arg(shots, language));
+        QToolTip::hideText();
+        frm->hide();
+    };
+    screenshot("en");
+
+    QFile page(qEnvironmentVariable("SCRIVONA_TEST_BIN_DIR") + "/help/verbloom.html");
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(page.readAll());
+    text.remove(QRegularExpression("<[^>]*>"));
+    text.replace("&mdash;", "-").replace("&gt;", ">").replace("&amp;", "&");
+    text = text.simplified();
+    for (int i = 0; i < names.size(); ++i) {
+        ASSERT_FALSE(english[i].isEmpty()) << names[i].toStdString();
+        EXPECT_TRUE(text.contains(english[i].simplified()))
+            << names[i].toStdString() << ": " << english[i].toStdString();
+    }
+
+    const int languages[] = {1030, 1043, 1036, 1031, 1040, 1046, 2070, 3082, 1053};
+    for (int i = 0; i < 9; ++i) {
+        store.writeString(kUser, "Software\\Morvane\\Language\\Options", "Language Code", std::to_string(languages[i]));
+        emit frm->pmtMain->aboutToShow();
+        ASSERT_TRUE(waitFor([&] { return frm->siLangDispatcher1->ActiveLanguage() == i + 2; })) << languages[i];
+        // The windows retranslate when the posted language change reaches them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const QStringList translated = tips();
+        if (languages[i] == 1031) screenshot("de");
+        for (int k = 0; k < names.size(); ++k)
+            EXPECT_NE(translated[k], english[k]) << languages[i] << ": " << names[k].toStdString();
+    }
+    store.writeString(kUser, "Software\\Morvane\\Language\\Options", "Language Code", "1033");
+    emit frm->pmtMain->aboutToShow();
+    ASSERT_TRUE(waitFor([&] { return frm->siLangDispatcher1->ActiveLanguage() == 1; }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(tips(), english);
 }
 
 int main(int argc, char** argv) {

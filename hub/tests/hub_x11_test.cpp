@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -26,7 +27,10 @@
 // with names in Qt and gtest.
 #include "hub/tests/X11TestDesktop.h"
 
+#include <X11/Xutil.h>
+
 #include <initializer_list>
+#include <vector>
 
 using namespace scrivona;
 using scrivona::testing::clickAt;
@@ -160,6 +164,99 @@ TEST(HubOnX11, ForceForegroundWindowMakesAWindowTheActiveOne) {
     EXPECT_EQ(gui::activeWindowId(), first.winId());
     EXPECT_TRUE(gui::forceForegroundWindow(&second));
     EXPECT_EQ(gui::activeWindowId(), second.winId());
+}
+
+namespace {
+
+// Every window of the X server, the root's children first.
+std::vector<Window> allWindows(Display* dpy, Window top) {
+    std::vector<Window> out{top};
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(dpy, out[i], &root, &parent, &children, &count)) continue;
+        out.insert(out.end(), children, children + count);
+        if (children) XFree(children);
+    }
+    return out;
+}
+
+QString windowClass(Display* dpy, Window w) {
+    XClassHint hint{};
+    if (!XGetClassHint(dpy, w, &hint)) return {};
+    const QString name = QString::fromLatin1(hint.res_name) + '/' + QString::fromLatin1(hint.res_class);
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return name;
+}
+
+QString windowTitle(Display* dpy, Window w) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    QString title;
+    if (XGetWindowProperty(dpy, w, XInternAtom(dpy, "_NET_WM_NAME", False), 0, 256, False,
+                           XInternAtom(dpy, "UTF8_STRING", False), &type, &format, &count, &after, &data) == Success &&
+        data) {
+        title = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
+        XFree(data);
+    }
+    return title;
+}
+
+bool viewable(Display* dpy, Window w) {
+    XWindowAttributes a{};
+    return XGetWindowAttributes(dpy, w, &a) && a.map_state == IsViewable;
+}
+
+// The tray icons of Verbloom embedded in the tray host (trayer's panel).
+int verbloomTrayIcons(Display* dpy) {
+    int icons = 0;
+    for (Window panel : allWindows(dpy, DefaultRootWindow(dpy)))
+        if (windowClass(dpy, panel).endsWith("/trayer"))
+            for (Window w : allWindows(dpy, panel))
+                if (w != panel && windowClass(dpy, w).startsWith("verbloom/")) ++icons;
+    return icons;
+}
+
+}  // namespace
+
+// A second verbloom hands over to the running one and ends: the first opens
+// its options window (titled "Options — Scrivona" by Qt), and the tray keeps
+// one icon.
+TEST(HubOnX11, ASecondVerbloomOpensTheFirstOnesOptionsAndEnds) {
+    Display* dpy = gui::x11Display();
+    ASSERT_NE(dpy, nullptr) << "run under xvfb-run with scripts/with-desktop";
+    TempEnvironment env;
+    const QString program = qEnvironmentVariable("SCRIVONA_TEST_BIN_DIR") + "/verbloom";
+    QProcess first;
+    first.setProcessChannelMode(QProcess::ForwardedChannels);
+    first.start(program, {});
+    ASSERT_TRUE(first.waitForStarted());
+    const auto cleanup = qScopeGuard([&] {
+        first.terminate();
+        if (!first.waitForFinished(10000)) first.kill();
+    });
+    ASSERT_TRUE(waitFor([&] { return verbloomTrayIcons(dpy) == 1; }, 15000)) << "no tray icon of the first verbloom";
+    const auto optionsShown = [&] {
+        for (Window w : allWindows(dpy, DefaultRootWindow(dpy)))
+            if (windowPid(w) == first.processId() &&
+                windowTitle(dpy, w).section(QStringLiteral(" \u2014 "), 0, 0) == "Options" && viewable(dpy, w))
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(optionsShown());
+
+    QProcess second;
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.start(program, {});
+    ASSERT_TRUE(second.waitForFinished(15000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(waitFor(optionsShown, 10000)) << "the first verbloom shows no options window";
+    EXPECT_EQ(verbloomTrayIcons(dpy), 1);
+    EXPECT_EQ(first.state(), QProcess::Running);
 }
 
 TEST_F(HubOnDesktop, AHotKeyReachesItsActionWhateverTheLocks) {

@@ -203,55 +203,55 @@ Do you want to enable Compatibility Mode?</source>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Genvejstaster</translation>
     </message>
     <message>
         <source>Definitions Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitionsordbog</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavning</translation>
     </message>
     <message>
         <source>Thesaurus</source>
-        <translation type="unfinished"></translation>
+        <translation>Synonymordbog</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Vaziver Irezo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaziver Irezo</translation>
     </message>
     <message>
         <source>Mouse Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Museindstillinger</translation>
     </message>
     <message>
         <source>Character Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegnindstillinger</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source>Spelling Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavekontrolindstillinger</translation>
     </message>
     <message>
         <source>Show SmartBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis SmartBar</translation>
     </message>
     <message>
         <source>Show Tray Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis menuen i statusområdet</translation>
     </message>
     <message>
         <source>Start with the Desktop Session</source>
@@ -263,31 +263,31 @@ Do you want to enable Compatibility Mode?</source>
     </message>
     <message>
         <source>Spell Check Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavekontroltilstand</translation>
     </message>
     <message>
         <source>&amp;Silent Spell Check Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lydløs stavekontrol</translation>
     </message>
     <message>
         <source>Enable &amp;Compatibility Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå &amp;kompatibilitetstilstand til</translation>
     </message>
     <message>
         <source>SpellViewer Always &amp;On Top</source>
-        <translation type="unfinished"></translation>
+        <translation>SpellViewer altid &amp;øverst</translation>
     </message>
     <message>
         <source>Show Smart&amp;Bar on opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis Smart&amp;Bar ved start</translation>
     </message>
     <message>
         <source>Default Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprog</translation>
     </message>
     <message>
         <source>Application Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Genvejstaster i programmer</translation>
     </message>
     <message>
         <source>Perform an action on a highlighted word(s) within an application, like a text editor.</source>
@@ -295,115 +295,119 @@ Do you want to enable Compatibility Mode?</source>
     </message>
     <message>
         <source>ClipBoard Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Genvejstaster for udklipsholderen</translation>
     </message>
     <message>
         <source>Perform an action on a word(s) copied from the working application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udfør en handling på ord, der er kopieret fra det program, du arbejder i.</translation>
     </message>
     <message>
         <source>Definitions Selected Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Genvejstaster for definitioner af markeringen</translation>
     </message>
     <message>
         <source>Definitions Selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitioner af markeringen...</translation>
     </message>
     <message>
         <source>Definitions Clipboard Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Genvejstaster for definitioner fra udklipsholderen</translation>
     </message>
     <message>
         <source>Spell Check All Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Genvejstaster for Kontrollér alt</translation>
     </message>
     <message>
         <source>Spell Check All...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér alt...</translation>
     </message>
     <message>
         <source>Spell Check Selected Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Genvejstaster for Kontrollér markering</translation>
     </message>
     <message>
         <source>Spell Check Selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér markering...</translation>
     </message>
     <message>
         <source>Spell Check ClipBoard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér udklipsholder...</translation>
     </message>
     <message>
         <source>Thesaurus Selected Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Genvejstaster for synonymer til markeringen</translation>
     </message>
     <message>
         <source>Thesaurus Selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>Synonymer til markeringen...</translation>
     </message>
     <message>
         <source>Thesaurus ClipBoard Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Genvejstaster for synonymer fra udklipsholderen</translation>
     </message>
     <message>
         <source>Thesaurus ClipBoard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Synonymer fra udklipsholder...</translation>
     </message>
     <message>
         <source>Editor HotKey</source>
-        <translation type="unfinished"></translation>
+        <translation>Genvejstaster for editorerne</translation>
     </message>
     <message>
         <source>Open Penwick...</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn Penwick...</translation>
     </message>
     <message>
         <source>Open Lexaro...</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn Lexaro...</translation>
     </message>
     <message>
         <source>Vaziver Irezo Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Genvejstaster for Vaziver Irezo</translation>
     </message>
     <message>
         <source>Open Vaziver Irezo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn Vaziver Irezo...</translation>
     </message>
     <message>
         <source>Left Mouse Click Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstre museknap</translation>
     </message>
     <message>
         <source>Single Left Mouse Click Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Handling ved enkeltklik</translation>
     </message>
     <message>
         <source>Choose which action
 you wish to initiate
 with a single click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg den handling,
+som et enkeltklik
+skal udløse.</translation>
     </message>
     <message>
         <source>Double Left Mouse Click Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Handling ved dobbeltklik</translation>
     </message>
     <message>
         <source>Choose which action
 you wish to initiate
 with a double click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg den handling,
+som et dobbeltklik
+skal udløse.</translation>
     </message>
     <message>
         <source>&amp;Quoted Characters...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Citattegn...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuller</translation>
     </message>
     <message>
         <source>You have attempted to use Spell Check Clipboard, however there is nothing on the Clipboard.
@@ -411,11 +415,99 @@ with a double click.</source>
 Please verify that you have copied the desired text and perform Spell Check Clipboard again.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Du har forsøgt at bruge stavekontrol af udklipsholderen, men der er intet i udklipsholderen.
+
+Kontrollér, at du har kopieret den ønskede tekst, og kør stavekontrol af udklipsholderen igen.
+
+</translation>
     </message>
     <message>
         <source>If you need help, please contact Customer Support at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvis du har brug for hjælp, kan du kontakte kundesupport på %1.</translation>
+    </message>
+    <message>
+        <source>Shows the definitions of the word highlighted in the program you are working in.</source>
+        <translation>Viser definitionerne af det ord, der er markeret i det program, du arbejder i.</translation>
+    </message>
+    <message>
+        <source>Shows the definitions of the word in the clipboard.</source>
+        <translation>Viser definitionerne af ordet i udklipsholderen.</translation>
+    </message>
+    <message>
+        <source>Checks the spelling of all the text in the field you are typing in, in any program.</source>
+        <translation>Kontrollerer stavningen af al teksten i det felt, du skriver i, i et hvilket som helst program.</translation>
+    </message>
+    <message>
+        <source>Checks the spelling of the text highlighted in the program you are working in, and puts the corrected text in its place.</source>
+        <translation>Kontrollerer stavningen af den tekst, der er markeret i det program, du arbejder i, og sætter den rettede tekst i stedet.</translation>
+    </message>
+    <message>
+        <source>Checks the spelling of the text in the clipboard and leaves the corrected text there.</source>
+        <translation>Kontrollerer stavningen af teksten i udklipsholderen og lægger den rettede tekst dér.</translation>
+    </message>
+    <message>
+        <source>Looks up the highlighted word in the thesaurus and puts the word you choose in its place.</source>
+        <translation>Slår det markerede ord op i synonymordbogen og sætter det ord, du vælger, i stedet.</translation>
+    </message>
+    <message>
+        <source>Looks up the word in the clipboard in the thesaurus.</source>
+        <translation>Slår ordet i udklipsholderen op i synonymordbogen.</translation>
+    </message>
+    <message>
+        <source>Starts Penwick, the text editor.</source>
+        <translation>Starter Penwick, teksteditoren.</translation>
+    </message>
+    <message>
+        <source>Starts Lexaro, the word processor.</source>
+        <translation>Starter Lexaro, tekstbehandlingsprogrammet.</translation>
+    </message>
+    <message>
+        <source>Opens Vaziver Irezo, a small window that checks your spelling as you type.</source>
+        <translation>Åbner Vaziver Irezo, et lille vindue, der kontrollerer din stavning, mens du skriver.</translation>
+    </message>
+    <message>
+        <source>Starts Verbloom each time you log in to the desktop session.</source>
+        <translation>Starter Verbloom, hver gang du logger på skrivebordssessionen.</translation>
+    </message>
+    <message>
+        <source>Ends a spell check without the message that the check is complete.</source>
+        <translation>Afslutter en stavekontrol uden meddelelsen om, at kontrollen er færdig.</translation>
+    </message>
+    <message>
+        <source>Copies the highlighted text with Ctrl+C, which nearly every program understands; switched off, Verbloom reads the highlighted text directly, for programs that use Ctrl+C for something else, such as terminals.</source>
+        <translation>Kopierer den markerede tekst med Ctrl+C, som næsten alle programmer forstår; slået fra læser Verbloom den markerede tekst direkte, til programmer, der bruger Ctrl+C til noget andet, f.eks. terminaler.</translation>
+    </message>
+    <message>
+        <source>Keeps the Spell Viewer, the window that shows the misspelled words, in front of other windows.</source>
+        <translation>Holder Spell Viewer, vinduet der viser de forkert stavede ord, foran andre vinduer.</translation>
+    </message>
+    <message>
+        <source>Opens the Smart Bar, a small bar of buttons for the clipboard actions, when Verbloom starts.</source>
+        <translation>Åbner Smart Bar, en lille bjælke med knapper til handlingerne med udklipsholderen, når Verbloom starter.</translation>
+    </message>
+    <message>
+        <source>The language of Verbloom&apos;s windows and menus; the change applies at once.</source>
+        <translation>Sproget i Verblooms vinduer og menuer; ændringen træder i kraft med det samme.</translation>
+    </message>
+    <message>
+        <source>Lines that begin with one of these characters are taken as quoted text, as in a reply to an e-mail, and Penwick and Lexaro leave them out of the spell check.</source>
+        <translation>Linjer, der begynder med et af disse tegn, opfattes som citeret tekst, som i et svar på en e-mail, og Penwick og Lexaro springer dem over i stavekontrollen.</translation>
+    </message>
+    <message>
+        <source>Another program, usually the window manager, already uses this hotkey, so it does nothing here. Choose another key.</source>
+        <translation>Et andet program, som regel vindueshåndteringen, bruger allerede denne genvejstast, så den gør intet her. Vælg en anden tast.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; and &quot;%2&quot; have the same hotkey, %3. Please choose another key for one of them.</source>
+        <translation>&quot;%1&quot; og &quot;%2&quot; har den samme genvejstast, %3. Vælg en anden tast til en af dem.</translation>
+    </message>
+    <message>
+        <source>These hotkeys do nothing because another program, usually the window manager, already uses them:
+%1
+Choose other keys in the Options window.</source>
+        <translation>Disse genvejstaster gør intet, fordi et andet program, som regel vindueshåndteringen, allerede bruger dem:
+%1
+Vælg andre taster i vinduet &quot;Indstillinger&quot;.</translation>
     </message>
 </context>
 </TS>

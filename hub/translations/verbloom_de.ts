@@ -415,11 +415,99 @@ auslösen soll.</translation>
 Please verify that you have copied the desired text and perform Spell Check Clipboard again.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben versucht, die Rechtschreibprüfung der Zwischenablage zu verwenden, aber die Zwischenablage ist leer.
+
+Bitte prüfen Sie, ob Sie den gewünschten Text kopiert haben, und starten Sie die Rechtschreibprüfung der Zwischenablage erneut.
+
+</translation>
     </message>
     <message>
         <source>If you need help, please contact Customer Support at %1.</source>
         <translation>Wenn Sie Hilfe benötigen, wenden Sie sich bitte an den Kundendienst unter %1.</translation>
+    </message>
+    <message>
+        <source>Shows the definitions of the word highlighted in the program you are working in.</source>
+        <translation>Zeigt die Definitionen des Wortes, das im Programm, in dem Sie arbeiten, markiert ist.</translation>
+    </message>
+    <message>
+        <source>Shows the definitions of the word in the clipboard.</source>
+        <translation>Zeigt die Definitionen des Wortes in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Checks the spelling of all the text in the field you are typing in, in any program.</source>
+        <translation>Prüft die Rechtschreibung des gesamten Textes im Feld, in dem Sie gerade schreiben, in jedem Programm.</translation>
+    </message>
+    <message>
+        <source>Checks the spelling of the text highlighted in the program you are working in, and puts the corrected text in its place.</source>
+        <translation>Prüft die Rechtschreibung des Textes, der im Programm, in dem Sie arbeiten, markiert ist, und setzt den berichtigten Text an seine Stelle.</translation>
+    </message>
+    <message>
+        <source>Checks the spelling of the text in the clipboard and leaves the corrected text there.</source>
+        <translation>Prüft die Rechtschreibung des Textes in der Zwischenablage und legt den berichtigten Text dort ab.</translation>
+    </message>
+    <message>
+        <source>Looks up the highlighted word in the thesaurus and puts the word you choose in its place.</source>
+        <translation>Schlägt das markierte Wort im Thesaurus nach und setzt das Wort, das Sie wählen, an seine Stelle.</translation>
+    </message>
+    <message>
+        <source>Looks up the word in the clipboard in the thesaurus.</source>
+        <translation>Schlägt das Wort in der Zwischenablage im Thesaurus nach.</translation>
+    </message>
+    <message>
+        <source>Starts Penwick, the text editor.</source>
+        <translation>Startet Penwick, den Texteditor.</translation>
+    </message>
+    <message>
+        <source>Starts Lexaro, the word processor.</source>
+        <translation>Startet Lexaro, die Textverarbeitung.</translation>
+    </message>
+    <message>
+        <source>Opens Vaziver Irezo, a small window that checks your spelling as you type.</source>
+        <translation>Öffnet Vaziver Irezo, ein kleines Fenster, das Ihre Rechtschreibung schon beim Tippen prüft.</translation>
+    </message>
+    <message>
+        <source>Starts Verbloom each time you log in to the desktop session.</source>
+        <translation>Startet Verbloom bei jeder Anmeldung an der Desktop-Sitzung.</translation>
+    </message>
+    <message>
+        <source>Ends a spell check without the message that the check is complete.</source>
+        <translation>Beendet eine Rechtschreibprüfung ohne die Meldung, dass die Prüfung abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Copies the highlighted text with Ctrl+C, which nearly every program understands; switched off, Verbloom reads the highlighted text directly, for programs that use Ctrl+C for something else, such as terminals.</source>
+        <translation>Kopiert den markierten Text mit Strg+C, das fast jedes Programm versteht; ausgeschaltet liest Verbloom den markierten Text direkt, für Programme, die Strg+C für etwas anderes verwenden, etwa Terminals.</translation>
+    </message>
+    <message>
+        <source>Keeps the Spell Viewer, the window that shows the misspelled words, in front of other windows.</source>
+        <translation>Hält den Spell Viewer, das Fenster, das die falsch geschriebenen Wörter zeigt, vor anderen Fenstern.</translation>
+    </message>
+    <message>
+        <source>Opens the Smart Bar, a small bar of buttons for the clipboard actions, when Verbloom starts.</source>
+        <translation>Öffnet beim Start von Verbloom die Smart Bar, eine kleine Leiste mit Knöpfen für die Aktionen mit der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>The language of Verbloom&apos;s windows and menus; the change applies at once.</source>
+        <translation>Die Sprache der Fenster und Menüs von Verbloom; die Änderung gilt sofort.</translation>
+    </message>
+    <message>
+        <source>Lines that begin with one of these characters are taken as quoted text, as in a reply to an e-mail, and Penwick and Lexaro leave them out of the spell check.</source>
+        <translation>Zeilen, die mit einem dieser Zeichen beginnen, gelten als zitierter Text, wie in der Antwort auf eine E-Mail, und Penwick und Lexaro lassen sie bei der Rechtschreibprüfung aus.</translation>
+    </message>
+    <message>
+        <source>Another program, usually the window manager, already uses this hotkey, so it does nothing here. Choose another key.</source>
+        <translation>Ein anderes Programm, meist der Fenstermanager, verwendet dieses Tastenkürzel bereits, daher bewirkt es hier nichts. Wählen Sie eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; and &quot;%2&quot; have the same hotkey, %3. Please choose another key for one of them.</source>
+        <translation>„%1“ und „%2“ haben dasselbe Tastenkürzel, %3. Bitte wählen Sie für eines von beiden eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>These hotkeys do nothing because another program, usually the window manager, already uses them:
+%1
+Choose other keys in the Options window.</source>
+        <translation>Diese Tastenkürzel bewirken nichts, weil ein anderes Programm, meist der Fenstermanager, sie bereits verwendet:
+%1
+Wählen Sie andere Tasten im Fenster „Optionen“.</translation>
     </message>
 </context>
 </TS>

@@ -203,55 +203,55 @@ Do you want to enable Compatibility Mode?</source>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de acceso rápido</translation>
     </message>
     <message>
         <source>Definitions Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Diccionario de definiciones</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortografía</translation>
     </message>
     <message>
         <source>Thesaurus</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinónimos</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Vaziver Irezo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaziver Irezo</translation>
     </message>
     <message>
         <source>Mouse Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones del ratón</translation>
     </message>
     <message>
         <source>Character Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias de caracteres</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Spelling Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de ortografía</translation>
     </message>
     <message>
         <source>Show SmartBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar SmartBar</translation>
     </message>
     <message>
         <source>Show Tray Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el menú del área de notificación</translation>
     </message>
     <message>
         <source>Start with the Desktop Session</source>
@@ -263,31 +263,31 @@ Do you want to enable Compatibility Mode?</source>
     </message>
     <message>
         <source>Spell Check Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de revisión</translation>
     </message>
     <message>
         <source>&amp;Silent Spell Check Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión &amp;silenciosa</translation>
     </message>
     <message>
         <source>Enable &amp;Compatibility Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar modo de &amp;compatibilidad</translation>
     </message>
     <message>
         <source>SpellViewer Always &amp;On Top</source>
-        <translation type="unfinished"></translation>
+        <translation>SpellViewer siempre &amp;encima</translation>
     </message>
     <message>
         <source>Show Smart&amp;Bar on opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar Smart&amp;Bar al iniciar</translation>
     </message>
     <message>
         <source>Default Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Application Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de acceso rápido para aplicaciones</translation>
     </message>
     <message>
         <source>Perform an action on a highlighted word(s) within an application, like a text editor.</source>
@@ -295,115 +295,119 @@ Do you want to enable Compatibility Mode?</source>
     </message>
     <message>
         <source>ClipBoard Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de acceso rápido del portapapeles</translation>
     </message>
     <message>
         <source>Perform an action on a word(s) copied from the working application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Realiza una acción con las palabras copiadas de la aplicación en uso.</translation>
     </message>
     <message>
         <source>Definitions Selected Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de acceso rápido para definiciones de la selección</translation>
     </message>
     <message>
         <source>Definitions Selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>Definiciones de la selección...</translation>
     </message>
     <message>
         <source>Definitions Clipboard Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de acceso rápido para definiciones del portapapeles</translation>
     </message>
     <message>
         <source>Spell Check All Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de acceso rápido para Revisar todo</translation>
     </message>
     <message>
         <source>Spell Check All...</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar todo...</translation>
     </message>
     <message>
         <source>Spell Check Selected Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de acceso rápido para Revisar selección</translation>
     </message>
     <message>
         <source>Spell Check Selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar selección...</translation>
     </message>
     <message>
         <source>Spell Check ClipBoard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar portapapeles...</translation>
     </message>
     <message>
         <source>Thesaurus Selected Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de acceso rápido para sinónimos de la selección</translation>
     </message>
     <message>
         <source>Thesaurus Selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinónimos de la selección...</translation>
     </message>
     <message>
         <source>Thesaurus ClipBoard Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de acceso rápido para sinónimos del portapapeles</translation>
     </message>
     <message>
         <source>Thesaurus ClipBoard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinónimos del portapapeles...</translation>
     </message>
     <message>
         <source>Editor HotKey</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de acceso rápido de los editores</translation>
     </message>
     <message>
         <source>Open Penwick...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Penwick...</translation>
     </message>
     <message>
         <source>Open Lexaro...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Lexaro...</translation>
     </message>
     <message>
         <source>Vaziver Irezo Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de acceso rápido de Vaziver Irezo</translation>
     </message>
     <message>
         <source>Open Vaziver Irezo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Vaziver Irezo...</translation>
     </message>
     <message>
         <source>Left Mouse Click Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón izquierdo del ratón</translation>
     </message>
     <message>
         <source>Single Left Mouse Click Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción con un clic</translation>
     </message>
     <message>
         <source>Choose which action
 you wish to initiate
 with a single click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la acción
+que desea iniciar
+con un clic.</translation>
     </message>
     <message>
         <source>Double Left Mouse Click Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción con doble clic</translation>
     </message>
     <message>
         <source>Choose which action
 you wish to initiate
 with a double click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la acción
+que desea iniciar
+con un doble clic.</translation>
     </message>
     <message>
         <source>&amp;Quoted Characters...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Caracteres de cita...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cance&amp;lar</translation>
     </message>
     <message>
         <source>You have attempted to use Spell Check Clipboard, however there is nothing on the Clipboard.
@@ -411,11 +415,99 @@ with a double click.</source>
 Please verify that you have copied the desired text and perform Spell Check Clipboard again.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ha intentado revisar la ortografía del portapapeles, pero el portapapeles está vacío.
+
+Compruebe que ha copiado el texto deseado y vuelva a revisar la ortografía del portapapeles.
+
+</translation>
     </message>
     <message>
         <source>If you need help, please contact Customer Support at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si necesita ayuda, póngase en contacto con el servicio de atención al cliente en %1.</translation>
+    </message>
+    <message>
+        <source>Shows the definitions of the word highlighted in the program you are working in.</source>
+        <translation>Muestra las definiciones de la palabra resaltada en el programa en el que trabaja.</translation>
+    </message>
+    <message>
+        <source>Shows the definitions of the word in the clipboard.</source>
+        <translation>Muestra las definiciones de la palabra del portapapeles.</translation>
+    </message>
+    <message>
+        <source>Checks the spelling of all the text in the field you are typing in, in any program.</source>
+        <translation>Revisa la ortografía de todo el texto del campo en el que escribe, en cualquier programa.</translation>
+    </message>
+    <message>
+        <source>Checks the spelling of the text highlighted in the program you are working in, and puts the corrected text in its place.</source>
+        <translation>Revisa la ortografía del texto resaltado en el programa en el que trabaja y lo sustituye por el texto corregido.</translation>
+    </message>
+    <message>
+        <source>Checks the spelling of the text in the clipboard and leaves the corrected text there.</source>
+        <translation>Revisa la ortografía del texto del portapapeles y deja allí el texto corregido.</translation>
+    </message>
+    <message>
+        <source>Looks up the highlighted word in the thesaurus and puts the word you choose in its place.</source>
+        <translation>Busca la palabra resaltada en el diccionario de sinónimos y la sustituye por la palabra que elija.</translation>
+    </message>
+    <message>
+        <source>Looks up the word in the clipboard in the thesaurus.</source>
+        <translation>Busca la palabra del portapapeles en el diccionario de sinónimos.</translation>
+    </message>
+    <message>
+        <source>Starts Penwick, the text editor.</source>
+        <translation>Inicia Penwick, el editor de texto.</translation>
+    </message>
+    <message>
+        <source>Starts Lexaro, the word processor.</source>
+        <translation>Inicia Lexaro, el procesador de textos.</translation>
+    </message>
+    <message>
+        <source>Opens Vaziver Irezo, a small window that checks your spelling as you type.</source>
+        <translation>Abre Vaziver Irezo, una pequeña ventana que revisa la ortografía mientras escribe.</translation>
+    </message>
+    <message>
+        <source>Starts Verbloom each time you log in to the desktop session.</source>
+        <translation>Inicia Verbloom cada vez que inicia la sesión de escritorio.</translation>
+    </message>
+    <message>
+        <source>Ends a spell check without the message that the check is complete.</source>
+        <translation>Termina una revisión ortográfica sin el mensaje de que la revisión ha finalizado.</translation>
+    </message>
+    <message>
+        <source>Copies the highlighted text with Ctrl+C, which nearly every program understands; switched off, Verbloom reads the highlighted text directly, for programs that use Ctrl+C for something else, such as terminals.</source>
+        <translation>Copia el texto resaltado con Ctrl+C, que casi todos los programas entienden; desactivado, Verbloom lee directamente el texto resaltado, para los programas que usan Ctrl+C para otra cosa, como los terminales.</translation>
+    </message>
+    <message>
+        <source>Keeps the Spell Viewer, the window that shows the misspelled words, in front of other windows.</source>
+        <translation>Mantiene el Spell Viewer, la ventana que muestra las palabras mal escritas, delante de las demás ventanas.</translation>
+    </message>
+    <message>
+        <source>Opens the Smart Bar, a small bar of buttons for the clipboard actions, when Verbloom starts.</source>
+        <translation>Abre la Smart Bar, una pequeña barra de botones para las acciones del portapapeles, cuando se inicia Verbloom.</translation>
+    </message>
+    <message>
+        <source>The language of Verbloom&apos;s windows and menus; the change applies at once.</source>
+        <translation>El idioma de las ventanas y los menús de Verbloom; el cambio se aplica de inmediato.</translation>
+    </message>
+    <message>
+        <source>Lines that begin with one of these characters are taken as quoted text, as in a reply to an e-mail, and Penwick and Lexaro leave them out of the spell check.</source>
+        <translation>Las líneas que empiezan con uno de estos caracteres se toman como texto citado, como en la respuesta a un correo, y Penwick y Lexaro las omiten en la revisión ortográfica.</translation>
+    </message>
+    <message>
+        <source>Another program, usually the window manager, already uses this hotkey, so it does nothing here. Choose another key.</source>
+        <translation>Otro programa, normalmente el gestor de ventanas, ya usa esta tecla de acceso rápido, así que aquí no hace nada. Elija otra tecla.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; and &quot;%2&quot; have the same hotkey, %3. Please choose another key for one of them.</source>
+        <translation>&quot;%1&quot; y &quot;%2&quot; tienen la misma tecla de acceso rápido, %3. Elija otra tecla para una de ellas.</translation>
+    </message>
+    <message>
+        <source>These hotkeys do nothing because another program, usually the window manager, already uses them:
+%1
+Choose other keys in the Options window.</source>
+        <translation>Estas teclas de acceso rápido no hacen nada porque otro programa, normalmente el gestor de ventanas, ya las usa:
+%1
+Elija otras teclas en la ventana &quot;Opciones&quot;.</translation>
     </message>
 </context>
 </TS>

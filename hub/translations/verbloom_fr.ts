@@ -415,11 +415,99 @@ un double-clic.</translation>
 Please verify that you have copied the desired text and perform Spell Check Clipboard again.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez essayé de vérifier l&apos;orthographe du presse-papiers, mais le presse-papiers est vide.
+
+Vérifiez que vous avez copié le texte voulu, puis relancez la vérification du presse-papiers.
+
+</translation>
     </message>
     <message>
         <source>If you need help, please contact Customer Support at %1.</source>
         <translation>Pour obtenir de l&apos;aide, contactez le service clientèle à %1.</translation>
+    </message>
+    <message>
+        <source>Shows the definitions of the word highlighted in the program you are working in.</source>
+        <translation>Affiche les définitions du mot sélectionné dans le programme où vous travaillez.</translation>
+    </message>
+    <message>
+        <source>Shows the definitions of the word in the clipboard.</source>
+        <translation>Affiche les définitions du mot qui se trouve dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Checks the spelling of all the text in the field you are typing in, in any program.</source>
+        <translation>Vérifie l&apos;orthographe de tout le texte du champ où vous écrivez, dans n&apos;importe quel programme.</translation>
+    </message>
+    <message>
+        <source>Checks the spelling of the text highlighted in the program you are working in, and puts the corrected text in its place.</source>
+        <translation>Vérifie l&apos;orthographe du texte sélectionné dans le programme où vous travaillez et le remplace par le texte corrigé.</translation>
+    </message>
+    <message>
+        <source>Checks the spelling of the text in the clipboard and leaves the corrected text there.</source>
+        <translation>Vérifie l&apos;orthographe du texte du presse-papiers et y laisse le texte corrigé.</translation>
+    </message>
+    <message>
+        <source>Looks up the highlighted word in the thesaurus and puts the word you choose in its place.</source>
+        <translation>Cherche le mot sélectionné dans le dictionnaire des synonymes et le remplace par le mot que vous choisissez.</translation>
+    </message>
+    <message>
+        <source>Looks up the word in the clipboard in the thesaurus.</source>
+        <translation>Cherche le mot du presse-papiers dans le dictionnaire des synonymes.</translation>
+    </message>
+    <message>
+        <source>Starts Penwick, the text editor.</source>
+        <translation>Lance Penwick, l&apos;éditeur de texte.</translation>
+    </message>
+    <message>
+        <source>Starts Lexaro, the word processor.</source>
+        <translation>Lance Lexaro, le traitement de texte.</translation>
+    </message>
+    <message>
+        <source>Opens Vaziver Irezo, a small window that checks your spelling as you type.</source>
+        <translation>Ouvre Vaziver Irezo, une petite fenêtre qui vérifie votre orthographe pendant la frappe.</translation>
+    </message>
+    <message>
+        <source>Starts Verbloom each time you log in to the desktop session.</source>
+        <translation>Lance Verbloom à chaque ouverture de votre session de bureau.</translation>
+    </message>
+    <message>
+        <source>Ends a spell check without the message that the check is complete.</source>
+        <translation>Termine une vérification orthographique sans le message indiquant qu&apos;elle est terminée.</translation>
+    </message>
+    <message>
+        <source>Copies the highlighted text with Ctrl+C, which nearly every program understands; switched off, Verbloom reads the highlighted text directly, for programs that use Ctrl+C for something else, such as terminals.</source>
+        <translation>Copie le texte sélectionné avec Ctrl+C, que presque tous les programmes comprennent ; désactivé, Verbloom lit directement le texte sélectionné, pour les programmes qui utilisent Ctrl+C à d&apos;autres fins, comme les terminaux.</translation>
+    </message>
+    <message>
+        <source>Keeps the Spell Viewer, the window that shows the misspelled words, in front of other windows.</source>
+        <translation>Garde le Spell Viewer, la fenêtre qui montre les mots mal orthographiés, devant les autres fenêtres.</translation>
+    </message>
+    <message>
+        <source>Opens the Smart Bar, a small bar of buttons for the clipboard actions, when Verbloom starts.</source>
+        <translation>Ouvre la Smart Bar, une petite barre de boutons pour les actions du presse-papiers, au démarrage de Verbloom.</translation>
+    </message>
+    <message>
+        <source>The language of Verbloom&apos;s windows and menus; the change applies at once.</source>
+        <translation>La langue des fenêtres et des menus de Verbloom ; le changement s&apos;applique immédiatement.</translation>
+    </message>
+    <message>
+        <source>Lines that begin with one of these characters are taken as quoted text, as in a reply to an e-mail, and Penwick and Lexaro leave them out of the spell check.</source>
+        <translation>Les lignes qui commencent par l&apos;un de ces caractères sont considérées comme du texte cité, comme dans la réponse à un courriel, et Penwick et Lexaro ne les vérifient pas.</translation>
+    </message>
+    <message>
+        <source>Another program, usually the window manager, already uses this hotkey, so it does nothing here. Choose another key.</source>
+        <translation>Un autre programme, généralement le gestionnaire de fenêtres, utilise déjà ce raccourci ; il n&apos;a donc aucun effet ici. Choisissez une autre touche.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; and &quot;%2&quot; have the same hotkey, %3. Please choose another key for one of them.</source>
+        <translation>« %1 » et « %2 » ont le même raccourci, %3. Veuillez choisir une autre touche pour l&apos;un d&apos;eux.</translation>
+    </message>
+    <message>
+        <source>These hotkeys do nothing because another program, usually the window manager, already uses them:
+%1
+Choose other keys in the Options window.</source>
+        <translation>Ces raccourcis n&apos;ont aucun effet, car un autre programme, généralement le gestionnaire de fenêtres, les utilise déjà :
+%1
+Choisissez d&apos;autres touches dans la fenêtre « Options ».</translation>
     </message>
 </context>
 </TS>

@@ -203,55 +203,55 @@ Do you want to enable Compatibility Mode?</source>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie</translation>
     </message>
     <message>
         <source>Definitions Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizionario delle definizioni</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortografia</translation>
     </message>
     <message>
         <source>Thesaurus</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinonimi</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Vaziver Irezo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaziver Irezo</translation>
     </message>
     <message>
         <source>Mouse Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni del mouse</translation>
     </message>
     <message>
         <source>Character Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze dei caratteri</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <source>Spelling Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni ortografiche</translation>
     </message>
     <message>
         <source>Show SmartBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra SmartBar</translation>
     </message>
     <message>
         <source>Show Tray Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il menu dell&apos;area di notifica</translation>
     </message>
     <message>
         <source>Start with the Desktop Session</source>
@@ -263,31 +263,31 @@ Do you want to enable Compatibility Mode?</source>
     </message>
     <message>
         <source>Spell Check Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di controllo</translation>
     </message>
     <message>
         <source>&amp;Silent Spell Check Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo &amp;silenzioso</translation>
     </message>
     <message>
         <source>Enable &amp;Compatibility Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva modalità di &amp;compatibilità</translation>
     </message>
     <message>
         <source>SpellViewer Always &amp;On Top</source>
-        <translation type="unfinished"></translation>
+        <translation>SpellViewer sempre in &amp;primo piano</translation>
     </message>
     <message>
         <source>Show Smart&amp;Bar on opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra Smart&amp;Bar all&apos;avvio</translation>
     </message>
     <message>
         <source>Default Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Application Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie per le applicazioni</translation>
     </message>
     <message>
         <source>Perform an action on a highlighted word(s) within an application, like a text editor.</source>
@@ -295,115 +295,119 @@ Do you want to enable Compatibility Mode?</source>
     </message>
     <message>
         <source>ClipBoard Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie per gli appunti</translation>
     </message>
     <message>
         <source>Perform an action on a word(s) copied from the working application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegue un&apos;azione sulle parole copiate dall&apos;applicazione in uso.</translation>
     </message>
     <message>
         <source>Definitions Selected Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie per le definizioni della selezione</translation>
     </message>
     <message>
         <source>Definitions Selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>Definizioni della selezione...</translation>
     </message>
     <message>
         <source>Definitions Clipboard Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie per le definizioni dagli appunti</translation>
     </message>
     <message>
         <source>Spell Check All Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie per Controlla tutto</translation>
     </message>
     <message>
         <source>Spell Check All...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla tutto...</translation>
     </message>
     <message>
         <source>Spell Check Selected Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie per Controlla selezione</translation>
     </message>
     <message>
         <source>Spell Check Selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla selezione...</translation>
     </message>
     <message>
         <source>Spell Check ClipBoard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla appunti...</translation>
     </message>
     <message>
         <source>Thesaurus Selected Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie per i sinonimi della selezione</translation>
     </message>
     <message>
         <source>Thesaurus Selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinonimi della selezione...</translation>
     </message>
     <message>
         <source>Thesaurus ClipBoard Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie per i sinonimi dagli appunti</translation>
     </message>
     <message>
         <source>Thesaurus ClipBoard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinonimi dagli appunti...</translation>
     </message>
     <message>
         <source>Editor HotKey</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie per gli editor</translation>
     </message>
     <message>
         <source>Open Penwick...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri Penwick...</translation>
     </message>
     <message>
         <source>Open Lexaro...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri Lexaro...</translation>
     </message>
     <message>
         <source>Vaziver Irezo Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie per Vaziver Irezo</translation>
     </message>
     <message>
         <source>Open Vaziver Irezo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri Vaziver Irezo...</translation>
     </message>
     <message>
         <source>Left Mouse Click Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante sinistro del mouse</translation>
     </message>
     <message>
         <source>Single Left Mouse Click Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione con un clic</translation>
     </message>
     <message>
         <source>Choose which action
 you wish to initiate
 with a single click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliete l&apos;azione
+da avviare
+con un clic.</translation>
     </message>
     <message>
         <source>Double Left Mouse Click Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione con doppio clic</translation>
     </message>
     <message>
         <source>Choose which action
 you wish to initiate
 with a double click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliete l&apos;azione
+da avviare
+con un doppio clic.</translation>
     </message>
     <message>
         <source>&amp;Quoted Characters...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Caratteri di citazione...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annu&amp;lla</translation>
     </message>
     <message>
         <source>You have attempted to use Spell Check Clipboard, however there is nothing on the Clipboard.
@@ -411,11 +415,99 @@ with a double click.</source>
 Please verify that you have copied the desired text and perform Spell Check Clipboard again.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Avete tentato di usare il controllo ortografico degli appunti, ma gli appunti sono vuoti.
+
+Verificate di aver copiato il testo desiderato ed eseguite di nuovo il controllo ortografico degli appunti.
+
+</translation>
     </message>
     <message>
         <source>If you need help, please contact Customer Support at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se avete bisogno di aiuto, contattate l&apos;assistenza clienti all&apos;indirizzo %1.</translation>
+    </message>
+    <message>
+        <source>Shows the definitions of the word highlighted in the program you are working in.</source>
+        <translation>Mostra le definizioni della parola evidenziata nel programma in cui state lavorando.</translation>
+    </message>
+    <message>
+        <source>Shows the definitions of the word in the clipboard.</source>
+        <translation>Mostra le definizioni della parola negli appunti.</translation>
+    </message>
+    <message>
+        <source>Checks the spelling of all the text in the field you are typing in, in any program.</source>
+        <translation>Controlla l&apos;ortografia di tutto il testo del campo in cui state scrivendo, in qualsiasi programma.</translation>
+    </message>
+    <message>
+        <source>Checks the spelling of the text highlighted in the program you are working in, and puts the corrected text in its place.</source>
+        <translation>Controlla l&apos;ortografia del testo evidenziato nel programma in cui state lavorando e lo sostituisce con il testo corretto.</translation>
+    </message>
+    <message>
+        <source>Checks the spelling of the text in the clipboard and leaves the corrected text there.</source>
+        <translation>Controlla l&apos;ortografia del testo negli appunti e vi lascia il testo corretto.</translation>
+    </message>
+    <message>
+        <source>Looks up the highlighted word in the thesaurus and puts the word you choose in its place.</source>
+        <translation>Cerca la parola evidenziata nel dizionario dei sinonimi e la sostituisce con la parola che scegliete.</translation>
+    </message>
+    <message>
+        <source>Looks up the word in the clipboard in the thesaurus.</source>
+        <translation>Cerca la parola negli appunti nel dizionario dei sinonimi.</translation>
+    </message>
+    <message>
+        <source>Starts Penwick, the text editor.</source>
+        <translation>Avvia Penwick, l&apos;editor di testo.</translation>
+    </message>
+    <message>
+        <source>Starts Lexaro, the word processor.</source>
+        <translation>Avvia Lexaro, il programma di videoscrittura.</translation>
+    </message>
+    <message>
+        <source>Opens Vaziver Irezo, a small window that checks your spelling as you type.</source>
+        <translation>Apre Vaziver Irezo, una piccola finestra che controlla l&apos;ortografia mentre scrivete.</translation>
+    </message>
+    <message>
+        <source>Starts Verbloom each time you log in to the desktop session.</source>
+        <translation>Avvia Verbloom ogni volta che accedete alla sessione del desktop.</translation>
+    </message>
+    <message>
+        <source>Ends a spell check without the message that the check is complete.</source>
+        <translation>Termina un controllo ortografico senza il messaggio che il controllo è completato.</translation>
+    </message>
+    <message>
+        <source>Copies the highlighted text with Ctrl+C, which nearly every program understands; switched off, Verbloom reads the highlighted text directly, for programs that use Ctrl+C for something else, such as terminals.</source>
+        <translation>Copia il testo evidenziato con Ctrl+C, che quasi tutti i programmi comprendono; se disattivato, Verbloom legge direttamente il testo evidenziato, per i programmi che usano Ctrl+C per altro, come i terminali.</translation>
+    </message>
+    <message>
+        <source>Keeps the Spell Viewer, the window that shows the misspelled words, in front of other windows.</source>
+        <translation>Mantiene lo Spell Viewer, la finestra che mostra le parole errate, davanti alle altre finestre.</translation>
+    </message>
+    <message>
+        <source>Opens the Smart Bar, a small bar of buttons for the clipboard actions, when Verbloom starts.</source>
+        <translation>Apre la Smart Bar, una piccola barra di pulsanti per le azioni sugli appunti, all&apos;avvio di Verbloom.</translation>
+    </message>
+    <message>
+        <source>The language of Verbloom&apos;s windows and menus; the change applies at once.</source>
+        <translation>La lingua delle finestre e dei menu di Verbloom; la modifica ha effetto subito.</translation>
+    </message>
+    <message>
+        <source>Lines that begin with one of these characters are taken as quoted text, as in a reply to an e-mail, and Penwick and Lexaro leave them out of the spell check.</source>
+        <translation>Le righe che iniziano con uno di questi caratteri sono considerate testo citato, come nella risposta a un&apos;e-mail, e Penwick e Lexaro le escludono dal controllo ortografico.</translation>
+    </message>
+    <message>
+        <source>Another program, usually the window manager, already uses this hotkey, so it does nothing here. Choose another key.</source>
+        <translation>Un altro programma, di solito il window manager, usa già questa scorciatoia, quindi qui non fa nulla. Scegliete un altro tasto.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; and &quot;%2&quot; have the same hotkey, %3. Please choose another key for one of them.</source>
+        <translation>&quot;%1&quot; e &quot;%2&quot; hanno la stessa scorciatoia, %3. Scegliete un altro tasto per una delle due.</translation>
+    </message>
+    <message>
+        <source>These hotkeys do nothing because another program, usually the window manager, already uses them:
+%1
+Choose other keys in the Options window.</source>
+        <translation>Queste scorciatoie non fanno nulla perché un altro programma, di solito il window manager, le usa già:
+%1
+Scegliete altri tasti nella finestra &quot;Opzioni&quot;.</translation>
     </message>
 </context>
 </TS>

@@ -4,12 +4,17 @@
 #include "shared/AppFiles.h"
 #include "shared/AppLanguage.h"
 #include "shared/ErrorReport.h"
+#include "shared/HelpTopics.h"
 #include "shared/ManagedServices.h"
 #include "shared/ScrivonaApplication.h"
 #include "shared/Suite.h"
 
 #include <QDesktopServices>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QUrl>
 
@@ -230,6 +235,58 @@ TEST_F(Shared, WebAddressesAndHelpPagesGoToTheBrowser) {
     ASSERT_EQ(files.urls.size(), 1);
     EXPECT_EQ(files.urls[0].toLocalFile(), app("Help/Verbloom.html"));
     EXPECT_EQ(files.urls[0].fragment(), "ctx10");
+}
+
+// With no browser to start, the user is told where the page is.
+TEST_F(Shared, HelpWithoutABrowserSaysWhereThePageIs) {
+    QDir(env.path()).mkpath("app/help");
+    touch(app("help/verbloom.html"));
+    // No handler and no xdg-open: the desktop cannot open the page.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", env.path("no-programs").toUtf8());
+    ModalCloser closer;
+    ShowHelp(help::Options);
+    qputenv("PATH", path);
+    ASSERT_EQ(closer.seen.size(), 1);
+    EXPECT_EQ(closer.seen[0].icon, QMessageBox::Information);
+    EXPECT_TRUE(closer.seen[0].text.startsWith("No web browser could be started to show the help."));
+    EXPECT_TRUE(
+        closer.seen[0].text.endsWith("\n" + QUrl::fromLocalFile(app("help/verbloom.html")).toString() + "#ctx100"))
+        << closer.seen[0].text.toStdString();
+}
+
+// Every help topic the code opens has its anchor on its page, and no code
+// opens help by a bare number that bypasses the list of topics.
+TEST(HelpPages, EveryTopicTheCodeOpensHasItsAnchor) {
+    const QString bin = qEnvironmentVariable("SCRIVONA_TEST_BIN_DIR");
+    for (const THelpTopic& topic : kHelpTopics) {
+        QFile page(bin + "/help/" + topic.Page + ".html");
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
+        const QString anchor = QStringLiteral("id=\"ctx%1\"").arg(topic.Context);
+        EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(anchor))
+            << page.fileName().toStdString() << " has no " << anchor.toStdString();
+    }
+
+    const QRegularExpression bareNumber(QStringLiteral(
+        R"((\bShowHelp\w*\s*\([^;]*\b[0-9]+\s*\)|"helpContext"\s*,\s*[0-9]|\bHelpCtx\w+\s*=\s*[1-9]|\bSetHelp\s*\([^;]*,\s*[0-9]+\s*\)))"));
+    const QString source = qEnvironmentVariable("SCRIVONA_SOURCE_DIR");
+    ASSERT_TRUE(QFileInfo(source + "/shared/HelpTopics.h").exists()) << source.toStdString();
+    int files = 0;
+    QDirIterator it(source, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString relative = QDir(source).relativeFilePath(file);
+        // Tests open help with numbers of their own on pages of their own.
+        if (relative.startsWith("build") || relative.contains("/tests/") || relative.startsWith('.')) continue;
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        ++files;
+        for (auto m = bareNumber.globalMatch(text); m.hasNext();)
+            ADD_FAILURE() << relative.toStdString() << ": \"" << m.next().captured().toStdString()
+                          << "\" opens help by a number; add the topic to shared/HelpTopics.h";
+    }
+    EXPECT_GT(files, 100);
 }
 
 TEST(Version, ShowsTheReleaseOnlyWhenItIsNotZero) {

@@ -39,6 +39,19 @@ kundesupport på %1</translation>
     </message>
 </context>
 <context>
+    <name>HelpPages</name>
+    <message>
+        <source>No web browser could be started to show the help.
+
+To read it, open this page in a web browser:
+%1</source>
+        <translation>Der kunne ikke startes en webbrowser til at vise hjælpen.
+
+Åbn denne side i en webbrowser for at læse den:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>scrivona::TWebLabel</name>
     <message>
         <source>Web site: %1</source>

@@ -39,6 +39,19 @@ Kundendienst unter %1</translation>
     </message>
 </context>
 <context>
+    <name>HelpPages</name>
+    <message>
+        <source>No web browser could be started to show the help.
+
+To read it, open this page in a web browser:
+%1</source>
+        <translation>Es konnte kein Webbrowser gestartet werden, um die Hilfe zu zeigen.
+
+Öffnen Sie diese Seite in einem Webbrowser, um sie zu lesen:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>scrivona::TWebLabel</name>
     <message>
         <source>Web site: %1</source>

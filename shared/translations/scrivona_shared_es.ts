@@ -39,6 +39,19 @@ de atención al cliente en %1</translation>
     </message>
 </context>
 <context>
+    <name>HelpPages</name>
+    <message>
+        <source>No web browser could be started to show the help.
+
+To read it, open this page in a web browser:
+%1</source>
+        <translation>No se pudo iniciar ningún navegador web para mostrar la ayuda.
+
+Para leerla, abra esta página en un navegador web:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>scrivona::TWebLabel</name>
     <message>
         <source>Web site: %1</source>

@@ -39,6 +39,19 @@ clientèle à l&apos;adresse %1</translation>
     </message>
 </context>
 <context>
+    <name>HelpPages</name>
+    <message>
+        <source>No web browser could be started to show the help.
+
+To read it, open this page in a web browser:
+%1</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour afficher l&apos;aide.
+
+Pour la lire, ouvrez cette page dans un navigateur web :
+%1</translation>
+    </message>
+</context>
+<context>
     <name>scrivona::TWebLabel</name>
     <message>
         <source>Web site: %1</source>

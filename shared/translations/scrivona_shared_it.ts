@@ -39,6 +39,19 @@ clienti all&apos;indirizzo %1</translation>
     </message>
 </context>
 <context>
+    <name>HelpPages</name>
+    <message>
+        <source>No web browser could be started to show the help.
+
+To read it, open this page in a web browser:
+%1</source>
+        <translation>Non è stato possibile avviare un browser web per mostrare la guida.
+
+Per leggerla, aprite questa pagina in un browser web:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>scrivona::TWebLabel</name>
     <message>
         <source>Web site: %1</source>

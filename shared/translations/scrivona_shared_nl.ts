@@ -39,6 +39,19 @@ klantenservice via %1</translation>
     </message>
 </context>
 <context>
+    <name>HelpPages</name>
+    <message>
+        <source>No web browser could be started to show the help.
+
+To read it, open this page in a web browser:
+%1</source>
+        <translation>Er kon geen webbrowser worden gestart om de help te tonen.
+
+Open deze pagina in een webbrowser om haar te lezen:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>scrivona::TWebLabel</name>
     <message>
         <source>Web site: %1</source>

@@ -39,6 +39,19 @@ ao Cliente em %1</translation>
     </message>
 </context>
 <context>
+    <name>HelpPages</name>
+    <message>
+        <source>No web browser could be started to show the help.
+
+To read it, open this page in a web browser:
+%1</source>
+        <translation>Não foi possível iniciar um navegador da web para mostrar a ajuda.
+
+Para lê-la, abra esta página em um navegador da web:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>scrivona::TWebLabel</name>
     <message>
         <source>Web site: %1</source>

@@ -39,6 +39,19 @@ kundsupporten på %1</translation>
     </message>
 </context>
 <context>
+    <name>HelpPages</name>
+    <message>
+        <source>No web browser could be started to show the help.
+
+To read it, open this page in a web browser:
+%1</source>
+        <translation>Ingen webbläsare kunde startas för att visa hjälpen.
+
+Öppna den här sidan i en webbläsare för att läsa den:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>scrivona::TWebLabel</name>
     <message>
         <source>Web site: %1</source>

@@ -3,16 +3,14 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
-#include <QUrl>
 
 #include "platform/core/CodePage.h"
+#include "shared/AppFiles.h"
 
 namespace scrivona {
 
@@ -51,10 +49,7 @@ bool TConfigurationDialogCtrl::HelpAvailable(int Context) const {
 
 void TConfigurationDialogCtrl::ShowHelp(int Context) const {
     if (!engine_ || engine_->HelpFile.empty()) return;
-    const QString file = FileNameText(engine_->ExpandPathMacros(engine_->HelpFile));
-    QUrl url = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
-    url.setFragment(QStringLiteral("ctx%1").arg(Context));
-    QDesktopServices::openUrl(url);
+    ShowHelpPage(FileNameText(engine_->ExpandPathMacros(engine_->HelpFile)), Context);
 }
 
 QString TConfigurationDialogCtrl::FromEngine(const std::string& Bytes) const {

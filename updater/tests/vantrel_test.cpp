@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
@@ -257,6 +258,30 @@ TEST_F(VantrelTest, InstallsPublishedDictionariesWithOneBarOfHundredStepsEach) {
     EXPECT_EQ(readFile(installDir + "/Beta.qxm"), files["Beta.qxm"]);
 }
 
+// A failed archive with nothing installed is not called finished, and Back
+// leads to the ticked list to try again.
+TEST_F(VantrelTest, NothingInstalledIsNotCalledFinished) {
+    serveList({"Missing"});
+    W w(installDir);
+    toDictionaries(w);
+    tick(w, {"Missing"});
+    next(w);
+    ASSERT_TRUE(waitFor([&] { return w.currentId() == W::wmiwpFinished; }));
+    EXPECT_EQ(w.currentPage()->subTitle(), "No dictionary was installed");
+    EXPECT_EQ(w.findChild<QLabel*>("lblFinishedIntro")->text(), "The following problem occurred:");
+    EXPECT_FALSE(w.findChild<QLabel*>("lblNote")->isVisible());
+    EXPECT_EQ(logLines(w), QStringList({"Error downloading Missing Dictionary: HTTP 404 Not Found"}));
+    back(w);
+    ASSERT_EQ(w.currentId(), W::wmiwpDictionaries);
+    serveList({"Missing"});
+    server.route("/dl/dic/Missing.zip", zipResponse({{"Missing.qxm", "found at last"}}));
+    next(w);
+    ASSERT_TRUE(waitFor([&] { return w.currentId() == W::wmiwpFinished; }));
+    EXPECT_EQ(w.currentPage()->subTitle(), "Finished");
+    EXPECT_EQ(w.findChild<QLabel*>("lblFinishedIntro")->text(), "The following actions were completed:");
+    EXPECT_TRUE(w.findChild<QLabel*>("lblNote")->isVisible());
+}
+
 TEST_F(VantrelTest, ArchiveWithFoldersIsExtractedFlat) {
     serveList({"Nested"});
     TestResponse zip = zipResponse({{"dic/", ""},
@@ -326,25 +351,41 @@ TEST_F(VantrelTest, AFailedArchiveEndsOnFinishedAndKeepsWhatWasInstalled) {
     }
 }
 
-TEST_F(VantrelTest, ListFailuresEndOnFinished) {
+// A list that cannot be had stays on the Connecting page: what failed and
+// why, with Retry and the proxy page one click away, and never "Finished".
+TEST_F(VantrelTest, AFailedListDownloadSaysWhyAndOffersRetryAndTheProxyPage) {
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;  // a loopback port nobody listens on once it closes
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        closedPort = probe.serverPort();
+    }
+    TestResponse page{200, "OK", "text/html", "<html><body>Please log in to this network</body></html>", 0, 0, true};
+    TestResponse busy{503, "Service Unavailable", "text/html", "busy", 0, 0, true};
     const struct {
         const char* what;
-        bool serve;
+        std::optional<TestResponse> list;
+        bool serverDown;
         const char* port;
-        const char* line;
+        const char* reason;   // in the plain words
+        const char* details;  // the technical message
     } cases[] = {
-        {"no list", false, nullptr, "Error downloading dictionary list: HTTP 404 Not Found"},
-        {"bad proxy port", true, "80x",
-         "Error downloading dictionary list: The proxy port \"80x\" is not a number from 1 to 65535."},
+        {"no server", std::nullopt, true, nullptr, "refused the connection", "Connection refused"},
+        {"no list", std::nullopt, false, nullptr, "has no list of dictionaries at /dl/dic/dictionaries.xml",
+         "HTTP 404 Not Found"},
+        {"server error", busy, false, nullptr, "has a problem of its own", "HTTP 503 Service Unavailable"},
+        {"not a list", page, false, nullptr, "sent something other than a list of dictionaries",
+         "The answer is not a dictionary list."},
+        {"bad proxy port", std::nullopt, false, "80x", "The proxy settings are not complete",
+         "The proxy port \"80x\" is not a number from 1 to 65535."},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.what);
         TestHttpServer local;
         ASSERT_TRUE(local.listen());
-        qputenv("SCRIVONA_DOWNLOAD_SERVER", local.base().toUtf8());
-        if (tc.serve)
-            local.route("/dl/dic/dictionaries.xml",
-                        TestResponse{200, "OK", "text/xml", "<Dictionary-list/>", 0, 0, true});
+        const QString base = tc.serverDown ? QString("http://127.0.0.1:%1").arg(closedPort) : local.base();
+        qputenv("SCRIVONA_DOWNLOAD_SERVER", base.toUtf8());
+        if (tc.list) local.route("/dl/dic/dictionaries.xml", *tc.list);
 
         W w(installDir);
         w.show();
@@ -355,17 +396,54 @@ TEST_F(VantrelTest, ListFailuresEndOnFinished) {
             w.findChild<QLineEdit*>("edPort")->setText(tc.port);
         }
         next(w);
-        ASSERT_TRUE(waitFor([&] { return w.currentId() == W::wmiwpFinished; }));
-        EXPECT_EQ(logLines(w), QStringList({tc.line}));
-        // Back leads to an empty Dictionaries page and from there to the
-        // proxy page, to try again.
-        back(w);
-        ASSERT_EQ(w.currentId(), W::wmiwpDictionaries);
-        EXPECT_EQ(w.findChild<QTreeWidget*>("elvDictionaries")->topLevelItemCount(), 0);
+        auto* failure = w.findChild<QWidget*>("pnlListFailure");
+        ASSERT_TRUE(waitFor([&] { return failure->isVisible(); }));
+        QTest::qWait(200);  // no jump to another page follows
+        EXPECT_EQ(w.currentId(), W::wmiwpConnecting);
+        EXPECT_EQ(w.currentPage()->subTitle(), "The list of dictionaries could not be downloaded");
+        EXPECT_TRUE(w.findChild<QLabel*>("lblListFailure")->text().contains(tc.reason))
+            << w.findChild<QLabel*>("lblListFailure")->text().toStdString();
+        EXPECT_EQ(w.findChild<QLabel*>("lblListFailureDetails")->text(), "Details: " + QString(tc.details));
+        EXPECT_FALSE(w.findChild<QProgressBar*>("pbDictionaryList")->isVisible());
         EXPECT_FALSE(w.button(QWizard::NextButton)->isEnabled());
+        EXPECT_TRUE(w.button(QWizard::CancelButton)->isEnabled());
+        EXPECT_TRUE(w.findChild<QPushButton*>("btnRetry")->isVisible());
+        if (const char* dir = std::getenv("SCRIVONA_SCREENSHOT_DIR"))
+            w.grab().save(QString::fromUtf8(dir) + "/vantrel-list-failure-" + QString(tc.what).replace(' ', '-') +
+                          ".png");
+        // Proxy Settings (and Back alike) lead to the proxy page.
+        w.findChild<QPushButton*>("btnProxySettings")->click();
+        EXPECT_EQ(w.currentId(), W::wmiwpProxySettings);
+        next(w);
+        ASSERT_TRUE(waitFor([&] { return failure->isVisible(); }));
         back(w);
         EXPECT_EQ(w.currentId(), W::wmiwpProxySettings);
     }
+}
+
+// Retry fetches the list again on the same page and goes on once it arrives.
+TEST_F(VantrelTest, RetryAfterAFailedListDownloadGoesOnWhenTheListIsThere) {
+    server.route("/dl/dic/dictionaries.xml", TestResponse{503, "Service Unavailable", "text/html", "busy", 0, 0, true});
+    W w(installDir);
+    w.show();
+    next(w);
+    next(w);
+    auto* failure = w.findChild<QWidget*>("pnlListFailure");
+    ASSERT_TRUE(waitFor([&] { return failure->isVisible(); }));
+
+    serveList({"Later"});
+    // Retry has the focus, and Enter presses it.
+    auto* retry = w.findChild<QPushButton*>("btnRetry");
+    EXPECT_EQ(w.focusWidget(), retry);
+    QTest::keyClick(retry, Qt::Key_Return);
+    EXPECT_FALSE(failure->isVisible());
+    EXPECT_EQ(w.currentPage()->subTitle(), "Downloading list of dictionaries");
+    ASSERT_TRUE(waitFor([&] { return w.currentId() == W::wmiwpDictionaries; }));
+    EXPECT_EQ(column(w.findChild<QTreeWidget*>("elvDictionaries"), W::colName), QStringList({"Later"}));
+    EXPECT_EQ(server.requests.size(), 2);
+    // Back from the list skips the Connecting page, whose failure is gone.
+    back(w);
+    EXPECT_EQ(w.currentId(), W::wmiwpProxySettings);
 }
 
 TEST_F(VantrelTest, AnEmptyListSaysSo) {
