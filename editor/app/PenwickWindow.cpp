@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
@@ -118,7 +119,8 @@ TfrmPenwick::TfrmPenwick(SettingsStore& store, const QStringList& parameters, QW
       ini_(store, kRegistryKey),
       parameters_(parameters),
       tabs_(new QTabWidget(this)),
-      schemes_(store) {
+      schemes_(store),
+      edPersistent_(store, kRegistryKey) {
     setObjectName(QStringLiteral("frmPenwick"));
     setWindowTitle(kTitle);
     setWindowIcon(gui::suiteIcon());
@@ -297,10 +299,8 @@ void TfrmPenwick::CreateCommands() {
     });
     AddCommand("dxbbMarkWrapped", tr("Mark &Wrapped Lines"), {}, nullptr)->setCheckable(true);
     check("dxbbShowLineNumbers", tr("Show Line &Numbers"), [this](bool on) {
-        if (auto* e = ActiveEditor()) {
-            const TEditorSettings s = ReadEditorSettings(store_);
-            e->SetGutter(s.PaintGutter, s.GutterWidth, on);
-        }
+        if (auto* e = ActiveEditor())
+            e->SetGutter(HasBit(edPersistent_.ReadOptions(), eoPaintGutter), edPersistent_.ReadGutterWidth(), on);
     });
     check("dxbbShowAllChars", tr("Show All &Characters"), [this](bool on) {
         if (auto* e = ActiveEditor()) e->SetShowAllCharacters(on);
@@ -761,29 +761,32 @@ void TfrmPenwick::NewDocument() {
 }
 
 void TfrmPenwick::ConfigureEditor(TEditTab* tab) {
-    const TEditorSettings s = ReadEditorSettings(store_);
     TDocumentEditor* e = tab->Editor();
-    QFont font(QString::fromStdString(s.FontName));
+    const std::int32_t options = edPersistent_.ReadOptions();
+    const std::int32_t sourceOptions = edPersistent_.ReadSourceOptions();
+    QFont font = edPersistent_.ReadFont();
     font.setStyleHint(QFont::Monospace);
-    font.setPointSize(s.FontSize > 0 ? s.FontSize : 10);
-    font.setBold(s.FontStyles & 1);
-    font.setItalic(s.FontStyles & 2);
-    font.setUnderline(s.FontStyles & 4);
-    font.setStrikeOut(s.FontStyles & 8);
     e->setFont(font);
-    const int tabColumns = QString::fromStdString(s.TabStops).section(QLatin1Char(' '), 0, 0).toInt();
+    // The first tab stop sets the tab width in columns.
+    const int tabColumns = edPersistent_.ReadTabStops()
+                               .split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts)
+                               .value(0)
+                               .toInt();
     e->setTabStopDistance(QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')) * (tabColumns > 0 ? tabColumns : 2));
     if (!tab->WordWrapPinned) {
-        e->setLineWrapMode(s.DefaultWordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-        e->setHorizontalScrollBarPolicy(s.DefaultWordWrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+        const bool wrap = edPersistent_.ReadDefaultWordWrap();
+        e->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        e->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     }
-    e->SetGutter(s.PaintGutter, s.GutterWidth, s.LineNumbersVisible);
-    e->SetRightMargin(marginOverride_ >= 0 ? marginOverride_ : (s.PaintRightMargin ? s.Margin : -1));
-    e->SetShowAllCharacters(s.ShowAllCharacters);
-    e->SetAutoIndent(s.AutoIndent);
+    e->SetGutter(HasBit(options, eoPaintGutter), edPersistent_.ReadGutterWidth(),
+                 edPersistent_.ReadLineNumbersVisible());
+    e->SetRightMargin(marginOverride_ >= 0                  ? marginOverride_
+                      : HasBit(options, eoPaintRightMargin) ? edPersistent_.ReadMargin()
+                                                            : -1);
+    e->SetShowAllCharacters(HasBit(options, eoPaintFormattingMarks));
+    e->SetAutoIndent(HasBit(sourceOptions, soAutoIndent));
     e->SetMaxTextLength(maxTextLength_);
     e->SetLineBreak(tab->Format.LineBreak);
-    e->setCenterOnScroll(false);
     e->setTabChangesFocus(false);
 }
 

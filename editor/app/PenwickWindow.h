@@ -19,7 +19,7 @@
 #include <set>
 
 #include "editor/app/EditTab.h"
-#include "editor/app/EditorSettings.h"
+#include "editor/options/EdPersistent.h"
 #include "editor/syntax/HighlightingSchemes.h"
 #include "platform/core/SettingsStore.h"
 
@@ -116,6 +116,7 @@ public:
     const QStringList& RecentFiles() const { return recent_; }
     const QStringList& AutoOpenFiles() const { return autoOpen_; }
     THighlightingSchemes& Schemes() { return schemes_; }
+    TEdPersistent& EditorSettings() { return edPersistent_; }
 
     // The place where a document's editor gets its live spelling.
     void AttachLiveSpelling(TEditTab* tab);
@@ -174,6 +175,7 @@ private:
     QMenu* tabMenu_ = nullptr;
     std::set<QAction*> unbuilt_;  // commands whose feature does not exist yet: always disabled
     THighlightingSchemes schemes_;
+    TEdPersistent edPersistent_;
     QFileSystemWatcher watcher_;
     QTimer watchTimer_;
     bool checkingFiles_ = false;
