@@ -727,23 +727,22 @@ void TfrmPenwick::AttachLiveSpelling(TEditTab* tab) {
 }
 
 void TfrmPenwick::LinkScheme(TEditTab* tab, int index) {
-    tab->SchemeIndex = index;
-    tab->Parser()->SetStyles(schemes_.Styles());
-    if (index >= 0) {
-        try {
-            tab->Parser()->SetScheme(schemes_.CompiledShared(index));
-            tab->SchemeHint = QString::fromStdString(schemes_[index].Path) + QLatin1Char('|');
-            return;
-        } catch (const std::exception& e) {
-            // A scheme whose rules do not compile leaves the document plain.
-            tab->SchemeIndex = -1;
-            tab->Parser()->SetScheme(nullptr);
-            tab->SchemeHint = QStringLiteral("|");
-            throw;
-        }
-    }
-    tab->Parser()->SetScheme(nullptr);
+    TSyntaxHighlighter* parser = tab->Parser();
+    QTextDocument* document = tab->Editor()->document();
+    tab->SchemeIndex = -1;
     tab->SchemeHint = QStringLiteral("|");
+    // A document without a scheme has no highlighter attached: a large
+    // plain file then costs nothing per line to load or edit.
+    parser->setDocument(nullptr);
+    parser->SetStyles(schemes_.Styles());
+    parser->SetScheme(nullptr);
+    if (index < 0) return;
+    // A scheme whose rules do not compile leaves the document plain; the
+    // error names the file and line.
+    parser->SetScheme(schemes_.CompiledShared(index));
+    tab->SchemeIndex = index;
+    tab->SchemeHint = QString::fromStdString(schemes_[index].Path) + QLatin1Char('|');
+    parser->setDocument(document);
 }
 
 void TfrmPenwick::SetActiveScheme(int schemeIndex) {
