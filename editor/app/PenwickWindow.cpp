@@ -125,6 +125,7 @@ TfrmPenwick::TfrmPenwick(SettingsStore& store, const QStringList& parameters, QW
     setWindowTitle(kTitle);
     setWindowIcon(gui::suiteIcon());
     setAcceptDrops(true);
+    if (!EntryClock().isValid()) EntryClock().start();
     Prompts = defaultPrompts();
     resize(760, 560);
 
@@ -547,9 +548,15 @@ void TfrmPenwick::Start() {
     QTimer::singleShot(0, this, Guarded([this] { FirstIdle(); }));
 }
 
+QElapsedTimer& TfrmPenwick::EntryClock() {
+    static QElapsedTimer clock;
+    return clock;
+}
+
 void TfrmPenwick::FirstIdle() {
     if (!firstIdlePending_) return;
     firstIdlePending_ = false;
+    const double loadingSeconds = EntryClock().isValid() ? EntryClock().elapsed() / 1000.0 : 0.0;
     autoOpen_ = ReadList("AutoOpen Files");
     if (Command(QStringLiteral("dxbbStartAutoOpen"))->isChecked())
         for (const QString& path : QStringList(autoOpen_)) OpenDocument(path, false);
@@ -567,6 +574,9 @@ void TfrmPenwick::FirstIdle() {
     Command(QStringLiteral("dxbbVantrel"))->setData(FindProgramFile(kVantrelFile).has_value());
     RefreshCommands();
     RefreshStatus();
+    if (ini_.readBool("Options", "DEBUG_LoadingTime", false))
+        setWindowTitle(QStringLiteral("%1 sec loading time [%2]  ")
+                           .arg(QLocale().toString(loadingSeconds, 'f', 2), windowTitle()));
 }
 
 void TfrmPenwick::RaiseWindow() {
@@ -710,7 +720,18 @@ void TfrmPenwick::OpenFile(const QString& path) {
         if (tab == ActiveTab()) RefreshStatus();
     });
     if (path != TEditTab::kUntitled) {
-        tab->LoadFile(path);
+        try {
+            tab->LoadFile(path);
+        } catch (...) {
+            // No page stays behind for a file that could not be read: an
+            // empty editor under its name would overwrite it on Save All.
+            building_ = true;
+            tabs_->removeTab(tabs_->indexOf(tab));
+            building_ = false;
+            delete tab;
+            RefreshCommands();
+            throw;
+        }
         tab->Editor()->SetLineBreak(tab->Format.LineBreak);
         WatchTab(tab);
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QLabel>
 #include <QMainWindow>
@@ -60,6 +61,10 @@ public:
     // What happens when the window is shown: the command line's items opened
     // in order, the active editor focused. Then the first idle runs once.
     void Start();
+
+    // Started at program entry; the loading time shown by the
+    // "DEBUG_LoadingTime" setting is measured from here.
+    static QElapsedTimer& EntryClock();
 
     // A second start's items: the window comes to the front and each item is
     // opened; an item that fails ends the hand-over with an error report.

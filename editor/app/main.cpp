@@ -33,10 +33,10 @@ QStringList absoluteItems(const QStringList& items) {
 
 int main(int argc, char** argv) {
     using namespace scrivona;
+    TfrmPenwick::EntryClock().start();
     if (const auto status =
             answerProgramInfo(argc, argv,
                               {kPenwickFile, "A plain-text editor with syntax highlighting, documents on tabs.",
-                               "Usage: penwick [ITEM]...\n"
                                "Each ITEM is a file to open, \"untitled\" for a new document, or a switch\n"
                                "(letters in any case; a switch whose number does not parse does nothing):\n"
                                "  -S         open the system files (/etc/fstab, /etc/hosts, /etc/profile,\n"
@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
                                "one, which opens them and comes to the front, and exits; \"Allow Multiple\n"
                                "Editors\" in the Options menu starts a window of its own each time.\n"
                                "Files are read as UTF-8, or as Windows-1252 when they are not valid UTF-8,\n"
-                               "and written back with the encoding and line breaks they were read with.\n"},
+                               "and written back with the encoding and line breaks they were read with.\n",
+                               "[OPTION | ITEM]..."},
                               std::cout))
         return *status;
 

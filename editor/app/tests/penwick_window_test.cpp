@@ -370,15 +370,15 @@ TEST_F(PenwickWindowTest, ASecondStartHandsOverEveryLongFileName) {
     for (int i = 0; i < 12; ++i) EXPECT_EQ(window->Tab(i)->Path, items[i]);
     EXPECT_EQ(window->MaxTextLength(), 1000);
 
-    // An item that fails ends the hand-over with "Error opening".
-    QFile::setPermissions(items[0], QFileDevice::Permissions());
+    // An item that fails ends the hand-over with "Error opening" and leaves
+    // no empty page under its name; later items are dropped.
     window->CloseAll();
-    if (::geteuid() != 0) {
-        window->HandOver({items[0], items[1]});
-        ASSERT_EQ(errors.size(), 1);
-        EXPECT_TRUE(errors[0].startsWith("Error opening " + items[0] + " - "));
-        EXPECT_EQ(window->DocumentCount(), 1) << "the page of the failed file; later items dropped";
-    }
+    const QString unreadable = QStringLiteral("/proc/self/mem");  // a file whose reading fails
+    window->HandOver({items[0], unreadable, items[1]});
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith("Error opening " + unreadable + " - Cannot read")) << errors[0].toStdString();
+    ASSERT_EQ(window->DocumentCount(), 1);
+    EXPECT_EQ(window->Tab(0)->Path, items[0]);
 }
 
 TEST_F(PenwickWindowTest, SettingsOfTheWindowAreWrittenAtCloseAndReadAtStart) {
