@@ -34,7 +34,7 @@ with open(sys.argv[1], "w") as f:
             i // 36000 % 24, i // 600 % 60, i // 10 % 60, i % 1000, random.choice(levels), i % 32, i,
             random.randint(1, 999)))
 PY
-cat /usr/include/*.h /usr/include/*/*.h /usr/include/*/*/*.h 2>/dev/null | head -c 10485760 >"$work/big.c"
+(cat /usr/include/*.h /usr/include/*/*.h /usr/include/*/*/*.h 2>/dev/null || true) | head -c 10485760 >"$work/big.c" || true
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
