@@ -106,6 +106,8 @@ QString qtFilter(const std::string& filter) {
             // "HTML Files (*.htm;*.html)": Qt reads the masks from the parentheses.
             text.replace(QLatin1Char(';'), QLatin1Char(' '));
         }
+        // "*.*" means every file; on Linux many names have no dot.
+        text.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
         out << text;
     }
     return out.join(QStringLiteral(";;"));
