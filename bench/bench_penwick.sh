@@ -38,14 +38,18 @@ PY
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-# Whole process: seconds from start to a window titled with the file's name.
+# Whole process: seconds from start to a window whose title holds TITLE
+# (nothing when it has not come within ten minutes).
 to_title() {
-    local name=$1; shift
+    local title=$1; shift
     local start end
     start=$(date +%s.%N)
     "$@" >/dev/null 2>&1 &
     local pid=$!
-    until xwininfo -root -tree 2>/dev/null | grep -q "\"$name"; do sleep 0.01; done
+    until xwininfo -root -tree 2>/dev/null | grep -qF "\"$title"; do
+        sleep 0.01
+        if [ "$(echo "$(date +%s.%N) - $start > 600" | bc)" = 1 ]; then kill "$pid"; return; fi
+    done
     end=$(date +%s.%N)
     kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
     echo "$end - $start" | bc
@@ -66,7 +70,7 @@ for file in big.log big.c; do
         # A separate Penwick each time: no running one to hand the file to.
         to_title "$file - Penwick" env XDG_RUNTIME_DIR="$work/run-$RANDOM" "$PENWICK" "$path" >>"$work/penwick.title"
         if command -v mousepad >/dev/null; then
-            to_title "$file" env XDG_CONFIG_HOME="$work/mp" mousepad --disable-server "$path" >>"$work/mousepad.title"
+            to_title "$path - Mousepad" env XDG_CONFIG_HOME="$work/mp" mousepad --disable-server "$path" >>"$work/mousepad.title"
         fi
     done
     for who in bare penwick; do

@@ -8,7 +8,11 @@
 #include "shared/AboutBox.h"
 #include "shared/AppFiles.h"
 #include "shared/ErrorReport.h"
+#include "shared/ManagedServices.h"
 #include "shared/Suite.h"
+#include "spelling/SuiteSpelling.h"
+#include "spelling/ui/LiveSpellingCompanion.h"
+#include "spelling/ui/OrthexSpell3.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -133,6 +137,13 @@ TfrmPenwick::TfrmPenwick(SettingsStore& store, const QStringList& parameters, QW
 
     // Creation: the lists, the schemes, the window's place and settings.
     schemes_.Load(AppDirFile("syntax"));
+    quickOpen_ = ReadQuickOpenProjects(store_);
+    orthexSpell_ = new TOrthexSpell3(this);
+    orthexSpell_->setObjectName(QStringLiteral("OrthexSpell"));
+    ConfigureSuiteSpelling(*orthexSpell_);
+    // The program folder as the window knows it (the same folder "%AppDir%"
+    // names, unless a test points the window elsewhere).
+    orthexSpell_->SetConfigDictionaryDir({AppDir()});
 
     tabs_->setObjectName(QStringLiteral("PageControl"));
     tabs_->setDocumentMode(true);
@@ -206,7 +217,9 @@ void TfrmPenwick::CreateCommands() {
     AddCommand(
         "dxbbReload", tr("Reload"), QKeySequence(Qt::Key_F5), [this] { Reload(); },
         tr("Reads the file again from the disk"));
-    AddCommand("dxbbQuickOpen", tr("&QuickOpen"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q), nullptr);
+    AddCommand(
+        "dxbbQuickOpen", tr("&QuickOpen"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q),
+        [this] { ShowGeneralOptions(TGenOptionsPage::QuickOpen); }, tr("Edits the Quick Open projects"));
     AddCommand(
         "dxbbClose", tr("Close"), QKeySequence(Qt::CTRL | Qt::Key_F4), [this] { CloseDocument(); },
         tr("Closes the active document"));
@@ -314,7 +327,9 @@ void TfrmPenwick::CreateCommands() {
             if (!Tab(i)->IsUntitled() && QFileInfo(Tab(i)->Path).isFile()) autoOpen_ << Tab(i)->Path;
     });
     check("dxbbStartAutoOpen", tr("&Start with AutoOpen"), [](bool) {});
-    AddCommand("dxbbOptions", tr("O&ptions"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G), nullptr);
+    AddCommand(
+        "dxbbOptions", tr("O&ptions"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G),
+        [this] { ShowGeneralOptions(TGenOptionsPage::General); }, tr("Shows the General Options"));
     check("dxbbWordWrap", tr("&Word Wrap"), [this](bool on) {
         if (TEditTab* t = ActiveTab()) {
             t->Editor()->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
@@ -501,6 +516,7 @@ void TfrmPenwick::ReadSettings() {
     }
     Command(QStringLiteral("dxbbStartAutoOpen"))->setChecked(ini_.readBool("Options", "AutoOpen", false));
     // Qt's tab bar has one row; the setting is kept for the options dialog.
+    multiLineTabs_ = ini_.readBool("Options", "Multiline Tabs", true);
     tabs_->setUsesScrollButtons(true);
     const long long position = ini_.readInteger("Options", "Tab Position", 0);
     static const QTabWidget::TabPosition positions[] = {QTabWidget::North, QTabWidget::South, QTabWidget::West,
@@ -520,7 +536,7 @@ void TfrmPenwick::WriteSettings() {
     place.height = r.height();
     ini_.writeWindowPlace("Options", place);
     ini_.writeBool("Options", "AutoOpen", Command(QStringLiteral("dxbbStartAutoOpen"))->isChecked());
-    ini_.writeBool("Options", "Multiline Tabs", ini_.readBool("Options", "Multiline Tabs", true));
+    ini_.writeBool("Options", "Multiline Tabs", multiLineTabs_);
     static const QTabWidget::TabPosition positions[] = {QTabWidget::North, QTabWidget::South, QTabWidget::West,
                                                         QTabWidget::East};
     int position = 0;
@@ -572,6 +588,10 @@ void TfrmPenwick::FirstIdle() {
     dictionaryLeft_ = ini_.readInteger("Options", "Dictionary Left", 0);
     dictionaryTop_ = ini_.readInteger("Options", "Dictionary Top", 0);
     UpdateLockPanels();
+    RefreshCommands();
+    orthexSpell_->SetQuoteChars(
+        RegIniFile(store_, "Software\\Morvane\\Scrivona").readString("Options", "QuoteCharacters", ">"));
+    if (const auto templates = FindCodeTemplatesFile()) templates_ = LoadCodeTemplates(*templates);
     ApplyEditorSettings();
     Command(QStringLiteral("dxbbVantrel"))->setData(FindProgramFile(kVantrelFile).has_value());
     RefreshCommands();
@@ -744,9 +764,45 @@ void TfrmPenwick::OpenFile(const QString& path) {
 }
 
 void TfrmPenwick::AttachLiveSpelling(TEditTab* tab) {
-    // Live spelling joins each document's editor here once the spelling
-    // companion for plain-text editors exists.
-    (void)tab;
+    // The companion is a child of the editor and goes with it; it follows the
+    // engine's live-spelling and live-correction options.
+    auto* live = new TOrthexLiveRichEdit(tab->Editor());
+    live->setObjectName(QStringLiteral("LiveSpelling"));
+    live->SetEngine(orthexSpell_);
+}
+
+void TfrmPenwick::ShowGeneralOptions(TGenOptionsPage page) {
+    TGenOptionsState state;
+    state.StatusBarVisible = statusBar()->isVisible();
+    state.MultiLineTabs = multiLineTabs_;
+    static const QTabWidget::TabPosition positions[] = {QTabWidget::North, QTabWidget::South, QTabWidget::West,
+                                                        QTabWidget::East};
+    for (int i = 0; i < 4; ++i)
+        if (tabs_->tabPosition() == positions[i]) state.TabPosition = i;
+    state.RecentFilesLimit = recentLimit_;
+    state.RecentFilesWidth = recentWidth_;
+    state.KeepTrailingBlanks = keepTrailingBlanks_;
+    state.QuickOpenProjects = quickOpen_;
+    state.AutoOpenFiles = autoOpen_;
+    state.StartWithAutoOpen = Command(QStringLiteral("dxbbStartAutoOpen"))->isChecked();
+    state.Templates = templates_;
+    const bool ok = RunGeneralOptions(edPersistent_, schemes_, orthexSpell_, AppLanguage(), state, page, this);
+    quickOpen_ = state.QuickOpenProjects;  // vanished files are dropped even on Cancel
+    if (!ok) return;
+    recentWidth_ = state.RecentFilesWidth;
+    if (state.TabPosition >= 0 && state.TabPosition < 4) tabs_->setTabPosition(positions[state.TabPosition]);
+    recentLimit_ = state.RecentFilesLimit;
+    statusBar()->setVisible(state.StatusBarVisible);
+    multiLineTabs_ = state.MultiLineTabs;
+    orthexSpell_->SetQuoteChars(
+        RegIniFile(store_, "Software\\Morvane\\Scrivona").readString("Options", "QuoteCharacters", ">"));
+    WriteQuickOpenProjects(store_, quickOpen_);
+    autoOpen_ = state.AutoOpenFiles;
+    Command(QStringLiteral("dxbbStartAutoOpen"))->setChecked(state.StartWithAutoOpen);
+    keepTrailingBlanks_ = state.KeepTrailingBlanks;
+    templates_ = state.Templates;
+    ApplyEditorSettings();
+    RefreshCommands();
 }
 
 void TfrmPenwick::LinkScheme(TEditTab* tab, int index) {

@@ -21,11 +21,16 @@
 
 #include "editor/app/EditTab.h"
 #include "editor/options/EdPersistent.h"
+#include "editor/options/GenOptionsDialog.h"
 #include "editor/syntax/HighlightingSchemes.h"
 #include "platform/core/SettingsStore.h"
 
 class QMenu;
 class QToolButton;
+
+namespace scrivona {
+class TOrthexSpell3;
+}
 
 namespace scrivona {
 
@@ -123,8 +128,16 @@ public:
     THighlightingSchemes& Schemes() { return schemes_; }
     TEdPersistent& EditorSettings() { return edPersistent_; }
 
-    // The place where a document's editor gets its live spelling.
+    // Live spelling for a document's editor, following the engine's
+    // configuration.
     void AttachLiveSpelling(TEditTab* tab);
+    // The spelling engine the window owns ("OrthexSpell").
+    TOrthexSpell3* OrthexSpell() const { return orthexSpell_; }
+
+    // The General Options dialog on `page`; on OK its settings apply to the
+    // window and every document.
+    void ShowGeneralOptions(TGenOptionsPage page);
+    const std::vector<TQuickOpenProject>& QuickOpenProjects() const { return quickOpen_; }
 
     // Checks the open files against the disk now (the file watcher runs this).
     void CheckFilesOnDisk();
@@ -190,6 +203,11 @@ private:
     int recentLimit_ = 9;
     int recentWidth_ = 200;
     QStringList autoOpen_;
+    std::vector<TQuickOpenProject> quickOpen_;
+    TCodeTemplates templates_;
+    bool multiLineTabs_ = true;
+    bool keepTrailingBlanks_ = false;
+    TOrthexSpell3* orthexSpell_ = nullptr;
     bool autoSave_ = false;
     bool closingPermitted_ = true;
     bool firstIdlePending_ = true;

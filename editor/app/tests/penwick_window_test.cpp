@@ -10,6 +10,8 @@
 #include "platform/gui/SingleInstance.h"
 #include "platform/gui/tests/GuiTest.h"
 #include "shared/AppFiles.h"
+#include "spelling/ui/LiveSpellingCompanion.h"
+#include "spelling/ui/OrthexSpell3.h"
 
 #include <QApplication>
 #include <QFile>
@@ -411,4 +413,13 @@ TEST_F(PenwickWindowTest, HighlightedCFileScreenshot) {
     const QTextBlock comment = window->ActiveEditor()->document()->findBlockByNumber(2);
     ASSERT_FALSE(comment.layout()->formats().isEmpty()) << "the comment is coloured";
     EXPECT_TRUE(window->grab().save(QStringLiteral("/tmp/penwick_c_file.png")));
+    // Live spelling marks the misspelled word of the comment, and only it there.
+    auto* live = window->ActiveEditor()->findChild<TOrthexLiveRichEdit*>(QStringLiteral("LiveSpelling"));
+    ASSERT_NE(live, nullptr);
+    ASSERT_TRUE(waitFor([&] { return live->LineCache(2) && !live->LineCache(2)->NeedsCheck; }));
+    const QString line = comment.text();
+    QStringList marked;
+    for (const TSpellingError& e : live->LineCache(2)->Misspellings)
+        marked << line.mid(e.StartColumn, e.EndColumn - e.StartColumn);
+    EXPECT_EQ(marked, QStringList{"wrd"});
 }
