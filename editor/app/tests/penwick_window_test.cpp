@@ -423,3 +423,31 @@ TEST_F(PenwickWindowTest, HighlightedCFileScreenshot) {
         marked << line.mid(e.StartColumn, e.EndColumn - e.StartColumn);
     EXPECT_EQ(marked, QStringList{"wrd"});
 }
+
+TEST_F(PenwickWindowTest, OptionsCommandsOpenTheGeneralOptionsOnTheirPage) {
+    EXPECT_FALSE(window->Command("dxbbPrint")->isEnabled()) << "a command whose feature is not built stays disabled";
+    EXPECT_FALSE(window->Command("dxbbFind")->isEnabled());
+    for (const auto& [command, page] :
+         {std::pair{"dxbbOptions", TGenOptionsPage::General}, std::pair{"dxbbQuickOpen", TGenOptionsPage::QuickOpen}}) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(window->Command(command)->isEnabled());
+        scrivona::testing::ModalCloser closer;
+        std::optional<TGenOptionsPage> shown;
+        closer.inspect = [&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<TfrmGenOptions*>(modal)) shown = dialog->CurrentPage();
+        };
+        window->Command(command)->trigger();
+        EXPECT_EQ(shown, page);
+    }
+}
+
+TEST_F(PenwickWindowTest, TwoDocumentsScreenshot) {
+    window->OpenDocument(file("notes.txt", "Notes\r\nfirst line\r\n"), false);
+    window->OpenDocument(file("old.ini", "[Options]\nName=caf\xE9\n"), false);
+    typeAtStart(QStringLiteral("; edited "));
+    QApplication::processEvents();
+    EXPECT_EQ(window->StatusPanel(5)->text(), QStringLiteral("Modified"));
+    EXPECT_FALSE(window->Tabs()->tabIcon(1).isNull()) << "the modified document's tab is marked";
+    EXPECT_TRUE(window->Tabs()->tabIcon(0).isNull());
+    EXPECT_TRUE(window->grab().save(QStringLiteral("/tmp/penwick_two_tabs.png")));
+}
