@@ -16,9 +16,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QUrl>
 
 #include <cerrno>
 #include <cstdlib>
@@ -450,4 +452,25 @@ TEST_F(PenwickWindowTest, TwoDocumentsScreenshot) {
     EXPECT_FALSE(window->Tabs()->tabIcon(1).isNull()) << "the modified document's tab is marked";
     EXPECT_TRUE(window->Tabs()->tabIcon(0).isNull());
     EXPECT_TRUE(window->grab().save(QStringLiteral("/tmp/penwick_two_tabs.png")));
+}
+
+TEST_F(PenwickWindowTest, AutoSaveModeSavesOnCloseWithoutAskingAndDropsOpenFiles) {
+    const QString a = file("a.txt", "a\n"), b = file("b.txt", "b\n");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
+    // What a drag reaching the window delivers: the enter, then the drop.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    ASSERT_EQ(window->DocumentCount(), 2);
+    EXPECT_EQ(window->ActiveTab()->Path, b);
+
+    window->OpenDocument("-AS", false);
+    typeAtStart(QStringLiteral("saved "));
+    window->CloseDocument();
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(readFile(b), QByteArray("saved b\n"));
+    EXPECT_TRUE(window->RecentFiles().isEmpty()) << "auto-save mode keeps no recent files";
 }
