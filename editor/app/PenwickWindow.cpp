@@ -959,7 +959,10 @@ void TfrmPenwick::LoadTab(TEditTab* tab) {
 
 void TfrmPenwick::UpdateTabMark(int index) {
     if (index < 0) return;
-    tabs_->setTabIcon(index, Tab(index)->Modified() ? modifiedMark() : QIcon());
+    // Setting a tab's icon lays the tab bar out again: only on a change.
+    const bool marked = Tab(index)->Modified();
+    if (marked == !tabs_->tabIcon(index).isNull()) return;
+    tabs_->setTabIcon(index, marked ? modifiedMark() : QIcon());
 }
 
 QMessageBox::StandardButton TfrmPenwick::ConfirmSaveChanges(const QString& path) {
