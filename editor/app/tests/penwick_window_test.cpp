@@ -184,7 +184,13 @@ TEST_F(PenwickWindowTest, ClosePromptsAndCancelStopsCloseAllAndTheWindow) {
     EXPECT_EQ(window->DocumentCount(), 1) << "b closed first, then a's prompt cancelled";
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0], QString("File \"%1\" has been modified\nSave changes ?").arg(a));
+    // Yes, then a failed save: the document stays open, and so does the window.
     confirmAnswer = QMessageBox::Yes;
+    SetSaveFaultForTesting([](std::string_view) { return ENOSPC; });
+    EXPECT_FALSE(window->CloseAll());
+    EXPECT_EQ(window->DocumentCount(), 1);
+    EXPECT_TRUE(window->ActiveTab()->Modified());
+    SetSaveFaultForTesting(nullptr);
     EXPECT_TRUE(window->CloseAll());
     EXPECT_EQ(readFile(a), QByteArray("edit a\n"));
     EXPECT_EQ(window->DocumentCount(), 0);
