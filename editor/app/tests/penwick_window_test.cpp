@@ -117,7 +117,7 @@ TEST_F(PenwickWindowTest, EditedFilesAreSavedInTheirOwnEncodingAndLineBreaks) {
         {"bom.txt", "\xEF\xBB\xBFone\r\ntwo", "\xEF\xBB\xBFXone\r\ntwo", "UTF-8 BOM  CR LF"},
         {"cp1252.txt", "caf\xE9\xA0x\r\n", "Xcaf\xE9\xA0x\r\n", "Windows-1252  CR LF"},
         {"mac.txt", "a\rb\r", "Xa\rb\r", "UTF-8  CR"},
-        {"empty.txt", "", "X\n", "UTF-8  LF"},
+        {"empty.txt", "", "X", "UTF-8  LF"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
