@@ -9,7 +9,7 @@ std::optional<int> answerProgramInfo(int argc, char** argv, const ProgramDescrip
         const std::string_view arg = argv[i];
         if (arg == "--") break;
         if (arg == "--help" || arg == "-h") {
-            out << "Usage: " << program.name << " [OPTION]\n"
+            out << "Usage: " << program.name << " " << (program.usage ? program.usage : "[OPTION]") << "\n"
                 << program.summary << "\n\n"
                 << program.details << (*program.details ? "\n" : "")
                 << "Options:\n"

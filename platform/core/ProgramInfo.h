@@ -9,9 +9,10 @@
 namespace scrivona {
 
 struct ProgramDescription {
-    const char* name;     // the program's file name: "verbloom"
-    const char* summary;  // one line saying what it is
-    const char* details;  // further paragraphs of the help, or "" (ends with "\n")
+    const char* name;             // the program's file name: "verbloom"
+    const char* summary;          // one line saying what it is
+    const char* details;          // further paragraphs of the help, or "" (ends with "\n")
+    const char* usage = nullptr;  // the arguments after the name; "[OPTION]" when null
 };
 
 // When the command line asks for the help or the version, writes it to `out`
