@@ -30,7 +30,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <memory>
 #include <vector>
@@ -495,8 +497,20 @@ void TfrmSpellViewer::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     raise();
     activateWindow();
-    // On X11 the window manager gives the focus on request only.
-    if (gui::x11Display()) gui::activateWindow(winId());
+    // The hub shows the window while another program has the focus, which a
+    // window manager may keep from an application's own request: ask it as
+    // the user's agent once the window is mapped.
+    if (gui::x11Display()) QTimer::singleShot(0, this, &TfrmSpellViewer::AskForFocus);
+}
+
+void TfrmSpellViewer::AskForFocus() {
+    if (!isVisible() || isActiveWindow()) return;
+    // A window manager answers only for a window it has mapped.
+    if (!windowHandle() || !windowHandle()->isExposed()) {
+        QTimer::singleShot(10, this, &TfrmSpellViewer::AskForFocus);
+        return;
+    }
+    gui::activateWindow(winId());
 }
 
 void TfrmSpellViewer::changeEvent(QEvent* event) {

@@ -116,6 +116,8 @@ private:
 
     // Prompts the word again (after the options dialog).
     void Prompt(const std::string& Word, bool Repeated);
+    // Asks the window manager for the focus once the window is mapped.
+    void AskForFocus();
     void Highlight();
     // Puts the highlighted word's style back before a command.
     void RemoveHighlight();
