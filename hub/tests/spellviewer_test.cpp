@@ -59,7 +59,7 @@ private:
     void tick() {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             endMessage = box->windowTitle() + "|" + box->text();
-            ++endMessages;
+            if (endMessages++ == 0) box->grab().save(QDir::tempPath() + "/spellviewer-end-message.png");
             box->accept();
             return;
         }
