@@ -3,11 +3,14 @@
 // on the window's buttons while the check waits, and what comes back into
 // the clipboard.
 #include "hub/SpellViewer.h"
+#include "hub/VerbloomWindow.h"
 #include "hub/WindowMagnet.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/tests/GuiTest.h"
+#include "shared/ManagedServices.h"
 #include "shared/ScrivonaApplication.h"
 #include "spelling/SuiteSpelling.h"
+#include "spelling/ui/HubSpelling.h"
 #include "spelling/ui/OrthexRichEdit.h"
 #include "spelling/ui/OrthexSpell3.h"
 
@@ -298,6 +301,42 @@ TEST_F(SpellViewerTest, ThePlaceIsReadFromAndSavedToTheSettings) {
     EXPECT_EQ(ini.readInteger(kSpellViewerSection, "Top", 0), 50);
     EXPECT_EQ(ini.readInteger(kSpellViewerSection, "Width", 0), 600);
     EXPECT_EQ(ini.readInteger(kSpellViewerSection, "Height", 0), 400);
+}
+
+// The tray menu's "Spell Check ClipBoard" runs the viewer with the
+// module's component and the options the hub's settings give.
+TEST_F(SpellViewerTest, TheTrayMenuItemChecksTheClipboardWithTheHubsOptions) {
+    SettingsStore store(env.str("registry.db"));
+    SetHubClosing(false);
+    TSuiteServices services(store);
+    TfrmVerbloom frm(store);
+    TOrthexSpell3* component = nullptr;
+    THubEngines engines;
+    engines.SpellViewerCheckClipboard = [&](TDataManagedSpelling* module, const TSpellViewerOptions& options) {
+        component = SpellingComponentOf(module);
+        component->SetConfigDictionaryDir({env.str("app")});
+        component->SetSuggestionsLearningDict(env.str("app/learned.qxl"));
+        return SpellViewerCheckClipboard(module, options);
+    };
+    frm.SetEngines(engines);
+    ASSERT_TRUE(frm.pmtSpellClipboard->isEnabled());
+    frm.SpellViewerAlwaysOnTop = true;
+    frm.SilentSpellMode = true;
+    clipboard()->setText("a tset");
+    bool onTop = false, busy = false;
+    User user(*SpellingComponentOf(ManagedSpelling()->Acquire()), {[&](TfrmSpellViewer& f) {
+        onTop = f.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        busy = frm.IsBusy();
+        change("tset", "test")(f);
+    }});
+    frm.pmtSpellClipboard->trigger();
+    EXPECT_EQ(clipboard()->text(), "a test");
+    EXPECT_TRUE(onTop);
+    EXPECT_TRUE(busy);
+    EXPECT_FALSE(frm.IsBusy());
+    EXPECT_EQ(user.endMessages, 0);  // silent
+    // The place was saved for the next check.
+    EXPECT_TRUE(RegIniFile(SettingsStore::user(), kSpellViewerKey).valueExists(kSpellViewerSection, "Width"));
 }
 
 TEST(WindowMagnet, SnapsToTheWorkAreaEdgesWithinTheDistance) {
