@@ -258,6 +258,31 @@ TEST_F(HubSpellViewer, ATextWithoutErrorsEndsWithTheMessageOrSilently) {
     }
 }
 
+// The window magnet: moved near the work area's left and top edges, the
+// window lands on them as the window manager reports the move.
+TEST_F(HubSpellViewer, TheWindowSnapsToTheWorkAreaEdges) {
+    clipboard()->setText("a tset");
+    QRect area, snapped;
+    QTimer player;
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        TfrmSpellViewer* form = viewer();
+        if (!form || !engine || !engine->WaitingAtWord() || !form->isActiveWindow() || area.isValid()) return;
+        area = form->screen()->availableGeometry();
+        form->move(area.x() + 10, area.y() + 12);
+        waitFor([&] { return form->frameGeometry().topLeft() == area.topLeft(); }, 3000);
+        snapped = form->frameGeometry();
+        form->move(area.x() + 200, area.y() + 150);  // in the middle it stays where it is put
+        waitFor([&] { return form->frameGeometry().topLeft() == area.topLeft() + QPoint(200, 150); }, 3000);
+        if (form->frameGeometry().topLeft() != area.topLeft() + QPoint(200, 150)) snapped = QRect();
+        form->btnCancel->click();
+    });
+    player.start(20);
+    frm->SpellClipboard(nullptr);
+    ASSERT_TRUE(area.isValid()) << "the viewer did not prompt";
+    EXPECT_EQ(snapped.topLeft(), area.topLeft());
+    EXPECT_EQ(clipboard()->text(), "a tset");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
