@@ -60,7 +60,9 @@ public:
 
 private:
     void tick() {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && !qobject_cast<QMessageBox*>(modal)) return;  // a step's own dialog
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             endMessage = box->windowTitle() + "|" + box->text();
             if (endMessages++ == 0) box->grab().save(QDir::tempPath() + "/spellviewer-end-message.png");
             box->accept();
@@ -273,6 +275,32 @@ TEST_F(SpellViewerTest, UndoTakesBackTheLastChangeAndDoneKeepsWhatWasDone) {
     EXPECT_TRUE(check());
     // The rest stays as it was, and nothing of the highlight remains.
     EXPECT_EQ(clipboard()->text(), "Thiss is a test of the sytem");
+}
+
+TEST_F(SpellViewerTest, OptionsPromptsTheSameWordAgainWithItsCommands) {
+    clipboard()->setText("a tset");
+    bool dialogSeen = false;
+    User user(engine, {[&](TfrmSpellViewer& f) {
+                           QTimer closer;
+                           QObject::connect(&closer, &QTimer::timeout, [&] {
+                               if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                                   dialogSeen = true;
+                                   d->reject();
+                               }
+                           });
+                           closer.start(5);
+                           f.btnOptions->click();  // returns when the options dialog has closed
+                           EXPECT_TRUE(dialogSeen);
+                           EXPECT_EQ(f.PromptedWord(), "tset");
+                           EXPECT_TRUE(f.Highlighted());
+                           EXPECT_EQ(f.edReplacement->text(), "test");
+                           EXPECT_GT(f.lbSuggestions->count(), 1);
+                           f.activateWindow();
+                           EXPECT_TRUE(waitFor([&] { return f.btnChange->isEnabled(); }));
+                       },
+                       change("tset", "test")});
+    EXPECT_TRUE(check());
+    EXPECT_EQ(clipboard()->text(), "a test");
 }
 
 TEST_F(SpellViewerTest, ThePlaceIsReadFromAndSavedToTheSettings) {
