@@ -1,5 +1,6 @@
 // Verbloom, the suite's resident tray program.
 #include "definitions/ui/HubDefinitions.h"
+#include "hub/SpellViewer.h"
 #include "hub/VerbloomWindow.h"
 #include "platform/core/ProgramInfo.h"
 #include "platform/core/SettingsStore.h"
@@ -65,6 +66,9 @@ int main(int argc, char** argv) {
     TSuiteServices services(store);
     TfrmVerbloom frmVerbloom(store);
     THubEngines engines;
+    engines.SpellViewerCheckClipboard = [](TDataManagedSpelling* m, const TSpellViewerOptions& options) {
+        return SpellViewerCheckClipboard(m, options);
+    };
     engines.ThesaurusLookupWord = ThesaurusLookupWord;
     engines.DefinitionsExecute = SennicDefinitionsExecute;
     engines.OpenSpellingOptions = [](TDataManagedSpelling* m, QWidget* owner) { OpenSpellingOptions(m, owner); };
