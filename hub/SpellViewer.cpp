@@ -1,4 +1,5 @@
 #include "hub/SpellViewer.h"
+#include "wordproc/rtfqt/RtfTextDocument.h"
 
 #include "hub/WindowMagnet.h"
 #include "platform/core/CodePage.h"
@@ -571,13 +572,22 @@ bool SpellViewerCheckClipboard(TOrthexSpell3& Engine, const TSpellViewerOptions&
     form->ApplyOptions(options);
     form->show();
 
-    // Rich text when the clipboard offers HTML; the text otherwise.
+    // Rich text when the clipboard offers HTML or RTF (HTML first: it is what
+    // most programs offer beside RTF); the text otherwise. What came in goes
+    // back in the same kind.
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* in = clipboard->mimeData();
-    const bool rich = in && in->hasHtml();
+    const bool html = in && in->hasHtml();
+    const QString rtfType = !in || html                                        ? QString()
+                            : in->hasFormat(QStringLiteral("text/rtf"))        ? QStringLiteral("text/rtf")
+                            : in->hasFormat(QStringLiteral("application/rtf")) ? QStringLiteral("application/rtf")
+                                                                               : QString();
+    bool rich = html;
     bool crlf = false;
-    if (rich) {
+    if (html) {
         form->areText->setHtml(in->html());
+    } else if (!rtfType.isEmpty() && loadRtf(*form->areText->document(), in->data(rtfType))) {
+        rich = true;
     } else {
         const QString text = clipboard->text();
         crlf = text.contains(QLatin1String("\r\n"));
@@ -603,7 +613,13 @@ bool SpellViewerCheckClipboard(TOrthexSpell3& Engine, const TSpellViewerOptions&
         }
         const QTextDocumentFragment fragment(all);
         auto* out = new QMimeData;
-        out->setHtml(fragment.toHtml());
+        if (html) {
+            out->setHtml(fragment.toHtml());
+        } else {
+            QTextDocument corrected;
+            QTextCursor(&corrected).insertFragment(fragment);
+            out->setData(rtfType, saveRtf(corrected));
+        }
         out->setText(fragment.toPlainText());
         clipboard->setMimeData(out);
     } else {

@@ -13,6 +13,7 @@
 #include "spelling/ui/HubSpelling.h"
 #include "spelling/ui/OrthexRichEdit.h"
 #include "spelling/ui/OrthexSpell3.h"
+#include "wordproc/rtfqt/RtfTextDocument.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -185,6 +186,29 @@ TEST_F(SpellViewerTest, RichTextComesBackAsRichTextWithoutTheHighlight) {
     EXPECT_TRUE(formatAt(9).fontItalic());                            // "italic"
     EXPECT_EQ(formatAt(26).foreground().color(), QColor(0, 0, 255));  // "system"
     EXPECT_NE(formatAt(26).fontWeight(), QFont::Bold);
+}
+
+TEST_F(SpellViewerTest, RtfComesBackAsRtf) {
+    // A program that offers only RTF (and its text) gets RTF back, formatting kept.
+    auto* in = new QMimeData;
+    in->setData("text/rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Thiss is {\\b bold} and {\\i sytem}\\par}");
+    in->setText("Thiss is bold and sytem");
+    clipboard()->setMimeData(in);
+    User user(engine, {change("Thiss", "This"), change("sytem", "system")});
+    ASSERT_TRUE(check());
+    const QMimeData* out = clipboard()->mimeData();
+    ASSERT_TRUE(out->hasFormat("text/rtf"));
+    EXPECT_FALSE(out->hasHtml());
+    EXPECT_EQ(out->text(), "This is bold and system");
+    QTextDocument back;
+    ASSERT_TRUE(loadRtf(back, out->data("text/rtf")));
+    EXPECT_EQ(back.toPlainText(), "This is bold and system");
+    QTextCursor bold(&back);
+    bold.setPosition(9);
+    EXPECT_EQ(bold.charFormat().fontWeight(), QFont::Bold);
+    QTextCursor italic(&back);
+    italic.setPosition(18);
+    EXPECT_TRUE(italic.charFormat().fontItalic());
 }
 
 TEST_F(SpellViewerTest, CancelLeavesTheClipboardAndRestoresTheEngine) {
