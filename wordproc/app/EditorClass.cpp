@@ -1,0 +1,196 @@
+#include "wordproc/app/EditorClass.h"
+
+#include "wordproc/app/FormatRules.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextFrame>
+
+#include <algorithm>
+#include <cmath>
+
+namespace scrivona {
+
+int TZoomDevice::metric(PaintDeviceMetric metric) const {
+    switch (metric) {
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return dpi_;
+        case PdmWidth:
+        case PdmHeight: return 100000;
+        case PdmWidthMM:
+        case PdmHeightMM: return int(100000 * 25.4 / dpi_);
+        case PdmNumColors: return 1 << 24;
+        case PdmDepth: return 24;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 0;
+    }
+}
+
+TEditorClass::TEditorClass(QWidget* parent) : QTextEdit(parent), FZoomDevice(std::make_unique<TZoomDevice>()) {
+    setObjectName(QStringLiteral("TEditorClass"));
+    setAcceptRichText(true);
+    setTabChangesFocus(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    document()->documentLayout()->setPaintDevice(FZoomDevice.get());
+    connect(document(), &QTextDocument::modificationChanged, this, [this] { emit Changed(); });
+    ApplyLayout();
+}
+
+TEditorClass::~TEditorClass() {
+    // The layout must not keep the device that dies with the editor.
+    document()->documentLayout()->setPaintDevice(nullptr);
+}
+
+void TEditorClass::SetFileName(const QString& Name) {
+    FFileName = Name;
+    SetDisplayName(QFileInfo(Name).fileName());
+}
+
+void TEditorClass::SetDisplayName(const QString& Text) {
+    FDisplayName = Text;
+    emit DisplayNameChanged();
+}
+
+void TEditorClass::NotifyChanged() {
+    document()->setModified(true);
+    emit Changed();
+}
+
+bool TEditorClass::Modified() const { return document()->isModified(); }
+
+void TEditorClass::SetModified(bool Value) { document()->setModified(Value); }
+
+void TEditorClass::SetPageSetup(const TPageSetup& Page) {
+    FPage = Page;
+    ApplyLayout();
+}
+
+void TEditorClass::SetDefaultTabStop(int Twips) {
+    FDefaultTabStop = std::max(1, Twips);
+    QTextOption option = document()->defaultTextOption();
+    option.setTabStopDistance(TwipsToTextUnits(FDefaultTabStop));
+    document()->setDefaultTextOption(option);
+}
+
+int TEditorClass::PageWidthTwips() const { return FPage.Landscape ? FPage.PageHeight : FPage.PageWidth; }
+int TEditorClass::PageHeightTwips() const { return FPage.Landscape ? FPage.PageWidth : FPage.PageHeight; }
+
+void TEditorClass::SetZoom(int Percent) {
+    FZoom = std::clamp(Percent, kMinZoom, kMaxZoom);
+    ApplyLayout();
+}
+
+void TEditorClass::SetAutoZoom(int Mode) {
+    FAutoZoom = std::clamp(Mode, 0, 2);
+    ApplyAutoZoom();
+}
+
+void TEditorClass::SetLayoutMode(int Mode) {
+    FLayoutMode = std::clamp(Mode, 0, 2);
+    viewport()->update();
+    emit LayoutChanged();
+}
+
+double TEditorClass::PixelsPerTwip() const { return logicalDpiX() / 1440.0 * FZoom / 100.0; }
+
+void TEditorClass::ApplyLayout() {
+    FZoomDevice->SetDpi(std::max(1, int(std::lround(logicalDpiY() * FZoom / 100.0))));
+    QTextFrameFormat frame = document()->rootFrame()->frameFormat();
+    frame.setLeftMargin(TwipsToTextUnits(FPage.LeftMargin));
+    frame.setRightMargin(TwipsToTextUnits(FPage.RightMargin));
+    frame.setTopMargin(TwipsToTextUnits(FPage.TopMargin));
+    frame.setBottomMargin(TwipsToTextUnits(FPage.BottomMargin));
+    // Formatting the root frame is no edit of the user's.
+    const bool modified = document()->isModified();
+    document()->rootFrame()->setFrameFormat(frame);
+    document()->setModified(modified);
+    setLineWrapColumnOrWidth(int(std::lround(PageWidthTwips() * PixelsPerTwip())));
+    document()->markContentsDirty(0, document()->characterCount());
+    viewport()->update();
+    emit LayoutChanged();
+}
+
+void TEditorClass::ApplyAutoZoom() {
+    if (FAutoZoom == 0) return;
+    const double atFull = logicalDpiX() / 1440.0;
+    const double byWidth = (viewport()->width() - 8) / (PageWidthTwips() * atFull);
+    double factor = byWidth;
+    if (FAutoZoom == 2) factor = std::min(byWidth, (viewport()->height() - 8) / (PageHeightTwips() * atFull));
+    const int zoom = std::clamp(int(factor * 100), kMinZoom, kMaxZoom);
+    if (zoom != FZoom) SetZoom(zoom);
+}
+
+void TEditorClass::resizeEvent(QResizeEvent* event) {
+    QTextEdit::resizeEvent(event);
+    ApplyAutoZoom();
+    emit LayoutChanged();
+}
+
+int TEditorClass::PageLeftInViewport() const {
+    // With a fixed width the document starts at the viewport's left edge,
+    // scrolled by the horizontal scroll bar.
+    return -horizontalScrollBar()->value();
+}
+
+int TEditorClass::PageTopInViewport() const { return -verticalScrollBar()->value(); }
+
+void TEditorClass::paintEvent(QPaintEvent* event) {
+    const int pageWidth = int(std::lround(PageWidthTwips() * PixelsPerTwip()));
+    if (FLayoutMode == 2) {
+        // Print layout: the desk around the page.
+        QPainter desk(viewport());
+        const int right = PageLeftInViewport() + pageWidth;
+        if (right < viewport()->width())
+            desk.fillRect(QRect(right, 0, viewport()->width() - right, viewport()->height()), QColor(0xa0, 0xa0, 0xa0));
+    }
+    QTextEdit::paintEvent(event);
+    if (FLayoutMode == 0) return;
+    // Where the pages break: every text height of a page below the top margin.
+    const double ppt = PixelsPerTwip();
+    const double textHeight = (PageHeightTwips() - FPage.TopMargin - FPage.BottomMargin) * ppt;
+    if (textHeight < 8) return;
+    QPainter painter(viewport());
+    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DashLine));
+    const double top = FPage.TopMargin * ppt + PageTopInViewport();
+    const double docHeight = document()->size().height();
+    for (double y = top + textHeight; y - top < docHeight && y < viewport()->height(); y += textHeight)
+        if (y >= 0) painter.drawLine(PageLeftInViewport(), int(y), PageLeftInViewport() + pageWidth, int(y));
+}
+
+void TEditorClass::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
+        setOverwriteMode(!overwriteMode());
+        emit Changed();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void TEditorClass::StartLiveSpelling() {
+    // The live-spelling companion attaches here.
+    FLiveSpellingStarted = true;
+}
+
+void TEditorClass::ApplySpellingConfiguration() {}
+
+void TEditorClass::LoadFromFile(const QString& Path) {
+    TPlainTextFormat format;
+    // Loading replaces the root frame; the page margins go back on after.
+    LoadDocumentFile(Path, *document(), format);
+    PlainFormat = format;
+    ApplyLayout();
+    SetDefaultTabStop(FDefaultTabStop);
+    document()->setModified(false);
+}
+
+void TEditorClass::SaveToFile(const QString& Path) { SaveDocumentFile(Path, *document(), PlainFormat); }
+
+}  // namespace scrivona
