@@ -12,6 +12,7 @@ set(SCRIVONA_QT_FREE_DIRS
   spelling thesaurus definitions
   editor/search editor/syntax
   updater/list
+  wordproc/rtf
   testing
   tools tools/commands)
 

@@ -182,15 +182,17 @@ void TEditorClass::StartLiveSpelling() {
 void TEditorClass::ApplySpellingConfiguration() {}
 
 void TEditorClass::LoadFromFile(const QString& Path) {
-    TPlainTextFormat format;
-    // Loading replaces the root frame; the page margins go back on after.
-    LoadDocumentFile(Path, *document(), format);
-    PlainFormat = format;
+    LoadDocumentFile(Path, *document());
+    // A rich-text file brings its page; the margins go on the root frame again.
+    if (const auto page = DocumentPageSetup(*document())) FPage = *page;
     ApplyLayout();
     SetDefaultTabStop(FDefaultTabStop);
     document()->setModified(false);
 }
 
-void TEditorClass::SaveToFile(const QString& Path) { SaveDocumentFile(Path, *document(), PlainFormat); }
+void TEditorClass::SaveToFile(const QString& Path) {
+    SetDocumentPageSetup(*document(), FPage);
+    SaveDocumentFile(Path, *document());
+}
 
 }  // namespace scrivona

@@ -57,9 +57,6 @@ public:
     bool Modified() const;
     void SetModified(bool Value);
 
-    // How a plain-text file was written (kept for saving it again).
-    TPlainTextFormat PlainFormat;
-
     // Page and defaults.
     void SetPageSetup(const TPageSetup& Page);
     const TPageSetup& PageSetup() const { return FPage; }

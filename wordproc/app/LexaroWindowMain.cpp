@@ -31,7 +31,10 @@ QStringList AbsoluteFileArguments(const QStringList& arguments, const QString& f
     return files;
 }
 
+}  // namespace scrivona
+
 int runLexaroWindow(int argc, char** argv) {
+    using namespace scrivona;
     TScrivonaApplication app(argc, argv, QStringLiteral("Lexaro (Scrivona)"));
     QApplication::setApplicationName(QStringLiteral("Lexaro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.scrivona.Lexaro"));
@@ -72,5 +75,3 @@ int runLexaroWindow(int argc, char** argv) {
     if (files.isEmpty()) window.NewDocument();
     return app.exec();
 }
-
-}  // namespace scrivona

@@ -6,11 +6,11 @@
 
 #include <QStringList>
 
-namespace scrivona {
-
-// The program's entry for window mode. `argv` holds the program and the
-// files to open.
+// The program's entry for window mode: creates the application and the main
+// window and runs the event loop. `argv` holds the program and the files to open.
 int runLexaroWindow(int argc, char** argv);
+
+namespace scrivona {
 
 // The files of a command line made absolute against `folder`, so that the
 // running window finds them whatever its own working folder is. Options

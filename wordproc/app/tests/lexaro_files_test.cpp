@@ -109,34 +109,6 @@ TEST(LexaroRecentFiles, LimitOrderAndCase) {
               QStringLiteral("/a/very/long/path"));
 }
 
-TEST(LexaroFiles, PlainTextKeepsEncodingAndLineEnds) {
-    const struct {
-        QByteArray bytes;
-        QString text;
-        bool utf8;
-        const char* lineEnd;
-    } cases[] = {
-        {"one\r\ntwo\r\n", QStringLiteral("one\ntwo\n"), true, "\r\n"},
-        {"one\ntwo", QStringLiteral("one\ntwo"), true, "\n"},
-        {"one\rtwo", QStringLiteral("one\ntwo"), true, "\r"},
-        {"caf\xC3\xA9", QStringLiteral("café"), true, "\n"},
-        {"caf\xE9 \x80", QStringLiteral("café €"), false, "\n"},
-        {"\xEF\xBB\xBFhi", QStringLiteral("hi"), true, "\n"},
-    };
-    for (const auto& c : cases) {
-        TPlainTextFormat format;
-        EXPECT_EQ(DecodePlainText(c.bytes, format), c.text) << c.bytes.constData();
-        EXPECT_EQ(format.Utf8, c.utf8) << c.bytes.constData();
-        EXPECT_EQ(format.LineEnd, QString::fromLatin1(c.lineEnd)) << c.bytes.constData();
-        // Written back unchanged.
-        EXPECT_EQ(EncodePlainText(c.text, format), c.bytes) << c.bytes.constData();
-    }
-    // A character Windows-1252 cannot hold makes the file UTF-8 instead of losing it.
-    TPlainTextFormat ansi;
-    ansi.Utf8 = false;
-    EXPECT_EQ(EncodePlainText(QStringLiteral("caf\u00e9 \u0416"), ansi), QByteArray("caf\xC3\xA9 \xD0\x96"));
-}
-
 TEST(LexaroFiles, SaveReplacesKeepingPermissionsAndFailsSafely) {
     TempEnvironment env;
     const QString path = env.path(QStringLiteral("letter.txt"));
@@ -144,11 +116,10 @@ TEST(LexaroFiles, SaveReplacesKeepingPermissionsAndFailsSafely) {
     ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0640), 0);
 
     QTextDocument document;
-    TPlainTextFormat format;
-    LoadDocumentFile(path, document, format);
+    LoadDocumentFile(path, document);
     EXPECT_EQ(document.toPlainText(), QStringLiteral("old text\n"));
     QTextCursor(&document).insertText(QStringLiteral("new "));
-    SaveDocumentFile(path, document, format);
+    SaveDocumentFile(path, document);
     EXPECT_EQ(ReadAll(path), QByteArray("new old text\r\n"));
     struct stat st {};
     ASSERT_EQ(stat(QFile::encodeName(path).constData(), &st), 0);
@@ -157,7 +128,7 @@ TEST(LexaroFiles, SaveReplacesKeepingPermissionsAndFailsSafely) {
     // A symbolic link keeps pointing at the file, which gets the new text.
     const QString link = env.path(QStringLiteral("link.txt"));
     ASSERT_TRUE(QFile::link(path, link));
-    SaveDocumentFile(link, document, format);
+    SaveDocumentFile(link, document);
     EXPECT_TRUE(QFileInfo(link).isSymLink());
 
     // A folder that cannot be written: the save fails and the old file stays whole.
@@ -167,13 +138,13 @@ TEST(LexaroFiles, SaveReplacesKeepingPermissionsAndFailsSafely) {
     WriteAll(locked, "kept");
     ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0500), 0);
     if (access(QFile::encodeName(folder + "/x").constData(), F_OK) != 0 && geteuid() != 0) {
-        EXPECT_THROW(SaveDocumentFile(locked, document, format), EDocumentFileError);
+        EXPECT_THROW(SaveDocumentFile(locked, document), EDocumentFileError);
         EXPECT_EQ(ReadAll(locked), QByteArray("kept"));
         EXPECT_FALSE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size() > 1);
     }
     chmod(QFile::encodeName(folder).constData(), 0700);
 
-    EXPECT_THROW(LoadDocumentFile(env.path(QStringLiteral("missing.txt")), document, format), EDocumentFileError);
+    EXPECT_THROW(LoadDocumentFile(env.path(QStringLiteral("missing.txt")), document), EDocumentFileError);
 }
 
 TEST(LexaroFiles, FileKinds) {

@@ -1,0 +1,1171 @@
+#include "wordproc/rtf/RtfReader.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/CodePage.h"
+#include "wordproc/rtf/RtfTokenizer.h"
+
+namespace scrivona::rtf {
+
+namespace {
+
+// Where the text of a group goes.
+enum class TDest : std::uint8_t {
+    Body,        // the document (or a footnote)
+    Skip,        // dropped
+    FontTable,   // font names
+    ColorTable,  // colour entries
+    Picture,     // \pict hex data
+    FieldInstruction,
+    ListTable,
+    ListOverrideTable,
+    OldList,   // {\pn ...}: an old-style list definition of the paragraph
+    Embedded,  // \object or \shp: dropped except for their \result / \shprslt
+};
+
+struct TState {
+    TDest Dest = TDest::Body;
+    // Character format, raw: indices into the font and colour tables.
+    int Font = -1;
+    int HalfPoints = 24;
+    bool Bold = false, Italic = false, Underline = false, StrikeOut = false, Hidden = false;
+    TVerticalPosition Vertical = TVerticalPosition::Normal;
+    int Color = 0, Highlight = 0, Background = 0;
+    int Field = -1;       // the field whose group this is
+    int LinkField = -1;   // a field result: the field that gives its link
+    int UnicodeSkip = 1;  // \uc
+    // Paragraph format.
+    TParaFormat Para;
+    int ListOverride = 0;  // \ls
+    int OldList = -1;      // index into oldLists_ (a \pn definition)
+    bool InTable = false;
+    bool Footnote = false;
+    bool GroupFresh = true;  // no control word or text seen in the group yet
+    bool Starred = false;    // \* seen at the group's start
+};
+
+struct TFontDef {
+    std::string Name;
+    int CodePage = 0;  // 0 = the document's
+};
+
+struct TListDef {
+    int Id = 0;
+    std::vector<TListLevel> Levels;
+};
+
+struct TOldList {
+    TNumberStyle Style = TNumberStyle::Bullet;
+    int Level = 0;
+    int Start = 1;
+};
+
+// Paragraphs of the body or of footnotes, with the table being built.
+struct TTarget {
+    std::vector<TBlock>* Blocks = nullptr;
+    TParagraph Current;
+    bool TableOpen = false;  // the last block is a table that still grows
+    std::vector<TTableCell> RowCells;
+    TTableCell Cell;
+    bool CellUsed = false;
+};
+
+int charsetCodePage(int charset) {
+    switch (charset) {
+        case 0: return 1252;
+        case 77: return 10000;
+        case 128: return 932;
+        case 129: return 949;
+        case 134: return 936;
+        case 136: return 950;
+        case 161: return 1253;
+        case 162: return 1254;
+        case 163: return 1258;
+        case 177: return 1255;
+        case 178: return 1256;
+        case 186: return 1257;
+        case 204: return 1251;
+        case 222: return 874;
+        case 238: return 1250;
+        default: return 0;  // default, symbol, OEM...: the document's code page
+    }
+}
+
+// Decodes code-page bytes to UTF-8, through the suite's tables for the
+// three Windows code pages it knows, through iconv for the others.
+class TDecoder {
+public:
+    ~TDecoder() {
+        for (auto& [cp, cd] : converters_)
+            if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+    }
+
+    void Append(std::string& out, std::string_view bytes, int codePage) {
+        bool ascii = true;
+        for (unsigned char c : bytes)
+            if (c >= 0x80) {
+                ascii = false;
+                break;
+            }
+        if (ascii) {
+            out.append(bytes);
+            return;
+        }
+        switch (codePage) {
+            case 1250: out += toUtf8(bytes, CodePage::Windows1250); return;
+            case 1251: out += toUtf8(bytes, CodePage::Windows1251); return;
+            case 1252:
+            case 0: out += toUtf8(bytes, CodePage::Windows1252); return;
+            default: break;
+        }
+        iconv_t cd = Converter(codePage);
+        if (cd == reinterpret_cast<iconv_t>(-1)) {
+            out += toUtf8(bytes, CodePage::Windows1252);
+            return;
+        }
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        char* in = const_cast<char*>(bytes.data());
+        std::size_t inLeft = bytes.size();
+        char buffer[1024];
+        while (inLeft > 0) {
+            char* outPtr = buffer;
+            std::size_t outLeft = sizeof buffer;
+            const std::size_t r = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+            out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+            if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
+                // An invalid or cut sequence: one replacement character per byte.
+                appendUtf8(out, 0xFFFD);
+                ++in;
+                --inLeft;
+                iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            }
+        }
+    }
+
+private:
+    iconv_t Converter(int codePage) {
+        auto it = converters_.find(codePage);
+        if (it != converters_.end()) return it->second;
+        std::string name;
+        switch (codePage) {
+            case 10000: name = "MACINTOSH"; break;
+            case 950: name = "BIG5"; break;
+            default: name = "CP" + std::to_string(codePage); break;
+        }
+        iconv_t cd = iconv_open("UTF-8", name.c_str());
+        converters_.emplace(codePage, cd);
+        return cd;
+    }
+
+    std::map<int, iconv_t> converters_;
+};
+
+class TReader {
+public:
+    TReader(std::string_view bytes, TDocument& doc) : tokens_(bytes), doc_(doc) {
+        body_.Blocks = &doc_.Blocks;
+        footnotes_.Blocks = &footnoteBlocks_;
+    }
+
+    void Run();
+
+private:
+    TState& St() { return states_.back(); }
+    TTarget& Target() { return St().Footnote ? footnotes_ : body_; }
+
+    void GroupStart();
+    void GroupEnd();
+    void ControlWord(const TToken& t);
+    void ControlSymbol(char c);
+    void Text(std::string_view bytes);
+    void FlushPending();
+    void AddCodePoint(char32_t c);
+    void AddUtf8(std::string_view text);
+    void AddBodyText(std::string_view utf8);
+    void EndParagraph();
+    void EndCell();
+    void EndRow();
+    void CloseTable(TTarget& target);
+    void FinishPicture(TState& pict);
+    void FinishOldList(const TState& inner);
+    void Finish();
+    bool BodyControlWord(std::string_view name, bool hasParam, int param);
+    bool StartDestination(std::string_view name);
+    TCharFormat CurrentCharFormat();
+    int CodePageNow();
+    int ListIndexFor(const TState& s);
+    std::int32_t ColorAt(int index) const;
+    std::string LinkOf(int field) const;
+
+    TRtfTokenizer tokens_;
+    TDocument& doc_;
+    std::vector<TState> states_;
+    int extraDepth_ = 0;  // groups deeper than kMaxGroupDepth
+    bool ended_ = false;
+
+    std::string pending_;  // code-page bytes not yet decoded
+    int skip_ = 0;         // fallback characters of \u still to skip
+    char16_t highSurrogate_ = 0;
+    TDecoder decoder_;
+
+    int documentCodePage_ = 1252;
+    int defaultFont_ = -1;
+    std::unordered_map<int, TFontDef> fonts_;
+    int fontEntry_ = 0;     // font being defined in the font table
+    std::string fontName_;  // its name so far
+    std::vector<std::int32_t> colors_;
+    int red_ = -1, green_ = -1, blue_ = -1;
+
+    TTarget body_, footnotes_;
+    std::vector<TBlock> footnoteBlocks_;
+    int footnoteCount_ = 0;
+    bool pageBreakPending_ = false;
+    std::vector<int> rowEdges_;  // \cellx of the row being defined
+    int rowLeft_ = 0;
+    TTabStop::TKind pendingTabKind_ = TTabStop::TKind::Left;
+
+    std::vector<std::string> fieldInstructions_;
+
+    std::string pictHex_;
+    int pictNibble_ = -1;
+    int pictKind_ = -1;  // 0 png, 1 jpeg, -1 not supported
+    int picW_ = 0, picH_ = 0, picWGoal_ = 0, picHGoal_ = 0, picScaleX_ = 100, picScaleY_ = 100;
+
+    std::vector<TListDef> listDefs_;
+    bool inListLevel_ = false;
+    std::unordered_map<int, int> overrides_;  // \ls -> \listid
+    int overrideListId_ = 0;
+    std::unordered_map<int, int> listIndexById_;  // \listid -> doc.Lists
+    std::vector<TOldList> oldLists_;
+    std::map<std::pair<int, int>, int> oldListIndex_;  // (style, start) -> doc.Lists
+};
+
+bool isSkippedDestination(std::string_view name) {
+    static const char* const names[] = {"info",         "stylesheet",
+                                        "header",       "headerl",
+                                        "headerr",      "headerf",
+                                        "footer",       "footerl",
+                                        "footerr",      "footerf",
+                                        "pntxta",       "pntxtb",
+                                        "listtext",     "pntext",
+                                        "nonshppict",   "xe",
+                                        "tc",           "txe",
+                                        "rxe",          "revtbl",
+                                        "filetbl",      "template",
+                                        "author",       "operator",
+                                        "title",        "subject",
+                                        "keywords",     "doccomm",
+                                        "comment",      "company",
+                                        "category",     "manager",
+                                        "hlinkbase",    "bkmkstart",
+                                        "bkmkend",      "objdata",
+                                        "datafield",    "fldtype",
+                                        "annotation",   "atnid",
+                                        "atnauthor",    "atrfstart",
+                                        "atrfend",      "private",
+                                        "themedata",    "colorschememapping",
+                                        "latentstyles", "datastore",
+                                        "xmlnstbl",     "rsidtbl",
+                                        "generator",    "mmathPr",
+                                        "listpicture",  "shpinst",
+                                        "sp",           "sn",
+                                        "sv",           "fonttbl_alt",
+                                        "falt",         "panose",
+                                        "leveltext",    "levelnumbers",
+                                        "listname",     "pgdsctbl",
+                                        "upr",          "ud",
+                                        "background",   "docvar",
+                                        "ftnsep",       "ftnsepc",
+                                        "ftncn",        "aftnsep",
+                                        "aftnsepc",     "aftncn",
+                                        "userprops",    "wgrffmtfilter",
+                                        "pnseclvl"};
+    for (const char* n : names)
+        if (name == n) return true;
+    return false;
+}
+
+void TReader::Run() {
+    states_.emplace_back();
+    // The first group is the document itself; its opening brace was checked.
+    TToken t = tokens_.Next();  // "{"
+    (void)t;
+    for (;;) {
+        t = tokens_.Next();
+        if (t.Kind == TToken::TKind::End || ended_) break;
+        switch (t.Kind) {
+            case TToken::TKind::Text: Text(t.Text); break;
+            case TToken::TKind::HexByte:
+                if (skip_ > 0) {
+                    --skip_;
+                    break;
+                }
+                St().GroupFresh = false;
+                if (St().Dest == TDest::Picture) break;
+                pending_ += static_cast<char>(t.Byte);
+                break;
+            case TToken::TKind::GroupStart:
+                FlushPending();
+                GroupStart();
+                break;
+            case TToken::TKind::GroupEnd:
+                FlushPending();
+                GroupEnd();
+                break;
+            case TToken::TKind::ControlWord:
+                FlushPending();
+                if (skip_ > 0) {
+                    --skip_;
+                    if (t.Name == "bin" && t.HasParam && t.Param > 0)
+                        tokens_.TakeBinary(static_cast<std::size_t>(t.Param));
+                    break;
+                }
+                ControlWord(t);
+                break;
+            case TToken::TKind::ControlSymbol:
+                FlushPending();
+                if (skip_ > 0) {
+                    --skip_;
+                    break;
+                }
+                ControlSymbol(t.Symbol);
+                break;
+            case TToken::TKind::End: break;
+        }
+    }
+    FlushPending();
+    Finish();
+}
+
+void TReader::GroupStart() {
+    skip_ = 0;
+    if (states_.size() >= static_cast<std::size_t>(kMaxGroupDepth)) {
+        ++extraDepth_;
+        return;
+    }
+    TState s = St();
+    s.GroupFresh = true;
+    s.Starred = false;
+    states_.push_back(std::move(s));
+}
+
+void TReader::GroupEnd() {
+    skip_ = 0;
+    if (extraDepth_ > 0) {
+        --extraDepth_;
+        return;
+    }
+    if (states_.size() <= 1) {
+        ended_ = true;  // the document's group is closed
+        return;
+    }
+    if (St().Footnote && !states_[states_.size() - 2].Footnote && !footnotes_.Current.Runs.empty())
+        EndParagraph();  // the footnote's last paragraph, ended by its group
+    TState inner = std::move(states_.back());
+    states_.pop_back();
+    switch (inner.Dest) {
+        case TDest::Picture:
+            if (St().Dest != TDest::Picture) FinishPicture(inner);
+            break;
+        case TDest::OldList:
+            if (St().Dest != TDest::OldList) FinishOldList(inner);
+            break;
+        case TDest::FontTable:
+            if (St().Dest != TDest::FontTable && !fontName_.empty()) {
+                // A last entry without ";".
+                fonts_[fontEntry_].Name = fontName_;
+                fontName_.clear();
+            }
+            break;
+        default: break;
+    }
+    if (inner.Dest == TDest::ListTable && inListLevel_ && St().Dest == TDest::ListTable) inListLevel_ = false;
+}
+
+bool TReader::StartDestination(std::string_view name) {
+    TState& s = St();
+    if (name == "fonttbl") {
+        s.Dest = TDest::FontTable;
+    } else if (name == "colortbl") {
+        s.Dest = TDest::ColorTable;
+        colors_.clear();
+        red_ = green_ = blue_ = -1;
+    } else if (name == "pict") {
+        s.Dest = TDest::Picture;
+        pictHex_.clear();
+        pictNibble_ = -1;
+        pictKind_ = -1;
+        picW_ = picH_ = picWGoal_ = picHGoal_ = 0;
+        picScaleX_ = picScaleY_ = 100;
+    } else if (name == "shppict") {
+        // The picture of a shape: read like the body.
+    } else if (name == "field") {
+        fieldInstructions_.emplace_back();
+        s.Field = static_cast<int>(fieldInstructions_.size()) - 1;
+    } else if (name == "fldinst") {
+        s.Dest = s.Field >= 0 ? TDest::FieldInstruction : TDest::Skip;
+    } else if (name == "fldrslt") {
+        s.LinkField = s.Field;
+    } else if (name == "listtable") {
+        s.Dest = TDest::ListTable;
+    } else if (name == "listoverridetable") {
+        s.Dest = TDest::ListOverrideTable;
+    } else if (name == "pn") {
+        s.Dest = TDest::OldList;
+        oldLists_.emplace_back();
+        s.OldList = static_cast<int>(oldLists_.size()) - 1;
+    } else if (name == "object" || name == "shp") {
+        s.Dest = TDest::Embedded;
+    } else if (name == "result" || name == "shprslt") {
+        if (s.Dest == TDest::Embedded) s.Dest = TDest::Body;
+    } else if (name == "footnote") {
+        if (s.Dest != TDest::Body || s.Footnote) {
+            s.Dest = TDest::Skip;
+        } else {
+            s.Footnote = true;
+            s.Para = TParaFormat{};
+            s.InTable = false;
+            footnotes_.Current = TParagraph{};
+        }
+    } else if (isSkippedDestination(name)) {
+        s.Dest = TDest::Skip;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void TReader::ControlWord(const TToken& t) {
+    TState& s = St();
+    const std::string_view name = t.Name;
+    const bool fresh = s.GroupFresh;
+    s.GroupFresh = false;
+    const int param = t.Param;
+    const bool hasParam = t.HasParam;
+
+    if (name == "bin") {
+        // Binary data: a picture's bytes, else skipped.
+        const std::string_view data = tokens_.TakeBinary(hasParam && param > 0 ? static_cast<std::size_t>(param) : 0);
+        if (s.Dest == TDest::Picture) {
+            static const char digits[] = "0123456789abcdef";
+            for (unsigned char c : data) {
+                pictHex_ += digits[c >> 4];
+                pictHex_ += digits[c & 15];
+            }
+        }
+        return;
+    }
+    if (s.Dest == TDest::Skip) return;
+    if (fresh || s.Dest == TDest::Body || s.Dest == TDest::Embedded) {
+        if (StartDestination(name)) return;
+        if (fresh && s.Starred) {
+            s.Dest = TDest::Skip;  // an optional destination this reader does not know
+            return;
+        }
+    }
+
+    if (name == "uc") {
+        s.UnicodeSkip = std::clamp(param, 0, 16);
+        return;
+    }
+    if (name == "u") {
+        int v = param;
+        if (v < 0) v += 65536;
+        if (v < 0 || v > 0xFFFF) v = 0xFFFD;
+        AddCodePoint(static_cast<char32_t>(v));
+        skip_ = s.UnicodeSkip;
+        return;
+    }
+
+    switch (s.Dest) {
+        case TDest::FontTable:
+            if (name == "f") {
+                if (!fontName_.empty()) fonts_[fontEntry_].Name = fontName_;
+                fontName_.clear();
+                fontEntry_ = param;
+                fonts_[fontEntry_];
+            } else if (name == "fcharset") {
+                fonts_[fontEntry_].CodePage = charsetCodePage(param);
+            } else if (name == "cpg") {
+                fonts_[fontEntry_].CodePage = param;
+            }
+            return;
+        case TDest::ColorTable:
+            if (name == "red")
+                red_ = std::clamp(param, 0, 255);
+            else if (name == "green")
+                green_ = std::clamp(param, 0, 255);
+            else if (name == "blue")
+                blue_ = std::clamp(param, 0, 255);
+            return;
+        case TDest::Picture:
+            if (name == "pngblip")
+                pictKind_ = 0;
+            else if (name == "jpegblip")
+                pictKind_ = 1;
+            else if (name == "wmetafile" || name == "emfblip" || name == "macpict" || name == "dibitmap" ||
+                     name == "wbitmap" || name == "pmmetafile")
+                pictKind_ = -2;  // a format this reader does not show
+            else if (name == "picw")
+                picW_ = std::max(0, param);
+            else if (name == "pich")
+                picH_ = std::max(0, param);
+            else if (name == "picwgoal")
+                picWGoal_ = std::max(0, param);
+            else if (name == "pichgoal")
+                picHGoal_ = std::max(0, param);
+            else if (name == "picscalex")
+                picScaleX_ = std::clamp(param, 1, 10000);
+            else if (name == "picscaley")
+                picScaleY_ = std::clamp(param, 1, 10000);
+            return;
+        case TDest::ListTable:
+            if (name == "list") {
+                listDefs_.emplace_back();
+                inListLevel_ = false;
+            } else if (name == "listlevel") {
+                if (!listDefs_.empty() && listDefs_.back().Levels.size() < 9) {
+                    listDefs_.back().Levels.emplace_back();
+                    inListLevel_ = true;
+                } else {
+                    inListLevel_ = false;
+                }
+            } else if (name == "listid") {
+                if (!listDefs_.empty()) listDefs_.back().Id = param;
+            } else if (inListLevel_ && !listDefs_.empty() && !listDefs_.back().Levels.empty()) {
+                TListLevel& level = listDefs_.back().Levels.back();
+                if (name == "levelnfc" || name == "levelnfcn") {
+                    switch (param) {
+                        case 0: level.Style = TNumberStyle::Decimal; break;
+                        case 1: level.Style = TNumberStyle::UpperRoman; break;
+                        case 2: level.Style = TNumberStyle::LowerRoman; break;
+                        case 3: level.Style = TNumberStyle::UpperLetter; break;
+                        case 4: level.Style = TNumberStyle::LowerLetter; break;
+                        case 23: level.Style = TNumberStyle::Bullet; break;
+                        case 255: level.Style = TNumberStyle::None; break;
+                        default: level.Style = TNumberStyle::Decimal; break;
+                    }
+                } else if (name == "levelstartat") {
+                    level.Start = std::clamp(param, 0, 32767);
+                }
+            }
+            return;
+        case TDest::ListOverrideTable:
+            if (name == "listid")
+                overrideListId_ = param;
+            else if (name == "ls")
+                overrides_[param] = overrideListId_;
+            return;
+        case TDest::OldList: {
+            TOldList& l = oldLists_[static_cast<std::size_t>(s.OldList)];
+            if (name == "pnlvlblt")
+                l.Style = TNumberStyle::Bullet;
+            else if (name == "pnlvl")
+                l.Level = std::clamp(param - 1, 0, 8);
+            else if (name == "pndec" || name == "pnlvlbody")
+                l.Style = TNumberStyle::Decimal;
+            else if (name == "pnucrm")
+                l.Style = TNumberStyle::UpperRoman;
+            else if (name == "pnlcrm")
+                l.Style = TNumberStyle::LowerRoman;
+            else if (name == "pnucltr")
+                l.Style = TNumberStyle::UpperLetter;
+            else if (name == "pnlcltr")
+                l.Style = TNumberStyle::LowerLetter;
+            else if (name == "pnstart")
+                l.Start = std::clamp(param, 0, 32767);
+            return;
+        }
+        case TDest::FieldInstruction:
+        case TDest::Skip:
+        case TDest::Embedded: return;
+        case TDest::Body: break;
+    }
+    BodyControlWord(name, hasParam, param);
+}
+
+bool TReader::BodyControlWord(std::string_view name, bool hasParam, int param) {
+    TState& s = St();
+    const bool on = !hasParam || param != 0;
+    auto twips = [&](int limit = 31680 * 4) { return std::clamp(param, -limit, limit); };
+    // Document and section.
+    if (name == "ansicpg") {
+        if (param > 0) documentCodePage_ = param;
+    } else if (name == "ansi") {
+        documentCodePage_ = 1252;
+    } else if (name == "mac") {
+        documentCodePage_ = 10000;
+    } else if (name == "pc") {
+        documentCodePage_ = 437;
+    } else if (name == "pca") {
+        documentCodePage_ = 850;
+    } else if (name == "deff") {
+        defaultFont_ = param;
+        if (s.Font < 0) s.Font = param;
+    } else if (name == "deftab") {
+        if (param > 0) doc_.DefaultTabWidth = std::clamp(param, 1, 31680);
+    } else if (name == "paperw" || name == "pgwsxn") {
+        if (param > 0) doc_.Page.Width = std::clamp(param, 144, 31680 * 4);
+    } else if (name == "paperh" || name == "pghsxn") {
+        if (param > 0) doc_.Page.Height = std::clamp(param, 144, 31680 * 4);
+    } else if (name == "margl" || name == "marglsxn") {
+        doc_.Page.LeftMargin = std::clamp(param, 0, 31680);
+    } else if (name == "margr" || name == "margrsxn") {
+        doc_.Page.RightMargin = std::clamp(param, 0, 31680);
+    } else if (name == "margt" || name == "margtsxn") {
+        doc_.Page.TopMargin = std::clamp(param, 0, 31680);
+    } else if (name == "margb" || name == "margbsxn") {
+        doc_.Page.BottomMargin = std::clamp(param, 0, 31680);
+    } else if (name == "landscape" || name == "lndscpsxn") {
+        doc_.Page.Landscape = true;
+    }
+    // Character format.
+    else if (name == "plain") {
+        s.Font = defaultFont_;
+        s.HalfPoints = 24;
+        s.Bold = s.Italic = s.Underline = s.StrikeOut = s.Hidden = false;
+        s.Vertical = TVerticalPosition::Normal;
+        s.Color = s.Highlight = s.Background = 0;
+    } else if (name == "f") {
+        s.Font = param;
+    } else if (name == "fs") {
+        if (hasParam && param > 0) s.HalfPoints = std::clamp(param, 2, 3276);
+    } else if (name == "b") {
+        s.Bold = on;
+    } else if (name == "i") {
+        s.Italic = on;
+    } else if (name == "ul" || name == "uld" || name == "uldb" || name == "uldash" || name == "uldashd" ||
+               name == "uldashdd" || name == "ulth" || name == "ulw" || name == "ulwave" || name == "ulhwave" ||
+               name == "ululdbwave" || name == "ulthd" || name == "ulthdash" || name == "ulldash" ||
+               name == "ulthldash" || name == "ulthdashd" || name == "ulthdashdd") {
+        s.Underline = on;
+    } else if (name == "ulnone") {
+        s.Underline = false;
+    } else if (name == "strike" || name == "striked") {
+        s.StrikeOut = on;
+    } else if (name == "super") {
+        s.Vertical = on ? TVerticalPosition::Superscript : TVerticalPosition::Normal;
+    } else if (name == "sub") {
+        s.Vertical = on ? TVerticalPosition::Subscript : TVerticalPosition::Normal;
+    } else if (name == "nosupersub") {
+        s.Vertical = TVerticalPosition::Normal;
+    } else if (name == "cf") {
+        s.Color = param;
+    } else if (name == "highlight") {
+        s.Highlight = param;
+    } else if (name == "cb" || name == "chcbpat") {
+        s.Background = param;
+    } else if (name == "v") {
+        s.Hidden = on;
+    }
+    // Paragraph format.
+    else if (name == "pard") {
+        s.Para = TParaFormat{};
+        s.ListOverride = 0;
+        s.OldList = -1;
+        s.InTable = false;
+    } else if (name == "ql") {
+        s.Para.Alignment = TAlignment::Left;
+    } else if (name == "qc") {
+        s.Para.Alignment = TAlignment::Center;
+    } else if (name == "qr") {
+        s.Para.Alignment = TAlignment::Right;
+    } else if (name == "qj" || name == "qd") {
+        s.Para.Alignment = TAlignment::Justify;
+    } else if (name == "li" || name == "lin") {
+        s.Para.LeftIndent = twips();
+    } else if (name == "ri" || name == "rin") {
+        s.Para.RightIndent = twips();
+    } else if (name == "fi") {
+        s.Para.FirstIndent = twips();
+    } else if (name == "sb") {
+        s.Para.SpaceBefore = std::clamp(param, 0, 31680);
+    } else if (name == "sa") {
+        s.Para.SpaceAfter = std::clamp(param, 0, 31680);
+    } else if (name == "sl") {
+        s.Para.LineSpacing.Value = std::clamp(param, -31680, 31680);
+        if (!hasParam || param == 1000) s.Para.LineSpacing.Value = 0;  // "auto"
+    } else if (name == "slmult") {
+        s.Para.LineSpacing.Multiple = on;
+    } else if (name == "tqr" || name == "tqc" || name == "tqdec") {
+        pendingTabKind_ = name == "tqr"   ? TTabStop::TKind::Right
+                          : name == "tqc" ? TTabStop::TKind::Center
+                                          : TTabStop::TKind::Decimal;
+    } else if (name == "tx" || name == "tb") {
+        if (s.Para.Tabs.size() < static_cast<std::size_t>(kMaxTabStops))
+            s.Para.Tabs.push_back({std::clamp(param, 0, 31680 * 4), pendingTabKind_});
+        pendingTabKind_ = TTabStop::TKind::Left;
+    } else if (name == "intbl") {
+        s.InTable = true;
+    } else if (name == "ls") {
+        s.ListOverride = param;
+    } else if (name == "ilvl") {
+        s.Para.ListLevel = std::clamp(param, 0, 8);
+    } else if (name == "pagebb") {
+        s.Para.PageBreakBefore = true;
+    }
+    // Tables.
+    else if (name == "trowd") {
+        rowEdges_.clear();
+        rowLeft_ = 0;
+    } else if (name == "trleft") {
+        rowLeft_ = twips();
+    } else if (name == "cellx") {
+        if (rowEdges_.size() < static_cast<std::size_t>(kMaxTableCells)) rowEdges_.push_back(twips());
+    } else if (name == "cell" || name == "nestcell") {
+        EndCell();
+    } else if (name == "row") {
+        EndRow();
+    }
+    // Special characters and breaks.
+    else if (name == "par" || name == "sect") {
+        EndParagraph();
+    } else if (name == "line") {
+        AddUtf8(std::string_view(&kLineBreak, 1));
+    } else if (name == "tab") {
+        AddUtf8("\t");
+    } else if (name == "page") {
+        EndParagraph();
+        pageBreakPending_ = true;
+    } else if (name == "emdash") {
+        AddCodePoint(0x2014);
+    } else if (name == "endash") {
+        AddCodePoint(0x2013);
+    } else if (name == "emspace") {
+        AddCodePoint(0x2003);
+    } else if (name == "enspace") {
+        AddCodePoint(0x2002);
+    } else if (name == "qmspace") {
+        AddCodePoint(0x2005);
+    } else if (name == "bullet") {
+        AddCodePoint(0x2022);
+    } else if (name == "lquote") {
+        AddCodePoint(0x2018);
+    } else if (name == "rquote") {
+        AddCodePoint(0x2019);
+    } else if (name == "ldblquote") {
+        AddCodePoint(0x201C);
+    } else if (name == "rdblquote") {
+        AddCodePoint(0x201D);
+    } else if (name == "zwj") {
+        AddCodePoint(0x200D);
+    } else if (name == "zwnj") {
+        AddCodePoint(0x200C);
+    } else if (name == "chftn") {
+        if (s.Footnote) {
+            AddUtf8(std::to_string(footnoteCount_));
+        } else {
+            ++footnoteCount_;
+            AddUtf8(std::to_string(footnoteCount_));
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void TReader::ControlSymbol(char c) {
+    TState& s = St();
+    const bool fresh = s.GroupFresh;
+    s.GroupFresh = false;
+    if (c == '*') {
+        if (fresh) {
+            s.Starred = true;
+            s.GroupFresh = true;
+        }
+        return;
+    }
+    switch (c) {
+        case '\\':
+        case '{':
+        case '}': {
+            const char ch = c;
+            if (s.Dest == TDest::Body || s.Dest == TDest::FieldInstruction || s.Dest == TDest::FontTable)
+                pending_ += ch;
+            FlushPending();
+            break;
+        }
+        case '~': AddCodePoint(0x00A0); break;
+        case '_': AddCodePoint(0x2011); break;
+        case '\n':
+            if (s.Dest == TDest::Body) EndParagraph();
+            break;
+        case '\t': AddUtf8("\t"); break;
+        default: break;  // "\-" (optional hyphen), "\:" and the rest show nothing
+    }
+}
+
+void TReader::Text(std::string_view bytes) {
+    if (skip_ > 0) {
+        const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(skip_), bytes.size());
+        skip_ -= static_cast<int>(n);
+        bytes.remove_prefix(n);
+        if (bytes.empty()) return;
+    }
+    TState& s = St();
+    s.GroupFresh = false;
+    switch (s.Dest) {
+        case TDest::Picture:
+            for (char c : bytes)
+                if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')) pictHex_ += c;
+            return;
+        case TDest::ColorTable:
+            for (char c : bytes) {
+                if (c != ';') continue;
+                if (red_ < 0 && green_ < 0 && blue_ < 0)
+                    colors_.push_back(kAutoColor);
+                else
+                    colors_.push_back((std::max(red_, 0) << 16) | (std::max(green_, 0) << 8) | std::max(blue_, 0));
+                red_ = green_ = blue_ = -1;
+            }
+            return;
+        case TDest::FontTable:
+        case TDest::Body:
+        case TDest::FieldInstruction: pending_.append(bytes); return;
+        default: return;
+    }
+}
+
+int TReader::CodePageNow() {
+    const TState& s = St();
+    auto it = fonts_.find(s.Font);
+    if (it != fonts_.end() && it->second.CodePage != 0) return it->second.CodePage;
+    return documentCodePage_;
+}
+
+void TReader::FlushPending() {
+    if (pending_.empty()) return;
+    std::string utf8;
+    decoder_.Append(utf8, pending_, CodePageNow());
+    pending_.clear();
+    AddUtf8(utf8);
+}
+
+void TReader::AddCodePoint(char32_t c) {
+    FlushPending();
+    if (c >= 0xD800 && c <= 0xDBFF) {
+        highSurrogate_ = static_cast<char16_t>(c);
+        return;
+    }
+    std::string utf8;
+    if (c >= 0xDC00 && c <= 0xDFFF) {
+        if (highSurrogate_ == 0) return;  // an unpaired low surrogate
+        c = 0x10000 + ((static_cast<char32_t>(highSurrogate_) - 0xD800) << 10) + (c - 0xDC00);
+    }
+    highSurrogate_ = 0;
+    appendUtf8(utf8, c);
+    AddUtf8(utf8);
+}
+
+void TReader::AddUtf8(std::string_view text) {
+    if (text.empty()) return;
+    TState& s = St();
+    switch (s.Dest) {
+        case TDest::Body: AddBodyText(text); break;
+        case TDest::FieldInstruction:
+            if (s.Field >= 0 && fieldInstructions_[static_cast<std::size_t>(s.Field)].size() < 4096)
+                fieldInstructions_[static_cast<std::size_t>(s.Field)].append(text);
+            break;
+        case TDest::FontTable:
+            for (char c : text) {
+                if (c == ';') {
+                    fonts_[fontEntry_].Name = fontName_;
+                    fontName_.clear();
+                } else if (fontName_.size() < 256) {
+                    fontName_ += c;
+                }
+            }
+            break;
+        default: break;
+    }
+}
+
+std::int32_t TReader::ColorAt(int index) const {
+    if (index <= 0 || static_cast<std::size_t>(index) >= colors_.size()) return kAutoColor;
+    return colors_[static_cast<std::size_t>(index)];
+}
+
+std::string TReader::LinkOf(int field) const {
+    if (field < 0) return {};
+    std::string_view inst = fieldInstructions_[static_cast<std::size_t>(field)];
+    auto skipBlanks = [&] {
+        while (!inst.empty() && (inst.front() == ' ' || inst.front() == '\t')) inst.remove_prefix(1);
+    };
+    skipBlanks();
+    static constexpr std::string_view kHyperlink = "HYPERLINK";
+    if (inst.size() < kHyperlink.size()) return {};
+    for (std::size_t i = 0; i < kHyperlink.size(); ++i)
+        if ((inst[i] & ~0x20) != kHyperlink[i]) return {};
+    inst.remove_prefix(kHyperlink.size());
+    std::string target, anchor;
+    bool anchorNext = false;
+    while (true) {
+        skipBlanks();
+        if (inst.empty()) break;
+        std::string arg;
+        if (inst.front() == '"') {
+            inst.remove_prefix(1);
+            const std::size_t end = inst.find('"');
+            arg = std::string(inst.substr(0, end));
+            inst.remove_prefix(end == std::string_view::npos ? inst.size() : end + 1);
+        } else {
+            const std::size_t end = inst.find_first_of(" \t");
+            arg = std::string(inst.substr(0, end));
+            inst.remove_prefix(end == std::string_view::npos ? inst.size() : end);
+        }
+        if (arg == "\\l") {
+            anchorNext = true;
+        } else if (!arg.empty() && arg[0] == '\\') {
+            // another switch (\o tooltip, \t target frame...): its argument is not the address
+            if (arg == "\\o" || arg == "\\t") {
+                skipBlanks();
+                if (!inst.empty() && inst.front() == '"') {
+                    inst.remove_prefix(1);
+                    const std::size_t end = inst.find('"');
+                    inst.remove_prefix(end == std::string_view::npos ? inst.size() : end + 1);
+                }
+            }
+        } else if (anchorNext) {
+            anchor = arg;
+            anchorNext = false;
+        } else if (target.empty()) {
+            target = arg;
+        }
+    }
+    if (!anchor.empty()) target += "#" + anchor;
+    return target;
+}
+
+TCharFormat TReader::CurrentCharFormat() {
+    const TState& s = St();
+    TCharFormat f;
+    auto it = fonts_.find(s.Font);
+    if (it != fonts_.end()) f.Font = it->second.Name;
+    f.HalfPoints = s.HalfPoints;
+    f.Bold = s.Bold;
+    f.Italic = s.Italic;
+    f.Underline = s.Underline;
+    f.StrikeOut = s.StrikeOut;
+    f.Vertical = s.Vertical;
+    f.Color = ColorAt(s.Color);
+    f.Highlight = ColorAt(s.Highlight);
+    if (f.Highlight == kAutoColor) f.Highlight = ColorAt(s.Background);
+    if (s.LinkField >= 0) f.Link = LinkOf(s.LinkField);
+    return f;
+}
+
+void TReader::AddBodyText(std::string_view utf8) {
+    TState& s = St();
+    if (s.Hidden) return;
+    TTarget& target = Target();
+    TCharFormat format = CurrentCharFormat();
+    auto& runs = target.Current.Runs;
+    if (!runs.empty() && runs.back().Image < 0 && runs.back().Format == format) {
+        runs.back().Text.append(utf8);
+    } else {
+        runs.push_back(TRun{std::string(utf8), std::move(format), -1});
+    }
+}
+
+int TReader::ListIndexFor(const TState& s) {
+    if (s.ListOverride > 0) {
+        auto ov = overrides_.find(s.ListOverride);
+        const int listId = ov != overrides_.end() ? ov->second : -1;
+        auto known = listIndexById_.find(listId);
+        if (known != listIndexById_.end()) return known->second;
+        TList list;
+        for (const TListDef& def : listDefs_)
+            if (def.Id == listId) list.Levels = def.Levels;
+        if (list.Levels.empty()) list.Levels.push_back({TNumberStyle::Bullet, 1});
+        doc_.Lists.push_back(std::move(list));
+        const int index = static_cast<int>(doc_.Lists.size()) - 1;
+        listIndexById_[listId] = index;
+        return index;
+    }
+    if (s.OldList >= 0) {
+        const TOldList& old = oldLists_[static_cast<std::size_t>(s.OldList)];
+        const auto key = std::make_pair(static_cast<int>(old.Style), old.Start);
+        auto known = oldListIndex_.find(key);
+        if (known != oldListIndex_.end()) return known->second;
+        TList list;
+        list.Levels.assign(9, TListLevel{old.Style, old.Start});
+        doc_.Lists.push_back(std::move(list));
+        const int index = static_cast<int>(doc_.Lists.size()) - 1;
+        oldListIndex_[key] = index;
+        return index;
+    }
+    return -1;
+}
+
+void TReader::FinishOldList(const TState& inner) {
+    // The definition belongs to the paragraph of the enclosing group.
+    TState& outer = St();
+    outer.OldList = inner.OldList;
+    if (inner.OldList >= 0) outer.Para.ListLevel = oldLists_[static_cast<std::size_t>(inner.OldList)].Level;
+}
+
+void TReader::EndParagraph() {
+    TState& s = St();
+    TTarget& target = Target();
+    TParagraph& p = target.Current;
+    p.Format = s.Para;
+    if (s.OldList >= 0 && s.ListOverride <= 0)
+        p.Format.ListLevel = oldLists_[static_cast<std::size_t>(s.OldList)].Level;
+    p.Format.List = ListIndexFor(s);
+    if (pageBreakPending_ && !s.Footnote) {
+        p.Format.PageBreakBefore = true;
+        pageBreakPending_ = false;
+    }
+    if (s.InTable && !s.Footnote) {
+        target.Cell.Paragraphs.push_back(std::move(p));
+        target.CellUsed = true;
+    } else {
+        CloseTable(target);
+        TBlock block;
+        block.Paragraph = std::move(p);
+        target.Blocks->push_back(std::move(block));
+    }
+    target.Current = TParagraph{};
+}
+
+void TReader::EndCell() {
+    TTarget& target = body_;
+    if (St().Footnote) {
+        EndParagraph();
+        return;
+    }
+    TParagraph& p = target.Current;
+    if (!p.Runs.empty() || target.Cell.Paragraphs.empty()) {
+        p.Format = St().Para;
+        p.Format.List = -1;
+        target.Cell.Paragraphs.push_back(std::move(p));
+    }
+    target.Current = TParagraph{};
+    if (target.RowCells.size() < static_cast<std::size_t>(kMaxTableCells)) {
+        target.RowCells.push_back(std::move(target.Cell));
+    } else {
+        // Cells beyond the limit join the last one.
+        TTableCell& last = target.RowCells.back();
+        for (TParagraph& q : target.Cell.Paragraphs) last.Paragraphs.push_back(std::move(q));
+    }
+    target.Cell = TTableCell{};
+    target.CellUsed = false;
+}
+
+void TReader::EndRow() {
+    TTarget& target = body_;
+    if (St().Footnote) return;
+    if (target.CellUsed || !target.Current.Runs.empty()) EndCell();
+    if (target.RowCells.empty()) return;
+    TTableRow row;
+    row.LeftEdge = rowLeft_;
+    row.Cells = std::move(target.RowCells);
+    target.RowCells.clear();
+    int edge = rowLeft_;
+    for (std::size_t i = 0; i < row.Cells.size(); ++i) {
+        if (i < rowEdges_.size() && rowEdges_[i] > edge) {
+            edge = rowEdges_[i];
+        } else {
+            edge += 1440;  // a cell without a width: one inch
+        }
+        row.Cells[i].RightEdge = edge;
+    }
+    if (!target.TableOpen) {
+        TBlock block;
+        block.IsTable = true;
+        target.Blocks->push_back(std::move(block));
+        target.TableOpen = true;
+    }
+    target.Blocks->back().Table.Rows.push_back(std::move(row));
+}
+
+void TReader::CloseTable(TTarget& target) {
+    if (&target == &body_ && (!target.RowCells.empty() || target.CellUsed)) {
+        // Cells whose row never ended: keep them as a row.
+        EndRow();
+    }
+    target.TableOpen = false;
+}
+
+void TReader::FinishPicture(TState& pict) {
+    (void)pict;
+    if (pictKind_ < 0) return;
+    TImage image;
+    image.Kind = pictKind_ == 0 ? TImage::TKind::Png : TImage::TKind::Jpeg;
+    image.Bytes.reserve(pictHex_.size() / 2);
+    int hi = -1;
+    for (char c : pictHex_) {
+        int v;
+        if (c >= '0' && c <= '9')
+            v = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            v = c - 'a' + 10;
+        else
+            v = c - 'A' + 10;
+        if (hi < 0) {
+            hi = v;
+        } else {
+            image.Bytes += static_cast<char>(hi * 16 + v);
+            hi = -1;
+        }
+    }
+    pictHex_.clear();
+    pictHex_.shrink_to_fit();
+    if (image.Bytes.empty()) return;
+    image.PixelWidth = picW_;
+    image.PixelHeight = picH_;
+    const std::int64_t w = static_cast<std::int64_t>(picWGoal_ > 0 ? picWGoal_ : picW_ * 15) * picScaleX_ / 100;
+    const std::int64_t h = static_cast<std::int64_t>(picHGoal_ > 0 ? picHGoal_ : picH_ * 15) * picScaleY_ / 100;
+    image.WidthTwips = static_cast<int>(std::min<std::int64_t>(w, 31680 * 4));
+    image.HeightTwips = static_cast<int>(std::min<std::int64_t>(h, 31680 * 4));
+    if (St().Dest != TDest::Body || St().Hidden) return;
+    doc_.Images.push_back(std::move(image));
+    TRun run;
+    run.Format = CurrentCharFormat();
+    run.Image = static_cast<int>(doc_.Images.size()) - 1;
+    Target().Current.Runs.push_back(std::move(run));
+}
+
+void TReader::Finish() {
+    // Whatever is left open ends as the document ends.
+    while (states_.size() > 1) states_.pop_back();
+    TState& s = St();
+    s.Footnote = false;
+    if (!body_.Current.Runs.empty()) EndParagraph();
+    CloseTable(body_);
+    if (!footnoteBlocks_.empty()) {
+        for (TBlock& b : footnoteBlocks_) doc_.Blocks.push_back(std::move(b));
+    }
+    auto it = fonts_.find(defaultFont_);
+    if (it != fonts_.end() && !it->second.Name.empty()) doc_.DefaultFont = it->second.Name;
+}
+
+}  // namespace
+
+bool looksLikeRtf(std::string_view bytes) {
+    if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    while (!bytes.empty() &&
+           (bytes.front() == ' ' || bytes.front() == '\t' || bytes.front() == '\r' || bytes.front() == '\n'))
+        bytes.remove_prefix(1);
+    return bytes.size() >= 5 && bytes.substr(0, 5) == "{\\rtf";
+}
+
+bool readRtf(std::string_view bytes, TDocument& doc, std::string& error) {
+    doc = TDocument{};
+    if (!looksLikeRtf(bytes)) {
+        error = "the file is not in Rich Text Format";
+        return false;
+    }
+    const std::size_t start = bytes.find('{');
+    TReader reader(bytes.substr(start), doc);
+    reader.Run();
+    return true;
+}
+
+}  // namespace scrivona::rtf
