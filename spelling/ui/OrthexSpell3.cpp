@@ -7,6 +7,7 @@
 #include "spelling/ui/CustomDictionaryEditDialog.h"
 #include "spelling/ui/SpellCheckConfigDialog.h"
 #include "spelling/ui/SpellDialog.h"
+#include "spelling/ui/SpellPopup.h"
 #include "spelling/ui/SpellWindowSystem.h"
 
 namespace scrivona {
@@ -159,5 +160,15 @@ void OpenSpellingOptions(TOrthexSpell3Base& Engine, QWidget* Owner) {
 }
 
 void OpenEditCustomDictionary(TOrthexSpell3Base& Engine, QWidget* Owner) { Engine.OpenDictionariesDialog(Owner); }
+
+TSpellPopup& TOrthexSpell3::SpellPopup() {
+    if (!popup_) popup_ = new TSpellPopup(*this, this);
+    return *popup_;
+}
+
+TSpellPopupOption TOrthexSpell3::ShowSpellingPopup(QWidget* Owner, TSpellPopupOptions Options, QPoint At,
+                                                   std::string& Word, bool Repeated) {
+    return SpellPopup().ShowSpellingPopup(Owner, Options, At, Word, Repeated);
+}
 
 }  // namespace scrivona

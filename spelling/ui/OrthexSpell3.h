@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 
@@ -19,6 +20,7 @@ namespace scrivona {
 
 class TConfigurationDialogCtrl;
 class TQtSpellWindowSystem;
+class TSpellPopup;
 
 class TOrthexSpell3 : public QObject, public TOrthexSpell3Base {
     Q_OBJECT
@@ -85,12 +87,20 @@ public:
 
     TQtSpellWindowSystem& QtWindowSystem() { return *windowSystem_; }
 
+    // The engine's spelling popup (made on first use, a child of the engine),
+    // so that every host of the engine shares its events and its one-at-a-
+    // time rule; see SpellPopup.h.
+    TSpellPopup& SpellPopup();
+    TSpellPopupOption ShowSpellingPopup(QWidget* Owner, TSpellPopupOptions Options, QPoint At, std::string& Word,
+                                        bool Repeated = false);
+
 signals:
     void UILanguageChanged();
 
 private:
     std::unique_ptr<TQtSpellWindowSystem> windowSystem_;
     QPointer<QWidget> dialogParent_;
+    TSpellPopup* popup_ = nullptr;
 };
 
 // The hub's two spelling entries (tray menu "Spelling Options" and "Edit
