@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextFrame>
@@ -143,6 +144,16 @@ int TEditorClass::PageLeftInViewport() const {
 int TEditorClass::PageTopInViewport() const { return -verticalScrollBar()->value(); }
 
 void TEditorClass::paintEvent(QPaintEvent* event) {
+    // Replacing the whole content (setHtml, setPlainText, clear) resets the
+    // root frame: the page margins go back on before anything is drawn.
+    const QTextFrameFormat frame = document()->rootFrame()->frameFormat();
+    if (frame.leftMargin() != TwipsToTextUnits(FPage.LeftMargin) ||
+        frame.rightMargin() != TwipsToTextUnits(FPage.RightMargin) ||
+        frame.topMargin() != TwipsToTextUnits(FPage.TopMargin) ||
+        frame.bottomMargin() != TwipsToTextUnits(FPage.BottomMargin)) {
+        ApplyLayout();
+        return;
+    }
     const int pageWidth = int(std::lround(PageWidthTwips() * PixelsPerTwip()));
     if (FLayoutMode == 2) {
         // Print layout: the desk around the page.
@@ -174,12 +185,40 @@ void TEditorClass::keyPressEvent(QKeyEvent* event) {
     QTextEdit::keyPressEvent(event);
 }
 
-void TEditorClass::StartLiveSpelling() {
-    // The live-spelling companion attaches here.
-    FLiveSpellingStarted = true;
+TEditorClassLiveSpell::TEditorClassLiveSpell(TEditorClass* Editor, TOrthexSpell3Base* MainSpelling)
+    : TOrthexLiveRichEdit(Editor) {
+    setObjectName(QStringLiteral("LiveSpell"));
+    ApplySpellingConfiguration(MainSpelling);
 }
 
-void TEditorClass::ApplySpellingConfiguration() {}
+void TEditorClassLiveSpell::ApplySpellingConfiguration(TOrthexSpell3Base* MainSpelling) {
+    using P = TSpellPopupOption;
+    LiveMenuOptions = {P::spDialog,    P::spAutoCorrect, P::spChangeAll, P::spAdd,
+                       P::spIgnoreAll, P::spIgnore,      P::spReplace};
+    SetEngine(MainSpelling);
+    SetLiveSpellingOptions(true);
+    MarkAllLinesForCheck();
+    Repaint();
+}
+
+void TEditorClass::StartLiveSpelling(TOrthexSpell3Base* MainSpelling) {
+    if (FLiveSpell || !MainSpelling) return;
+    FLiveSpell = new TEditorClassLiveSpell(this, MainSpelling);
+}
+
+void TEditorClass::ApplySpellingConfiguration(TOrthexSpell3Base* MainSpelling) {
+    if (FLiveSpell) FLiveSpell->ApplySpellingConfiguration(MainSpelling);
+}
+
+bool TEditorClass::canInsertFromMimeData(const QMimeData* source) const {
+    // Files dropped on the editor open on tabs of their own (the window takes them).
+    if (source->hasUrls()) {
+        bool files = true;
+        for (const QUrl& url : source->urls()) files = files && url.isLocalFile();
+        if (files) return false;
+    }
+    return QTextEdit::canInsertFromMimeData(source);
+}
 
 void TEditorClass::LoadFromFile(const QString& Path) {
     LoadDocumentFile(Path, *document());

@@ -9,10 +9,12 @@
 // indents, tab stops and images all grow together.
 #pragma once
 
+#include "spelling/ui/LiveSpellingCompanion.h"
 #include "wordproc/app/DocumentFiles.h"
 #include "wordproc/app/LexaroSettings.h"
 
 #include <QPaintDevice>
+#include <QPointer>
 #include <QTextEdit>
 
 #include <memory>
@@ -37,6 +39,20 @@ protected:
 
 private:
     int dpi_ = 96;
+};
+
+class TEditorClass;
+
+// The live-spelling companion of one document. It checks with the main
+// window's spelling component, so it always has that component's whole
+// configuration (dictionaries, options, quote characters, dialog language);
+// the live menu offers what Lexaro's window offers.
+class TEditorClassLiveSpell : public TOrthexLiveRichEdit {
+    Q_OBJECT
+public:
+    TEditorClassLiveSpell(TEditorClass* Editor, TOrthexSpell3Base* MainSpelling);
+    // Takes the main component (again) and checks every line anew.
+    void ApplySpellingConfiguration(TOrthexSpell3Base* MainSpelling);
 };
 
 class TEditorClass : public QTextEdit {
@@ -78,10 +94,11 @@ public:
     int LayoutMode() const { return FLayoutMode; }
 
     // Live spelling: the companion is created at the window's first idle
-    // moment after the editor (HasLiveSpelling false until then).
-    void StartLiveSpelling();
-    bool HasLiveSpelling() const { return FLiveSpellingStarted; }
-    void ApplySpellingConfiguration();
+    // moment after the editor (null until then), checking with `MainSpelling`.
+    void StartLiveSpelling(TOrthexSpell3Base* MainSpelling);
+    TEditorClassLiveSpell* LiveSpell() const { return FLiveSpell; }
+    bool HasLiveSpelling() const { return FLiveSpell != nullptr; }
+    void ApplySpellingConfiguration(TOrthexSpell3Base* MainSpelling);
 
     // Loads a file, replacing the text; throws EDocumentFileError.
     void LoadFromFile(const QString& Path);
@@ -100,6 +117,7 @@ signals:
     void LayoutChanged();
 
 protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -115,7 +133,7 @@ private:
     int FZoom = 100;
     int FAutoZoom = 0;
     int FLayoutMode = 0;
-    bool FLiveSpellingStarted = false;
+    QPointer<TEditorClassLiveSpell> FLiveSpell;
     std::unique_ptr<TZoomDevice> FZoomDevice;
 };
 

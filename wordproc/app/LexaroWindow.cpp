@@ -47,6 +47,13 @@ namespace scrivona {
 
 namespace {
 
+// Read-only as the desktop shows it: no write permission for anyone counts
+// too, also for a user (root) whom the system would let write.
+bool IsReadOnlyFile(const QFileInfo& info) {
+    return info.exists() &&
+           (!info.isWritable() || !(info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)));
+}
+
 constexpr const char* kNoDocument = "Please open or select a file to perform this action.";
 
 // The tab page of a document: the editor with its rulers around it.
@@ -126,8 +133,11 @@ TfrmLexaro::TfrmLexaro(SettingsStore& store, QWidget* parent) : QMainWindow(pare
 
 TfrmLexaro::~TfrmLexaro() {
     qApp->removeEventFilter(this);
-    // The editors go before the spelling component they may refer to.
+    // The spelling component saves its configuration as it goes, with no
+    // documents left to tell; the editors go before it.
+    OrthexSpell->OnConfigSaved = nullptr;
     while (pgcEditTab->count() > 0) delete pgcEditTab->widget(0);
+    delete OrthexSpell;
 }
 
 void TfrmLexaro::SetupSpelling() {
@@ -147,7 +157,7 @@ void TfrmLexaro::SetupSpelling() {
     OrthexSpell->HelpFile = "lexaro";
     OrthexSpell->SetDialogParent(this);
     OrthexSpell->OnConfigSaved = [this](TOrthexSpell3Base&) {
-        for (int i = 0; i < DocumentCount(); ++i) Editor(i)->ApplySpellingConfiguration();
+        for (int i = 0; i < DocumentCount(); ++i) Editor(i)->ApplySpellingConfiguration(OrthexSpell);
     };
 }
 
@@ -217,7 +227,7 @@ TEditorClass* TfrmLexaro::CreateEditorTab() {
 
 void TfrmLexaro::StartPendingLiveSpelling() {
     for (int i = 0; i < DocumentCount(); ++i)
-        if (!Editor(i)->HasLiveSpelling()) Editor(i)->StartLiveSpelling();
+        if (!Editor(i)->HasLiveSpelling()) Editor(i)->StartLiveSpelling(OrthexSpell);
 }
 
 TEditorClass* TfrmLexaro::NewDocument() {
@@ -287,7 +297,7 @@ bool TfrmLexaro::SaveDocument(TEditorClass* editor) {
     const QString path = editor->FileName();
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) return SaveDocumentAs(editor);
-    if (!info.isWritable()) {
+    if (IsReadOnlyFile(info)) {
         Ask(tr("This file is Read-Only."), QMessageBox::Information, QMessageBox::Ok);
         return SaveDocumentAs(editor);
     }
@@ -333,7 +343,7 @@ bool TfrmLexaro::SaveDocumentAs(TEditorClass* editor, const QString& given) {
     path = QFileInfo(path).absoluteFilePath();
     const QFileInfo target(path);
     if (target.exists()) {
-        if (!target.isWritable()) {
+        if (IsReadOnlyFile(target)) {
             Ask(tr("This file exists and is marked Read-Only.  Please save the file with another file name or to "
                    "another location."),
                 QMessageBox::Critical, QMessageBox::Ok);
@@ -448,7 +458,7 @@ void TfrmLexaro::UpdateTitle() {
     if (editor) {
         title = editor->DisplayName();
         const QFileInfo info(editor->FileName());
-        if (!editor->FileName().isEmpty() && info.exists() && !info.isWritable()) title += tr(" [Read-Only]");
+        if (!editor->FileName().isEmpty() && IsReadOnlyFile(info)) title += tr(" [Read-Only]");
     }
     if (Settings.DebugLoadingTime && firstIdleDone_)
         title = QStringLiteral("%1 - Loading time:  %2 sec.")

@@ -240,12 +240,16 @@ TRuler::TMark TRuler::HitTest(const QPoint& pos, int* tabIndex) const {
         if (near(TMark::BottomMargin)) return TMark::BottomMargin;
         return TMark::None;
     }
-    const bool top = pos.y() < height() / 2;
+    // The first-line mark hangs from the top edge, the left and right indent
+    // marks and the tab stops stand on the bottom edge; the band between
+    // takes the margins.
+    const bool top = pos.y() < 8;
+    const bool bottom = pos.y() >= height() - 8;
     if (top && near(TMark::FirstIndent)) return TMark::FirstIndent;
-    if (!top && near(TMark::LeftIndent)) return TMark::LeftIndent;
-    if (!top && near(TMark::RightIndent)) return TMark::RightIndent;
+    if (bottom && near(TMark::LeftIndent)) return TMark::LeftIndent;
+    if (bottom && near(TMark::RightIndent)) return TMark::RightIndent;
     const int tabs = int(editor_->textCursor().blockFormat().tabPositions().size());
-    for (int i = 0; i < tabs; ++i)
+    for (int i = 0; i < tabs && !top; ++i)
         if (near(TMark::Tab, i)) {
             *tabIndex = i;
             return TMark::Tab;
