@@ -102,17 +102,33 @@ void TEditorClass::SetLayoutMode(int Mode) {
 
 double TEditorClass::PixelsPerTwip() const { return logicalDpiX() / 1440.0 * FZoom / 100.0; }
 
+bool TEditorClass::RootMarginsMatchPage() const {
+    const QTextFrameFormat frame = document()->rootFrame()->frameFormat();
+    return frame.leftMargin() == TwipsToTextUnits(FPage.LeftMargin) &&
+           frame.rightMargin() == TwipsToTextUnits(FPage.RightMargin) &&
+           frame.topMargin() == TwipsToTextUnits(FPage.TopMargin) &&
+           frame.bottomMargin() == TwipsToTextUnits(FPage.BottomMargin);
+}
+
 void TEditorClass::ApplyLayout() {
+    // Zoom is the layout device's resolution: every length of the document
+    // scales with it.
     FZoomDevice->SetDpi(std::max(1, int(std::lround(logicalDpiY() * FZoom / 100.0))));
-    QTextFrameFormat frame = document()->rootFrame()->frameFormat();
-    frame.setLeftMargin(TwipsToTextUnits(FPage.LeftMargin));
-    frame.setRightMargin(TwipsToTextUnits(FPage.RightMargin));
-    frame.setTopMargin(TwipsToTextUnits(FPage.TopMargin));
-    frame.setBottomMargin(TwipsToTextUnits(FPage.BottomMargin));
-    // Formatting the root frame is no edit of the user's.
-    const bool modified = document()->isModified();
-    document()->rootFrame()->setFrameFormat(frame);
-    document()->setModified(modified);
+    if (!RootMarginsMatchPage()) {
+        // The page margins are the root frame's. Changing them is an edit of
+        // the document (undone with it) unless there is nothing to undo yet,
+        // as after New or loading, and never a modification by itself.
+        const bool modified = document()->isModified();
+        const bool history = document()->isUndoAvailable() || document()->isRedoAvailable();
+        QTextFrameFormat frame = document()->rootFrame()->frameFormat();
+        frame.setLeftMargin(TwipsToTextUnits(FPage.LeftMargin));
+        frame.setRightMargin(TwipsToTextUnits(FPage.RightMargin));
+        frame.setTopMargin(TwipsToTextUnits(FPage.TopMargin));
+        frame.setBottomMargin(TwipsToTextUnits(FPage.BottomMargin));
+        document()->rootFrame()->setFrameFormat(frame);
+        if (!history) document()->clearUndoRedoStacks();
+        document()->setModified(modified);
+    }
     setLineWrapColumnOrWidth(int(std::lround(PageWidthTwips() * PixelsPerTwip())));
     document()->markContentsDirty(0, document()->characterCount());
     viewport()->update();
@@ -144,15 +160,22 @@ int TEditorClass::PageLeftInViewport() const {
 int TEditorClass::PageTopInViewport() const { return -verticalScrollBar()->value(); }
 
 void TEditorClass::paintEvent(QPaintEvent* event) {
-    // Replacing the whole content (setHtml, setPlainText, clear) resets the
-    // root frame: the page margins go back on before anything is drawn.
-    const QTextFrameFormat frame = document()->rootFrame()->frameFormat();
-    if (frame.leftMargin() != TwipsToTextUnits(FPage.LeftMargin) ||
-        frame.rightMargin() != TwipsToTextUnits(FPage.RightMargin) ||
-        frame.topMargin() != TwipsToTextUnits(FPage.TopMargin) ||
-        frame.bottomMargin() != TwipsToTextUnits(FPage.BottomMargin)) {
-        ApplyLayout();
-        return;
+    if (!RootMarginsMatchPage()) {
+        const QTextFrameFormat frame = document()->rootFrame()->frameFormat();
+        const double plain = document()->documentMargin();
+        if (frame.leftMargin() == plain && frame.rightMargin() == plain && frame.topMargin() == plain &&
+            frame.bottomMargin() == plain) {
+            // Replacing the whole content (setHtml, setPlainText, clear)
+            // resets the root frame: the page margins go back on.
+            ApplyLayout();
+            return;
+        }
+        // An undo or redo moved the margins: the page follows the document.
+        FPage.LeftMargin = int(std::lround(TextUnitsToTwips(frame.leftMargin())));
+        FPage.RightMargin = int(std::lround(TextUnitsToTwips(frame.rightMargin())));
+        FPage.TopMargin = int(std::lround(TextUnitsToTwips(frame.topMargin())));
+        FPage.BottomMargin = int(std::lround(TextUnitsToTwips(frame.bottomMargin())));
+        emit LayoutChanged();
     }
     const int pageWidth = int(std::lround(PageWidthTwips() * PixelsPerTwip()));
     if (FLayoutMode == 2) {

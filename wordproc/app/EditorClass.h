@@ -124,6 +124,7 @@ protected:
 
 private:
     void ApplyLayout();
+    bool RootMarginsMatchPage() const;
     void ApplyAutoZoom();
 
     QString FFileName;

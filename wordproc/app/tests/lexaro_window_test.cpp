@@ -84,6 +84,10 @@ TEST(LexaroCommands, EnablingFollowsDocumentSelectionAndClipboard) {
     EXPECT_EQ(f.window.windowTitle(), QStringLiteral("untitled1"));
     for (const char* caption : {"Close", "Save &As", "&Bold", "&Find...", "&Thesaurus", "Zoom &In"})
         EXPECT_TRUE(f.enabled(caption)) << caption;
+    // Laying the page out again is no edit: nothing to save or undo.
+    f.window.SetZoomText(QStringLiteral("150"));
+    editor->SetPageSetup(TPageSetup{12240, 15840, 1440, 1440, 1440, 1440, false});
+    EXPECT_FALSE(f.enabled("&Undo"));
     EXPECT_FALSE(f.enabled("&Save"));  // nothing changed yet
     EXPECT_FALSE(f.enabled("Cut"));
     EXPECT_FALSE(f.enabled("Find &Next"));
