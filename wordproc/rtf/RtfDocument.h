@@ -40,6 +40,7 @@ struct TImage {
     int HeightTwips = 0;
     int PixelWidth = 0;  // the picture's size in pixels when known
     int PixelHeight = 0;
+    bool operator==(const TImage&) const = default;
 };
 
 // A stretch of text in one format, or one picture (Image >= 0, Text empty).
@@ -47,6 +48,7 @@ struct TRun {
     std::string Text;
     TCharFormat Format;
     int Image = -1;  // index into TDocument::Images
+    bool operator==(const TRun&) const = default;
 };
 
 enum class TAlignment : std::uint8_t { Left, Center, Right, Justify };
@@ -87,6 +89,7 @@ struct TParagraph {
     std::vector<TRun> Runs;
     // The paragraph's text without formatting (pictures left out).
     std::string PlainText() const;
+    bool operator==(const TParagraph&) const = default;
 };
 
 enum class TNumberStyle : std::uint8_t { Bullet, Decimal, UpperRoman, LowerRoman, UpperLetter, LowerLetter, None };
@@ -106,16 +109,19 @@ struct TList {
 struct TTableCell {
     int RightEdge = 0;  // twips from the table's left edge, as RTF's \cellx
     std::vector<TParagraph> Paragraphs;
+    bool operator==(const TTableCell&) const = default;
 };
 
 struct TTableRow {
     int LeftEdge = 0;  // twips
     std::vector<TTableCell> Cells;
+    bool operator==(const TTableRow&) const = default;
 };
 
 struct TTable {
     std::vector<TTableRow> Rows;
     std::size_t ColumnCount() const;
+    bool operator==(const TTable&) const = default;
 };
 
 // A block of the body: a paragraph or a table.
@@ -123,6 +129,7 @@ struct TBlock {
     bool IsTable = false;
     TParagraph Paragraph;
     TTable Table;
+    bool operator==(const TBlock&) const = default;
 };
 
 struct TPageSetup {
@@ -147,6 +154,7 @@ struct TDocument {
     // The document's text: paragraphs end with "\n", table cells are
     // separated by "\t" and rows end with "\n"; line breaks become "\n".
     std::string PlainText() const;
+    bool operator==(const TDocument&) const = default;
 };
 
 }  // namespace scrivona::rtf

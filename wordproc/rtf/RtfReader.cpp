@@ -945,8 +945,13 @@ std::string TReader::LinkOf(int field) const {
 TCharFormat TReader::CurrentCharFormat() {
     const TState& s = St();
     TCharFormat f;
-    auto it = fonts_.find(s.Font);
-    if (it != fonts_.end()) f.Font = it->second.Name;
+    // The document's default font is left unnamed, as the model wants it.
+    if (s.Font != defaultFont_) {
+        auto it = fonts_.find(s.Font);
+        auto def = fonts_.find(defaultFont_);
+        if (it != fonts_.end() && (def == fonts_.end() || def->second.Name != it->second.Name))
+            f.Font = it->second.Name;
+    }
     f.HalfPoints = s.HalfPoints;
     f.Bold = s.Bold;
     f.Italic = s.Italic;

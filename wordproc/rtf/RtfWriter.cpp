@@ -339,6 +339,7 @@ std::string TWriter::Marker(const TParaFormat& f) {
 }
 
 void TWriter::RunFormat(const TCharFormat& f) {
+    const std::size_t before = out_.size();
     const int font = FontIndex(f.Font);
     if (font) Num("f", font);
     if (f.HalfPoints != 24) Num("fs", f.HalfPoints);
@@ -350,7 +351,7 @@ void TWriter::RunFormat(const TCharFormat& f) {
     if (f.Vertical == TVerticalPosition::Subscript) Word("sub");
     if (f.Color != kAutoColor) Num("cf", ColorIndex(f.Color));
     if (f.Highlight != kAutoColor) Num("highlight", ColorIndex(f.Highlight));
-    out_ += ' ';
+    if (out_.size() != before) out_ += ' ';  // the delimiter of the last control word
 }
 
 void TWriter::Image(const TImage& image) {

@@ -229,10 +229,6 @@ private:
             break;
         }
         if (!widths.isEmpty()) tf.setColumnWidthConstraints(widths);
-        if (!freshBlock_) {
-            // A table starts after the block the cursor is in.
-            cursor_.insertBlock();
-        }
         QTextTable* qtable = cursor_.insertTable(rows, columns, tf);
         for (int r = 0; r < rows; ++r) {
             const rtf::TTableRow& row = table.Rows[static_cast<std::size_t>(r)];
