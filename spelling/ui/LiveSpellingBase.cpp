@@ -1,5 +1,7 @@
 #include "spelling/ui/LiveSpellingBase.h"
 
+#include <QScopeGuard>
+
 namespace scrivona {
 
 TLiveOrthexSpellBase::TLiveOrthexSpellBase(QObject* parent) : TOrthexSpell3(parent) {
@@ -103,10 +105,28 @@ bool TLiveOrthexSpellBase::IsLiveWordCorrect(const std::string& Word) {
     return IsCorrectlySpelled(Word) && !(UseExcludeWords && IsWordExcluded(Word));
 }
 
-bool TLiveOrthexSpellBase::EnterLivePopup() {
-    if (popupOpen_) return false;
+TSpellPopupOption TLiveOrthexSpellBase::ShowLivePopup(TControlParser& Parser, std::string& Word) {
+    if (popupOpen_) return TSpellPopupOption::spCancel;
     popupOpen_ = true;
-    return true;
+    const auto close = qScopeGuard([this] { popupOpen_ = false; });
+    TParserCoord x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Parser.ReadSelection(x1, y1, x2, y2);
+    Parser.PlaceCursor(x1, y1, TControlParser::PlaceMove);
+    TParserRect r;
+    Parser.MarkedWordScreenRect(r);
+    const TSpellPopupOption result = ShowSpellingPopup(liveControl_, LiveMenuOptions, QPoint(r.Left, r.Bottom), Word);
+    if (result == TSpellPopupOption::spDialog) {
+        const TSpellEndMessage endMessage = EndMessage;
+        const TSpellDialogInitialPos initialPos = DialogInitialPos;
+        EndMessage = TSpellEndMessage::emNever;
+        DialogInitialPos = TSpellDialogInitialPos::ipUnderSelection;
+        const auto restore = qScopeGuard([&] {
+            EndMessage = endMessage;
+            DialogInitialPos = initialPos;
+        });
+        CheckLiveSelection();
+    }
+    return result;
 }
 
 }  // namespace scrivona

@@ -59,14 +59,13 @@ public:
     virtual void UpdateLiveSpelling(bool On);
     virtual void UpdateLiveCorrect(bool On);
     virtual bool IsLiveWordCorrect(const std::string& Word);
+    // Shows the spelling popup for Word under the live editor's selection.
+    // Parser is bound to the live editor by the caller. "Spelling ..." runs
+    // CheckLiveSelection without an end message, the dialog under the
+    // selection. The host applies the other results to its text.
+    virtual TSpellPopupOption ShowLivePopup(TControlParser& Parser, std::string& Word);
 
     void ApplyConfiguration(bool Reload) override;
-
-protected:
-    // Enters and leaves the popup's re-entry guard; false when a popup of
-    // this component is already open.
-    bool EnterLivePopup();
-    void LeaveLivePopup() { popupOpen_ = false; }
 
 private:
     bool ConfigContains(TSpellOption Option);

@@ -24,6 +24,8 @@
 
 #include "platform/core/CodePage.h"
 #include "spelling/OrthexSpell.h"
+#include "spelling/ui/OrthexSpell3.h"
+#include "spelling/ui/SpellPopup.h"
 
 namespace scrivona {
 
@@ -61,13 +63,27 @@ std::string TOrthexLiveRichEdit::ToCodePage(const QString& Text, CodePage Cp) {
 // ---------------------------------------------------------------------------
 // Construction and attachment
 
+namespace {
+
+TSpellPopupOption showSpellPopup(TOrthexSpell3Base& engine, QWidget* owner, TSpellPopupOptions options, QPoint at,
+                                 std::string& word) {
+    // The engine's own popup where it has one, so that its events and its
+    // one-popup-at-a-time rule hold for every host.
+    if (auto* qtEngine = dynamic_cast<TOrthexSpell3*>(&engine))
+        return qtEngine->ShowSpellingPopup(owner, options, at, word);
+    TSpellPopup popup(engine);
+    return popup.ShowSpellingPopup(owner, options, at, word);
+}
+
+}  // namespace
+
 TOrthexLiveRichEdit::TOrthexLiveRichEdit(QTextEdit* Editor)
-    : QObject(Editor), parsingEngine_(std::make_unique<TMainParsingEngine>()) {
+    : QObject(Editor), PopupHandler(showSpellPopup), parsingEngine_(std::make_unique<TMainParsingEngine>()) {
     SetControl(Editor);
 }
 
 TOrthexLiveRichEdit::TOrthexLiveRichEdit(QPlainTextEdit* Editor)
-    : QObject(Editor), parsingEngine_(std::make_unique<TMainParsingEngine>()) {
+    : QObject(Editor), PopupHandler(showSpellPopup), parsingEngine_(std::make_unique<TMainParsingEngine>()) {
     SetControl(Editor);
 }
 
@@ -607,7 +623,10 @@ bool TOrthexLiveRichEdit::ShowPopupAt(QPoint Pos) {
     const std::string previous = rememberIgnored_ ? hit->Previous : std::string();
     std::string chosen = misspelled;
     const QPointer<QObject> alive(this);
-    const TSpellPopupOption result = PopupHandler(*engine_, control_, LiveMenuOptions, below, chosen);
+    // "Spelling ..." only where the host can check a selection.
+    TSpellPopupOptions options = LiveMenuOptions;
+    if (!CheckSelectionHandler) options.Exclude(TSpellPopupOption::spDialog);
+    const TSpellPopupOption result = PopupHandler(*engine_, control_, options, below, chosen);
     if (!alive || !document_) return true;
     const auto replaceSelection = [&](const std::string& text) {
         QTextCursor c = TextCursor();

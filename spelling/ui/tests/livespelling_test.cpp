@@ -1,8 +1,10 @@
 // Live spelling in QTextEdit and QPlainTextEdit: which words are marked on the
 // visible lines, when lines are checked again, correction while typing, the
 // popup on a marked word and its results, read-only editors.
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -13,6 +15,7 @@
 
 #include "SpellUiTestUtil.h"
 #include "spelling/ui/LiveSpellingCompanion.h"
+#include "spelling/ui/SpellPopup.h"
 
 namespace scrivona::testing {
 namespace {
@@ -337,6 +340,46 @@ TEST_P(LiveSpellingTest, PopupResultsApplied) {
     live->LiveMenuOptions.Exclude(TSpellPopupOption::spIgnore);
     live->MarkAllLinesForCheck();
     EXPECT_EQ(marked(1), (Marks{"teh"}));
+}
+
+// The engine's spelling popup on a marked word: a suggestion replaces the
+// word; Add clears the word's marks in every editor of the engine.
+TEST_P(LiveSpellingTest, EnginePopupChoicesReachTheText) {
+    TOrthexLiveRichEdit defaults(static_cast<QTextEdit*>(nullptr));
+    live->PopupHandler = defaults.PopupHandler;
+    QPlainTextEdit other(host.get());
+    other.setPlainText(QStringLiteral("a big hous"));
+    other.show();
+    TOrthexLiveRichEdit otherLive(&other);
+    otherLive.SetEngine(spell.get());
+    other.viewport()->grab();
+    ASSERT_EQ(otherLive.LineCache(0)->Misspellings.size(), 1u);
+
+    // Picks the item with `tag` (and `caption`, when given) of the menu shown.
+    const auto pick = [this](int tag, QString caption) {
+        spell->SpellPopup().OnPopupDoMenu = [this, tag, caption](TSpellPopup&, QObject* menu, int, int, int& action,
+                                                                 std::string& chosen) {
+            ++popups;
+            for (QAction* a : qobject_cast<QMenu*>(menu)->actions()) {
+                if (a->property(TSpellPopup::kTagProperty).toInt() != tag) continue;
+                if (!caption.isEmpty() && a->text() != caption) continue;
+                action = tag;
+                chosen = a->property(TSpellPopup::kWordProperty).toByteArray().toStdString();
+                return;
+            }
+        };
+    };
+    setText(QStringLiteral("see teh hous"));
+    pick(static_cast<int>(TSpellPopupOption::spReplace), QStringLiteral("the"));
+    ASSERT_TRUE(rightClick(5));
+    EXPECT_EQ(text(), QStringLiteral("see the hous"));
+
+    pick(static_cast<int>(TSpellPopupOption::spAdd), {});
+    ASSERT_TRUE(rightClick(10));
+    EXPECT_TRUE(spell->ActiveCustomDictionary()->IsAdded("hous"));
+    other.viewport()->grab();
+    EXPECT_TRUE(otherLive.LineCache(0)->Misspellings.empty());
+    EXPECT_EQ(marked(0), Marks{});
 }
 
 }  // namespace
