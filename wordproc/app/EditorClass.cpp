@@ -244,12 +244,29 @@ bool TEditorClass::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void TEditorClass::LoadFromFile(const QString& Path) {
-    LoadDocumentFile(Path, *document());
-    // A rich-text file brings its page; the margins go on the root frame again.
+    // The file is read into a document of its own, which has no layout yet:
+    // building a large document under the editor's layout would lay it out
+    // again after every paragraph. The editor then shows the new document.
+    auto fresh = std::make_unique<QTextDocument>(this);
+    fresh->setDefaultFont(document()->defaultFont());
+    fresh->setDefaultTextOption(document()->defaultTextOption());
+    LoadDocumentFile(Path, *fresh);
+    AdoptDocument(fresh.release());
+    // A rich-text file brings its page; the margins go on the root frame.
     if (const auto page = DocumentPageSetup(*document())) FPage = *page;
     ApplyLayout();
-    SetDefaultTabStop(FDefaultTabStop);
     document()->setModified(false);
+}
+
+void TEditorClass::AdoptDocument(QTextDocument* Document) {
+    QPointer<QTextDocument> old = document();
+    if (old) old->documentLayout()->setPaintDevice(nullptr);
+    setDocument(Document);
+    Document->documentLayout()->setPaintDevice(FZoomDevice.get());
+    connect(Document, &QTextDocument::modificationChanged, this, [this] { emit Changed(); });
+    // A document the editor made itself goes with the switch; one read from
+    // a file belongs to the editor.
+    if (old && old != Document && old->parent() == this) old->deleteLater();
 }
 
 void TEditorClass::SaveToFile(const QString& Path) {

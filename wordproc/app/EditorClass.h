@@ -125,6 +125,7 @@ protected:
 private:
     void ApplyLayout();
     bool RootMarginsMatchPage() const;
+    void AdoptDocument(QTextDocument* Document);
     void ApplyAutoZoom();
 
     QString FFileName;
