@@ -1,6 +1,8 @@
 // Lexaro's document files and the rules behind its commands.
 #include "platform/gui/tests/GuiTest.h"
 #include "shared/ScrivonaApplication.h"
+#include "spelling/MainDictionaryCompiler.h"
+#include "spelling/OrthexSpell.h"
 #include "wordproc/app/DocumentFiles.h"
 #include "wordproc/app/FormatRules.h"
 #include "wordproc/app/RecentFiles.h"
@@ -12,6 +14,8 @@
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include <sys/stat.h>
 
@@ -207,6 +211,32 @@ TEST(LexaroParser, WalksTheEditorAsCodePageBytes) {
     caret.movePosition(QTextCursor::Left);
     editor.setTextCursor(caret);
     EXPECT_EQ(TWPToolsControlParser::WordAtCaret(&editor), QStringLiteral("quoted"));
+}
+
+TEST(LexaroParser, SpellingEngineChecksTheEditorThroughIt) {
+    TempEnvironment env;
+    std::ofstream(env.str(QStringLiteral("Test.qxm")), std::ios::binary)
+        << CompileMainDictionary({"the", "quick", "brown", "fox", "caf\xE9"}, {"Test", 1033, false});
+    TOrthexSpell3Base engine;
+    engine.SetConfigStorage(TConfigStorage::csNone);
+    engine.SetConfigDictionaryDir({env.str()});
+    engine.ConfigDefaultMain = {"Test.qxm"};
+    engine.ApplyConfiguration(true);
+    QTextEdit editor;
+    // A table, a non-Latin word and a line break inside a paragraph: words
+    // on either side stay apart and the foreign word is no misspelling.
+    editor.setHtml(
+        QStringLiteral("<p>The quikc brown<br>fox caf\u00e9 \u0416\u0416</p><table><tr><td>brwn</td>"
+                       "<td>fox</td></tr></table>"));
+    TWPToolsControlParser parser(&editor);
+    std::vector<std::string> misspelled;
+    const TSilentScanResult result = engine.SilentScan(
+        parser, 2, true, false, [&](const std::string& word, TWordCheckType verdict, TControlParser&) {
+            if (verdict != TWordCheckType::wcAccepted) misspelled.push_back(word);
+            return true;
+        });
+    EXPECT_EQ(misspelled, (std::vector<std::string>{"quikc", "brwn"}));
+    EXPECT_EQ(result.Misspelled, 2);
 }
 
 int main(int argc, char** argv) {
