@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -97,61 +98,53 @@ int charsetCodePage(int charset) {
     }
 }
 
-// Decodes code-page bytes to UTF-8, through the suite's tables for the
-// three Windows code pages it knows, through iconv for the others.
-class TDecoder {
+// The code pages RTF files name that iconv is asked for (the suite's own
+// tables serve 1250, 1251 and 1252); any other number reads as Windows-1252.
+bool isKnownCodePage(int cp) {
+    switch (cp) {
+        case 437:
+        case 708:
+        case 720:
+        case 737:
+        case 775:
+        case 850:
+        case 852:
+        case 855:
+        case 857:
+        case 860:
+        case 861:
+        case 862:
+        case 863:
+        case 864:
+        case 865:
+        case 866:
+        case 869:
+        case 874:
+        case 932:
+        case 936:
+        case 949:
+        case 950:
+        case 1253:
+        case 1254:
+        case 1255:
+        case 1256:
+        case 1257:
+        case 1258:
+        case 10000: return true;
+        default: return false;
+    }
+}
+
+// iconv converters, opened once per thread and code page.
+class TConverters {
 public:
-    ~TDecoder() {
-        for (auto& [cp, cd] : converters_)
-            if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+    ~TConverters() {
+        for (auto& [cp, cd] : open_)
+            if (cd != kNone) iconv_close(cd);
     }
-
-    void Append(std::string& out, std::string_view bytes, int codePage) {
-        bool ascii = true;
-        for (unsigned char c : bytes)
-            if (c >= 0x80) {
-                ascii = false;
-                break;
-            }
-        if (ascii) {
-            out.append(bytes);
-            return;
-        }
-        switch (codePage) {
-            case 1250: out += toUtf8(bytes, CodePage::Windows1250); return;
-            case 1251: out += toUtf8(bytes, CodePage::Windows1251); return;
-            case 1252:
-            case 0: out += toUtf8(bytes, CodePage::Windows1252); return;
-            default: break;
-        }
-        iconv_t cd = Converter(codePage);
-        if (cd == reinterpret_cast<iconv_t>(-1)) {
-            out += toUtf8(bytes, CodePage::Windows1252);
-            return;
-        }
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        char* in = const_cast<char*>(bytes.data());
-        std::size_t inLeft = bytes.size();
-        char buffer[1024];
-        while (inLeft > 0) {
-            char* outPtr = buffer;
-            std::size_t outLeft = sizeof buffer;
-            const std::size_t r = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-            out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-            if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
-                // An invalid or cut sequence: one replacement character per byte.
-                appendUtf8(out, 0xFFFD);
-                ++in;
-                --inLeft;
-                iconv(cd, nullptr, nullptr, nullptr, nullptr);
-            }
-        }
-    }
-
-private:
-    iconv_t Converter(int codePage) {
-        auto it = converters_.find(codePage);
-        if (it != converters_.end()) return it->second;
+    iconv_t Get(int codePage) {
+        auto it = open_.find(codePage);
+        if (it != open_.end()) return it->second;
         std::string name;
         switch (codePage) {
             case 10000: name = "MACINTOSH"; break;
@@ -159,12 +152,60 @@ private:
             default: name = "CP" + std::to_string(codePage); break;
         }
         iconv_t cd = iconv_open("UTF-8", name.c_str());
-        converters_.emplace(codePage, cd);
+        open_.emplace(codePage, cd);
         return cd;
     }
+    static inline const iconv_t kNone = reinterpret_cast<iconv_t>(-1);
 
-    std::map<int, iconv_t> converters_;
+private:
+    std::map<int, iconv_t> open_;
 };
+
+// Decodes code-page bytes to UTF-8.
+void decodeCodePage(std::string& out, std::string_view bytes, int codePage) {
+    bool ascii = true;
+    for (unsigned char c : bytes)
+        if (c >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii) {
+        out.append(bytes);
+        return;
+    }
+    switch (codePage) {
+        case 1250: out += toUtf8(bytes, CodePage::Windows1250); return;
+        case 1251: out += toUtf8(bytes, CodePage::Windows1251); return;
+        default: break;
+    }
+    if (!isKnownCodePage(codePage)) {
+        out += toUtf8(bytes, CodePage::Windows1252);
+        return;
+    }
+    thread_local TConverters converters;
+    iconv_t cd = converters.Get(codePage);
+    if (cd == TConverters::kNone) {
+        out += toUtf8(bytes, CodePage::Windows1252);
+        return;
+    }
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    char buffer[1024];
+    while (inLeft > 0) {
+        char* outPtr = buffer;
+        std::size_t outLeft = sizeof buffer;
+        const std::size_t r = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+        out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+        if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
+            // An invalid or cut sequence: one replacement character per byte.
+            appendUtf8(out, 0xFFFD);
+            ++in;
+            --inLeft;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+}
 
 class TReader {
 public:
@@ -212,7 +253,6 @@ private:
     std::string pending_;  // code-page bytes not yet decoded
     int skip_ = 0;         // fallback characters of \u still to skip
     char16_t highSurrogate_ = 0;
-    TDecoder decoder_;
 
     int documentCodePage_ = 1252;
     int defaultFont_ = -1;
@@ -842,7 +882,7 @@ int TReader::CodePageNow() {
 void TReader::FlushPending() {
     if (pending_.empty()) return;
     std::string utf8;
-    decoder_.Append(utf8, pending_, CodePageNow());
+    decodeCodePage(utf8, pending_, CodePageNow());
     pending_.clear();
     AddUtf8(utf8);
 }

@@ -81,12 +81,16 @@ public:
             doc_.addResource(QTextDocument::ImageResource, ImageUrl(i),
                              QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
         }
+        // One edit block: the document scans its frames (tables) once at its
+        // end, not after every table, which made loading quadratic.
+        cursor_.beginEditBlock();
         for (const rtf::TBlock& block : model_.Blocks) {
             if (block.IsTable)
                 Table(block.Table);
             else
                 Paragraph(block.Paragraph, cursor_, true);
         }
+        cursor_.endEditBlock();
     }
 
 private:
@@ -186,21 +190,30 @@ private:
             text.replace(QLatin1Char(rtf::kLineBreak), QChar::LineSeparator);
             cursor.insertText(text, cf);
         }
+        if (topLevel && p.Format.List != previousList_) {
+            // A bulleted list interrupted by other paragraphs goes on as a new
+            // QTextList: it looks the same, and a QTextList costs time in
+            // proportion to its items for every item added.
+            for (auto it = lists_.begin(); it != lists_.end();)
+                it = it->second.Bullets ? lists_.erase(it) : std::next(it);
+        }
+        if (topLevel) previousList_ = p.Format.List;
         if (p.Format.List >= 0 && static_cast<std::size_t>(p.Format.List) < model_.Lists.size()) {
             const auto key = std::make_pair(p.Format.List, p.Format.ListLevel);
+            const rtf::TList& list = model_.Lists[static_cast<std::size_t>(p.Format.List)];
+            const rtf::TListLevel level = static_cast<std::size_t>(p.Format.ListLevel) < list.Levels.size()
+                                              ? list.Levels[static_cast<std::size_t>(p.Format.ListLevel)]
+                                              : rtf::TListLevel{};
             auto it = lists_.find(key);
-            if (it != lists_.end() && it->second->document() == &doc_) {
-                it->second->add(cursor.block());
+            if (it != lists_.end()) {
+                it->second.List->add(cursor.block());
             } else {
-                const rtf::TList& list = model_.Lists[static_cast<std::size_t>(p.Format.List)];
-                const rtf::TListLevel level = static_cast<std::size_t>(p.Format.ListLevel) < list.Levels.size()
-                                                  ? list.Levels[static_cast<std::size_t>(p.Format.ListLevel)]
-                                                  : rtf::TListLevel{};
                 QTextListFormat lf;
                 lf.setStyle(listStyle(level.Style, p.Format.ListLevel));
                 lf.setIndent(p.Format.ListLevel + 1);
                 if (level.Start != 1) lf.setProperty(kListStartProperty, level.Start);
-                lists_[key] = cursor.createList(lf);
+                const bool bullets = level.Style == rtf::TNumberStyle::Bullet || level.Style == rtf::TNumberStyle::None;
+                lists_[key] = {cursor.createList(lf), bullets};
             }
         }
     }
@@ -249,7 +262,12 @@ private:
     QTextDocument& doc_;
     QTextCursor cursor_;
     bool freshBlock_ = true;
-    std::map<std::pair<int, int>, QTextList*> lists_;
+    struct TOpenList {
+        QTextList* List = nullptr;
+        bool Bullets = false;
+    };
+    std::map<std::pair<int, int>, TOpenList> lists_;  // (list, level) -> the QTextList of its items
+    int previousList_ = -1;
 };
 
 class TExtractor {
@@ -447,14 +465,22 @@ private:
         f.PageBreakBefore = bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
         if (QTextList* list = block.textList()) {
             const QTextListFormat lf = list->format();
-            auto [it, fresh] = lists_.try_emplace(list, static_cast<int>(model_.Lists.size()));
             const int level = std::clamp(lf.indent() - 1, 0, 8);
+            const rtf::TNumberStyle style = numberStyle(lf.style());
+            auto [it, fresh] = lists_.try_emplace(list, -1);
             if (fresh) {
-                rtf::TList l;
-                l.Levels.resize(9);
-                const int start = lf.hasProperty(kListStartProperty) ? lf.intProperty(kListStartProperty) : 1;
-                l.Levels[static_cast<std::size_t>(level)] = {numberStyle(lf.style()), start};
-                model_.Lists.push_back(std::move(l));
+                // Bulleted QTextLists all become one list: they number nothing.
+                if (style == rtf::TNumberStyle::Bullet && bulletList_ >= 0) {
+                    it->second = bulletList_;
+                } else {
+                    rtf::TList l;
+                    l.Levels.resize(9);
+                    const int start = lf.hasProperty(kListStartProperty) ? lf.intProperty(kListStartProperty) : 1;
+                    l.Levels[static_cast<std::size_t>(level)] = {style, start};
+                    model_.Lists.push_back(std::move(l));
+                    it->second = static_cast<int>(model_.Lists.size()) - 1;
+                    if (style == rtf::TNumberStyle::Bullet) bulletList_ = it->second;
+                }
             }
             f.List = it->second;
             f.ListLevel = level;
@@ -503,6 +529,7 @@ private:
     QString defaultFamily_;
     int defaultHalfPoints_ = 24;
     std::map<const QTextList*, int> lists_;
+    int bulletList_ = -1;
     std::map<QString, int> images_;
 };
 
