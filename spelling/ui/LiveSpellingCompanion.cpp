@@ -464,16 +464,16 @@ QRect TOrthexLiveRichEdit::BlockBand(const QTextBlock& Block) const {
 QTextBlock TOrthexLiveRichEdit::FirstVisibleBlock() const {
     if (!rich_ || !document_) return CursorForPosition(QPoint(0, 0)).block();
     // A QTextEdit lays out a long document in steps, and its hit test can
-    // answer a block far below the top meanwhile; the blocks' boxes cannot.
-    // The first block whose box reaches below the top of the viewport; a
-    // block not laid out yet lies below it.
-    QAbstractTextDocumentLayout* layout = document_->documentLayout();
+    // answer a block far below the top meanwhile; asking for a block's box
+    // would lay out the document up to it. The blocks' own layouts tell
+    // where the laid-out ones lie: the first whose box reaches below the top
+    // of the viewport (a block not laid out lies below it).
     const qreal top = rich_->verticalScrollBar()->value();
     int lo = 0, hi = document_->blockCount() - 1, found = 0;
     while (lo <= hi) {
         const int mid = lo + (hi - lo) / 2;
-        const QRectF box = layout->blockBoundingRect(document_->findBlockByNumber(mid));
-        if (box.height() > 0 && box.bottom() <= top) {
+        const QTextLayout* layout = document_->findBlockByNumber(mid).layout();
+        if (layout && layout->lineCount() > 0 && layout->position().y() + layout->boundingRect().bottom() <= top) {
             lo = mid + 1;
         } else {
             found = mid;
@@ -490,6 +490,8 @@ void TOrthexLiveRichEdit::UpdateBlock(const QTextBlock& Block) {
 void TOrthexLiveRichEdit::PaintMarks(QPaintEvent* Event) {
     if (!liveActive_ || busy_ || !engine_ || !document_ || !viewport_) return;
     ++stats_.Paints;
+    const std::int64_t started = nowNs();
+    const auto account = qScopeGuard([&] { stats_.PaintNanoseconds += nowNs() - started; });
     rememberIgnored_ = LiveMenuOptions.Contains(TSpellPopupOption::spIgnore);
     const int caret = TextCursor().selectionStart();
     const QRect area = Event->rect();

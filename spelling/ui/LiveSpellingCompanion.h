@@ -82,7 +82,8 @@ struct TLiveSpellingStats {
     std::int64_t CheckNanoseconds = 0;  // tokenizing and judging lines
     std::int64_t LinesChecked = 0;
     std::int64_t WordsChecked = 0;
-    std::int64_t Paints = 0;  // paints with live spelling active
+    std::int64_t PaintNanoseconds = 0;  // the marks' part of painting, checks included
+    std::int64_t Paints = 0;            // paints with live spelling active
 };
 
 class TOrthexLiveRichEdit : public QObject {
