@@ -135,12 +135,12 @@ void TfrmLexaro::CreateCommands() {
     LEXARO_COMMAND("Save &As", K("Shift+Ctrl+Alt+S"), SaveDocumentAs(RequireEditor()));
     LEXARO_COMMAND("&Print", K("Ctrl+P"), {
         TEditorClass* editor = RequireEditor();
-        ApplyPageSetupToPrinter(editor);
+        ApplyPageSetupToPrinter(editor, printer_.get());
         PrintEditor(editor, printer_.get());
     });
     LEXARO_COMMAND("&Print...", K("Shift+Ctrl+P"), {
         TEditorClass* editor = RequireEditor();
-        ApplyPageSetupToPrinter(editor);
+        ApplyPageSetupToPrinter(editor, printer_.get());
         QPrintDialog dialog(printer_.get(), this);
         if (editor->textCursor().hasSelection()) dialog.setOption(QAbstractPrintDialog::PrintSelection);
         if (dialog.exec() == QDialog::Accepted) PrintEditor(editor, printer_.get());
@@ -150,7 +150,7 @@ void TfrmLexaro::CreateCommands() {
         QPrintDialog dialog(printer_.get(), this);
         if (dialog.exec() != QDialog::Accepted) return;
         for (int i = 0; i < DocumentCount(); ++i) {
-            ApplyPageSetupToPrinter(Editor(i));
+            ApplyPageSetupToPrinter(Editor(i), printer_.get());
             PrintEditor(Editor(i), printer_.get());
         }
     });
@@ -162,7 +162,7 @@ void TfrmLexaro::CreateCommands() {
     });
     LEXARO_COMMAND("Print Pre&view", QKeySequence(), {
         TEditorClass* editor = RequireEditor();
-        ApplyPageSetupToPrinter(editor);
+        ApplyPageSetupToPrinter(editor, printer_.get());
         QPrintPreviewDialog preview(printer_.get(), this);
         connect(&preview, &QPrintPreviewDialog::paintRequested, this,
                 [this, editor](QPrinter* printer) { PrintEditor(editor, printer); });
@@ -170,7 +170,7 @@ void TfrmLexaro::CreateCommands() {
     });
     LEXARO_COMMAND("Pa&ge Setup", QKeySequence(), {
         TEditorClass* editor = RequireEditor();
-        ApplyPageSetupToPrinter(editor);
+        ApplyPageSetupToPrinter(editor, printer_.get());
         printer_->setFullPage(false);
         QPageSetupDialog dialog(printer_.get(), this);
         if (dialog.exec() != QDialog::Accepted) return;
@@ -985,14 +985,14 @@ void TfrmLexaro::OpenRecent(const QString& path) {
     OpenFile(path);
 }
 
-void TfrmLexaro::ApplyPageSetupToPrinter(TEditorClass* editor) {
+void TfrmLexaro::ApplyPageSetupToPrinter(TEditorClass* editor, QPrinter* printer) {
     const TPageSetup& page = editor->PageSetup();
     const QPageSize size(QSizeF(page.PageWidth / 1440.0, page.PageHeight / 1440.0), QPageSize::Inch);
     const QMarginsF margins(page.LeftMargin / 1440.0, page.TopMargin / 1440.0, page.RightMargin / 1440.0,
                             page.BottomMargin / 1440.0);
-    printer_->setPageLayout(QPageLayout(size, page.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait, margins,
-                                        QPageLayout::Inch, QMarginsF()));
-    printer_->setDocName(editor->DisplayName());
+    printer->setPageLayout(QPageLayout(size, page.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait, margins,
+                                       QPageLayout::Inch, QMarginsF()));
+    printer->setDocName(editor->DisplayName());
 }
 
 void TfrmLexaro::PrintEditor(TEditorClass* editor, QPrinter* printer) {
@@ -1011,10 +1011,12 @@ void TfrmLexaro::PrintEditor(TEditorClass* editor, QPrinter* printer) {
         copy->rootFrame()->setFrameFormat(frame);
     }
     const QPageLayout layout = printer->pageLayout();
+    const bool fullPage = printer->fullPage();
     printer->setFullPage(true);
     copy->documentLayout()->setPaintDevice(printer);
     copy->setPageSize(layout.fullRectPixels(printer->resolution()).size());
     copy->print(printer);
+    printer->setFullPage(fullPage);
     printer->setPageLayout(layout);
 }
 

@@ -103,6 +103,10 @@ public:
     void SetFontSizeText(const QString& text);
     void ApplyParagraphPreset(int index);
     bool FindNext(const QString& text, int flags = 0);
+    // Printing: the printer takes the document's page, then the document is
+    // printed on it (every page, or the selection when the printer says so).
+    void ApplyPageSetupToPrinter(TEditorClass* editor, QPrinter* printer);
+    void PrintEditor(TEditorClass* editor, QPrinter* printer);
 
     // Message boxes go through here (tests answer them): the text, the icon
     // and the buttons offered; answers the button pressed.
@@ -141,8 +145,6 @@ private:
     void ShowErrorText(const QString& text);
     bool ConfirmClose(TEditorClass* editor);
     QString SuggestedSaveName(TEditorClass* editor) const;
-    void ApplyPageSetupToPrinter(TEditorClass* editor);
-    void PrintEditor(TEditorClass* editor, QPrinter* printer);
     void SetupSpelling();
 
     SettingsStore& store_;

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -294,6 +295,35 @@ TEST(LexaroRulers, MarksFollowPageAndParagraph) {
         QApplication::processEvents();
         f.window.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/lexaro-window.png"));
     }
+    f.answer = QMessageBox::No;
+    f.window.CloseAll();
+}
+
+TEST(LexaroPrinting, PagesTakeTheDocumentsPaperAndMargins) {
+    TWindowFixture f;
+    TEditorClass* editor = f.window.NewDocument();
+    for (int i = 0; i < 150; ++i)
+        editor->append(QStringLiteral("Paragraph %1 of a document long enough for pages.").arg(i));
+    TPageSetup page;  // A5 landscape, wide margins
+    page.PageWidth = 8391;
+    page.PageHeight = 11906;
+    page.Landscape = true;
+    page.LeftMargin = page.RightMargin = 1440;
+    editor->SetPageSetup(page);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(f.path(QStringLiteral("out.pdf")));
+    f.window.ApplyPageSetupToPrinter(editor, &printer);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_NEAR(printer.pageLayout().fullRect(QPageLayout::Inch).width(), 11906 / 1440.0, 0.01);
+    EXPECT_NEAR(printer.pageLayout().margins(QPageLayout::Inch).left(), 1.0, 0.01);
+    f.window.PrintEditor(editor, &printer);
+    const QByteArray pdf = ReadAll(f.path(QStringLiteral("out.pdf")));
+    ASSERT_TRUE(pdf.startsWith("%PDF"));
+    // 150 lines of 10-point text do not fit on one A5 page.
+    EXPECT_GT(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1);
+    // The printer's own layout is given back.
+    EXPECT_FALSE(printer.fullPage());
     f.answer = QMessageBox::No;
     f.window.CloseAll();
 }
