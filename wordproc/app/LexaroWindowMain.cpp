@@ -3,6 +3,7 @@
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/SingleInstance.h"
 #include "platform/gui/SuiteIcon.h"
+#include "platform/gui/TerminationSignals.h"
 #include "shared/ErrorReport.h"
 #include "shared/ManagedServices.h"
 #include "shared/ScrivonaApplication.h"
@@ -57,6 +58,9 @@ int runLexaroWindow(int argc, char** argv) {
     TfrmLexaro window(store);
     QObject::connect(&instance, &gui::TSingleInstance::started, &window,
                      [&window](const QStringList& arguments) { window.HandleStartArguments(arguments); });
+    // A signal (the session ending, kill) closes the window as the user
+    // would: modified documents are offered for saving, the settings kept.
+    gui::handleTerminationSignals(&window, [&window](int) { window.close(); });
     if (window.Settings.HasPlace)
         window.setGeometry(window.Settings.Left, window.Settings.Top, window.Settings.Width, window.Settings.Height);
     if (window.Settings.State == 2)
