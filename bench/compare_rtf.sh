@@ -19,7 +19,8 @@
 #
 # Usage: bench/compare_rtf.sh [BUILD_DIR] [MAX_MARKDOWN] [MAX_LIBREOFFICE]
 # Work files (and the differences found) stay in $RTF_COMPARE_DIR (default
-# /tmp/scrivona-rtf-compare).
+# /tmp/scrivona-rtf-compare); RTF_COMPARE_REUSE=1 compares the files an earlier
+# run left there without making them again.
 set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:-$ROOT/build}
@@ -30,6 +31,7 @@ WORK=${RTF_COMPARE_DIR:-/tmp/scrivona-rtf-compare}
 for tool in pandoc "$LEXARO"; do
     command -v "$tool" >/dev/null || { echo "compare_rtf: $tool is missing" >&2; exit 2; }
 done
+if [ -z "${RTF_COMPARE_REUSE:-}" ]; then
 rm -rf "$WORK"
 mkdir -p "$WORK/md" "$WORK/rtf" "$WORK/odt" "$WORK/lexaro" "$WORK/pandoc" "$WORK/again" "$WORK/diff"
 
@@ -79,6 +81,10 @@ else
     echo "compare_rtf: soffice is not installed (or no network namespace); no LibreOffice RTF compared" >&2
 fi
 
+fi
+rm -rf "$WORK/lexaro" "$WORK/pandoc" "$WORK/again" "$WORK/diff"
+mkdir -p "$WORK/lexaro" "$WORK/pandoc" "$WORK/again" "$WORK/diff"
+
 normalise() {
     python3 - "$1" <<'EOF'
 import re, sys
@@ -88,8 +94,9 @@ for line in text.splitlines():
     s = line.strip()
     if re.fullmatch(r"[-=+|: ]*", s):  # table rules, blank lines
         continue
-    s = re.sub(r"^([•◦▪\-*+]|\(?[0-9]+[.)]|\(?[a-zA-Z][.)]|[ivxlcIVXLC]+[.)])\s+", "", s)  # list markers
+    s = re.sub(r"^([•◦▪–\-*+]|\(?[0-9]+[.)]|\(?[a-zA-Z][.)]|[ivxlcIVXLC]+[.)])\s+", "", s)  # list markers
     s = re.sub(r"\[([0-9]+)\]", r"\1", s)  # footnote marks
+    s = re.sub(r"[\^_]\(([^()]*)\)", r"\1", s)  # pandoc's plain superscript ^(x) and subscript _(x)
     lines.append(s)
 print(re.sub(r"\s+", " ", " ".join(lines)).strip())
 EOF
