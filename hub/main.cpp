@@ -9,6 +9,7 @@
 #include "shared/ScrivonaApplication.h"
 #include "shared/Suite.h"
 #include "spelling/ui/HubSpelling.h"
+#include "spelling/ui/OrthexSpell3.h"
 #include "thesaurus/ui/ThesaurusComponent.h"
 
 #include <QMessageBox>
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
     TSuiteServices services(store);
     TfrmVerbloom frmVerbloom(store);
     THubEngines engines;
+    engines.SpellingComponent = [](TDataManagedSpelling* m) -> QObject* { return SpellingComponentOf(m); };
+    engines.ThesaurusComponent = [](TDataManagedThesaurus* m) -> QObject* { return ThesaurusComponentOf(m); };
     engines.ThesaurusLookupWord = ThesaurusLookupWord;
     engines.DefinitionsExecute = SennicDefinitionsExecute;
     engines.OpenSpellingOptions = [](TDataManagedSpelling* m, QWidget* owner) { OpenSpellingOptions(m, owner); };
