@@ -1,6 +1,7 @@
 // Opens arbitrary bytes as the settings store: the store must either open
-// them or keep them aside as damaged, and every key and value it then lists
-// must read back without fault. The file lies in /dev/shm when there is one:
+// them or keep them aside as damaged, every key and value it then lists
+// must read back without fault, and a value it accepts for writing must
+// read back as written, then and after the store is opened again. The file lies in /dev/shm when there is one:
 // the work is file I/O, and a disk would make every run wait on fsync.
 #include <unistd.h>
 
@@ -38,15 +39,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::remove((path + "-shm").c_str());
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    // The value written: the input's first bytes.
+    const std::string value(reinterpret_cast<const char*>(data), size < 32 ? size : 32);
+    bool written = false;
     {
         SettingsStore store(path);
         walk(store, RegRoot::CurrentUser, "", 0);
         walk(store, RegRoot::LocalMachine, "", 0);
-        store.writeString(RegRoot::CurrentUser, "Software\\Fuzz", "v", "x");
+        written = store.writeString(RegRoot::CurrentUser, "Software\\Fuzz", "v", value);
+        if (written && store.readString(RegRoot::CurrentUser, "Software\\Fuzz", "v") != value) std::abort();
         if (store.damagedCopy()) {
             std::remove(store.damagedCopy()->c_str());
             std::remove((*store.damagedCopy() + "-wal").c_str());
         }
+    }
+    if (written) {
+        const SettingsStore again(path);
+        if (again.readString(RegRoot::CurrentUser, "Software\\Fuzz", "v") != value) std::abort();
     }
     std::remove(path.c_str());
     return 0;

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class QObject;
 class QWidget;
 
 #include <functional>
@@ -46,8 +47,22 @@ struct THubEngines {
                                          const QString& databaseFile)>
         DefinitionsExecute;
 
-    // Opens Vaziver Irezo.
-    std::function<void()> OpenInstantSpell;
+    // The spelling component of the spelling module and the thesaurus
+    // component of the thesaurus module, made there on first use. Their
+    // user-interface language follows the suite's (bound at each pop-up of
+    // the tray menu).
+    std::function<QObject*(TDataManagedSpelling* spelling)> SpellingComponent;
+    std::function<QObject*(TDataManagedThesaurus* thesaurus)> ThesaurusComponent;
+
+    // A look-up Vaziver Irezo makes for the word under its cursor: the word
+    // the user chose, empty text when none.
+    using TLookup = std::function<QString(const QString& word)>;
+    // Shows Vaziver Irezo modally, attached to `spelling` (the component
+    // SpellingComponent answers; null without one), with the definitions and
+    // thesaurus look-ups (an empty one hides its command). Answers the
+    // window's modal result.
+    std::function<int(QObject* spelling, const TLookup& definitionsLookup, const TLookup& thesaurusLookup)>
+        OpenInstantSpell;
 
     // The spelling component's options dialog (its configuration is written
     // afterwards) and its dictionaries dialog, shown over `owner`.

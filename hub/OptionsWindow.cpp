@@ -303,6 +303,14 @@ TOptionsWindow::TOptionsWindow(TfrmVerbloom& form) : form_(form) {
     caption([this](const QString& t) { form_.cboDouble->setToolTip(t); },
             [] { return tr("Choose which action\nyou wish to initiate\nwith a double click."); });
     mouse->addWidget(form_.cboDouble);
+    // Notification areas that report no double clicks (StatusNotifierItem
+    // hosts) give the double-click action to the middle button.
+    QLabel* middle = textLabel(mouse, "lblMiddleClick", [] {
+        return tr(
+            "This notification area reports no double clicks: click the icon with the middle mouse button "
+            "for the double-click action.");
+    });
+    middle->setVisible(form_.CoolTrayIcon1 && form_.CoolTrayIcon1->DoubleClickOnMiddleButton());
     mouse->addStretch();
     static_cast<QVBoxLayout*>(form_.nbkPages->widget(7)->layout())->addStretch();
 

@@ -229,7 +229,8 @@ bool TTextCapture::runAction(int request) {
 }
 
 void TTextCapture::captureBySelection(int request) {
-    // The highlighted text of the active window is the PRIMARY selection.
+    // The highlighted text of the active window is the PRIMARY selection,
+    // when that window's program owns it.
     const unsigned long window = gui::activeWindowId();
     if (!window) return;
     releaseHeldKeys();
@@ -240,7 +241,9 @@ void TTextCapture::captureBySelection(int request) {
         gui::pumpEventsUntil([&selected] { return selected; }, kPasteWaitMs);
         disconnect(c);
     }
-    const QString text = clipboard()->text(QClipboard::Selection);
+    // Text left highlighted in another program stays its own: the capture
+    // takes the selection only when the active window's program holds it.
+    const QString text = gui::primarySelectionBelongsTo(window) ? clipboard()->text(QClipboard::Selection) : QString();
     if (!text.isEmpty()) {
         clipboard()->setText(text);
         const bool paste = runAction(request);

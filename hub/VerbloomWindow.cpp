@@ -8,6 +8,9 @@
 #include "platform/gui/X11Desktop.h"
 #include "shared/AboutBox.h"
 #include "shared/AppFiles.h"
+#include "shared/AppLanguage.h"
+#include "shared/DataManagedSpelling.h"
+#include "shared/DataManagedThesaurus.h"
 #include "shared/ErrorReport.h"
 #include "shared/HelpTopics.h"
 #include "shared/ManagedServices.h"
@@ -94,12 +97,26 @@ TfrmVerbloom::~TfrmVerbloom() {
 void TfrmVerbloom::SetEngines(THubEngines engines) {
     engines_ = std::move(engines);
     updateEngineItems();
+    bindLanguage();
 }
 
 void TfrmVerbloom::updateEngineItems() { tray_->UpdateEngineItems(); }
 
 void TfrmVerbloom::bindLanguage() {
-    if (auto* language = AppLanguage()) language->SetupLanguage(siLangDispatcher1, LanguageComboBox);
+    TAppLanguage* language = AppLanguage();
+    if (!language) return;
+    // The components of the modules that exist now: the hub holds the
+    // spelling module for its whole run; the thesaurus module comes and goes
+    // with its idle time-out, and its component binds itself when made.
+    QObject* spelling = nullptr;
+    QObject* thesaurus = nullptr;
+    if (TManagedSpelling* service = ManagedSpelling(); service && engines_.SpellingComponent)
+        if (QObject* module = service->DataModule())
+            spelling = engines_.SpellingComponent(static_cast<TDataManagedSpelling*>(module));
+    if (TManagedThesaurus* service = ManagedThesaurus(); service && engines_.ThesaurusComponent)
+        if (QObject* module = service->DataModule())
+            thesaurus = engines_.ThesaurusComponent(static_cast<TDataManagedThesaurus*>(module));
+    language->SetupLanguage(siLangDispatcher1, LanguageComboBox, nullptr, thesaurus, spelling);
 }
 
 // --- The options window ------------------------------------------------------
@@ -284,7 +301,17 @@ void TfrmVerbloom::pmtVantrelClick() { ExecuteAppDirFile(kVantrelFile); }
 
 void TfrmVerbloom::pmtInstantSpellClick() {
     if (!engines_.OpenInstantSpell || IsBusy()) return;
-    engines_.OpenInstantSpell();
+    EnsureMainDictionaryFiles(kVerbloomKey);
+    // The hub stays busy, its hotkeys without effect, while the window is open.
+    SetWorking();
+    auto idle = qScopeGuard([this] { SetIdle(); });
+    TManagedSpelling* service = ManagedSpelling();
+    QObject* spelling =
+        engines_.SpellingComponent && service ? engines_.SpellingComponent(service->Acquire()) : nullptr;
+    THubEngines::TLookup definitions, thesaurus;
+    if (engines_.DefinitionsExecute) definitions = [this](const QString& word) { return DefinitionsLookup(word); };
+    if (engines_.ThesaurusLookupWord) thesaurus = [this](const QString& word) { return ThesaurusLookup(word); };
+    engines_.OpenInstantSpell(spelling, definitions, thesaurus);
 }
 
 void TfrmVerbloom::pmtPreferencesClick() {

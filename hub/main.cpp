@@ -10,6 +10,7 @@
 #include "shared/ScrivonaApplication.h"
 #include "shared/Suite.h"
 #include "spelling/ui/HubSpelling.h"
+#include "spelling/ui/OrthexSpell3.h"
 #include "thesaurus/ui/ThesaurusComponent.h"
 
 #include <QMessageBox>
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
     engines.SpellViewerCheckClipboard = [](TDataManagedSpelling* m, const TSpellViewerOptions& options) {
         return SpellViewerCheckClipboard(m, options);
     };
+    engines.SpellingComponent = [](TDataManagedSpelling* m) -> QObject* { return SpellingComponentOf(m); };
+    engines.ThesaurusComponent = [](TDataManagedThesaurus* m) -> QObject* { return ThesaurusComponentOf(m); };
     engines.ThesaurusLookupWord = ThesaurusLookupWord;
     engines.DefinitionsExecute = SennicDefinitionsExecute;
     engines.OpenSpellingOptions = [](TDataManagedSpelling* m, QWidget* owner) { OpenSpellingOptions(m, owner); };

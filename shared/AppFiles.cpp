@@ -70,12 +70,30 @@ void CheckAppDirFile(const std::string& name) {
 void CheckMainDictionaryFiles(SettingsStore& store, const std::string& key) {
     store.createKey(RegRoot::CurrentUser, key);
     if (!store.valueExists(RegRoot::CurrentUser, key, "_Main_count")) return;
-    const long long count = readInteger(store, key, "_Main_count").value_or(0);
-    for (long long i = 0; i < count; ++i) {
-        const std::string name =
-            store.readString(RegRoot::CurrentUser, key, "_Main_" + std::to_string(i)).value_or(std::string());
-        CheckAppDirFile(name);
-    }
+    // A list as the spelling configuration stores it: "<name>_count" and
+    // the items "<name>_0", "<name>_1", ...
+    const auto list = [&](const std::string& name) {
+        std::vector<std::string> items;
+        const long long count = readInteger(store, key, name + "_count").value_or(0);
+        for (long long i = 0; i < count; ++i)
+            items.push_back(
+                store.readString(RegRoot::CurrentUser, key, name + "_" + std::to_string(i)).value_or(std::string()));
+        return items;
+    };
+    // The folders the spelling engine looks in: the program folder, the
+    // user's data folder, and the extra folders of the configuration.
+    std::vector<std::string> folders{AppDir()};
+    for (const std::string& folder : dataFolders()) folders.push_back(folder);
+    for (const std::string& folder : list("_NewPaths"))
+        if (!folder.empty()) folders.push_back(folder);
+    const auto found = [&](const std::string& name) {
+        if (name.find('/') != std::string::npos) return fileExists(name);
+        for (const std::string& folder : folders)
+            if (const auto path = findFileNoCase(folder, name); path && fileExists(*path)) return true;
+        return false;
+    };
+    for (const std::string& name : list("_Main"))
+        if (!found(name)) throw EFileNotFoundAppDir(name);
 }
 
 void EnsureMainDictionaryFiles(const std::string& key) {

@@ -27,9 +27,11 @@ std::optional<std::string> FindAppDirFile(const std::string& name);
 void CheckAppDirFile(const std::string& name);
 
 // Checks that every main dictionary listed under `key` of the current user
-// ("_Main_count" and the names "_Main_0", "_Main_1", ...) is a file in the
-// program folder; throws EFileNotFoundAppDir for the first that is not. The
-// key is created when missing.
+// ("_Main_count" and the names "_Main_0", "_Main_1", ...) is a file in one
+// of the folders the spelling engine looks in (the program folder, the
+// user's data folder, the extra folders listed as "_NewPaths"); throws
+// EFileNotFoundAppDir for the first that is not. The key is created when
+// missing.
 void CheckMainDictionaryFiles(SettingsStore& store, const std::string& key);
 // CheckMainDictionaryFiles on the user's store, once per process: after one
 // check that found every file, later calls return at once. A failed check is

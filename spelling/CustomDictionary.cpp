@@ -368,7 +368,21 @@ bool TCustomDictionary::WriteFile(const std::string& name, FileStamp* written) {
     return true;
 }
 
-std::unique_ptr<TCustomDictionary> TCustomDictionary::CreateSibling() { return std::make_unique<TCustomDictionary>(); }
+std::unique_ptr<TCustomDictionary> TCustomDictionary::CreateSibling() {
+    if (MakeSibling) {
+        if (std::unique_ptr<TCustomDictionary> sibling = MakeSibling()) {
+            sibling->MakeSibling = MakeSibling;
+            return sibling;
+        }
+    }
+    return std::make_unique<TCustomDictionary>();
+}
+
+void FreeCustomDictionary(std::unique_ptr<TCustomDictionary>& dictionary) {
+    if (!dictionary) return;
+    dictionary->SetActive(false);
+    dictionary.reset();
+}
 
 bool TCustomDictionary::Save() {
     if (!FModified || FFileName.empty()) return true;
@@ -404,7 +418,8 @@ bool TCustomDictionary::SaveLocked() {
                     ok = sibling->SaveLocked();
                 }
             }
-            sibling->FModified = false;  // its destructor must not save (we hold the lock)
+            sibling->FModified = false;  // freeing it must not save (we hold the lock)
+            FreeCustomDictionary(sibling);
         }
     }
     if (ok) {

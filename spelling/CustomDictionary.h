@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -53,6 +54,9 @@ public:
 
     TCustomDictionary();
     // Deactivates, which saves pending changes of a file-backed dictionary.
+    // A destructor runs only this class's SetActive, whatever the object's
+    // class: owners free objects through FreeCustomDictionary, which
+    // deactivates them through their own class first.
     virtual ~TCustomDictionary();
     TCustomDictionary(const TCustomDictionary&) = delete;
     TCustomDictionary& operator=(const TCustomDictionary&) = delete;
@@ -102,8 +106,12 @@ public:
     virtual void HashAdd(std::string_view word, std::int32_t reference);
     virtual bool AddEntry(char kind, std::string_view word, std::string_view replacement);
     virtual bool RemoveEntry(char kind, std::string_view word);
-    // A new empty object of the same class (used to merge on save).
+    // A new empty object of the same class (used to merge on save): what
+    // MakeSibling makes when it is set, else a TCustomDictionary. A
+    // descendant overrides it, or its maker sets MakeSibling.
     virtual std::unique_ptr<TCustomDictionary> CreateSibling();
+    // Makes an object of this object's class; siblings inherit it.
+    std::function<std::unique_ptr<TCustomDictionary>()> MakeSibling;
     // Writes pending changes of a file-backed dictionary. True when nothing
     // was pending or the changes reached the file; on failure the changes are
     // kept for a later save.
@@ -186,5 +194,9 @@ protected:
     };
     Journal FJournal;
 };
+
+// Deactivates `dictionary` through its own class, which saves its pending
+// changes as that class does, then frees it.
+void FreeCustomDictionary(std::unique_ptr<TCustomDictionary>& dictionary);
 
 }  // namespace scrivona

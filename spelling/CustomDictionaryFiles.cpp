@@ -107,6 +107,8 @@ bool canCreateFile(const std::string& path) {
     return true;
 }
 
+void (*SaveStageHook)(SaveStage stage) = nullptr;
+
 bool replaceFile(const std::string& path, std::span<const std::uint8_t> bytes, struct stat* written) {
     const std::string target = saveTarget(path);
     const std::string folder = folderOf(target);
@@ -118,15 +120,20 @@ bool replaceFile(const std::string& path, std::span<const std::uint8_t> bytes, s
     if (fd < 0) return false;
     bool ok = true;
     if (hadOld) ::fchmod(fd, old.st_mode & 07777);
-    ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const std::size_t half = bytes.size() / 2;
+    ok = writeAll(fd, bytes.first(half));
+    if (ok && SaveStageHook) SaveStageHook(SaveStage::HalfWritten);
+    ok = ok && writeAll(fd, bytes.subspan(half)) && ::fsync(fd) == 0;
     struct stat st {};
     if (ok) ok = ::fstat(fd, &st) == 0;
     if (::close(fd) != 0) ok = false;
+    if (ok && SaveStageHook) SaveStageHook(SaveStage::BeforeRename);
     if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
         return false;
     }
+    if (SaveStageHook) SaveStageHook(SaveStage::Renamed);
     syncFolder(folder);
     if (written) *written = st;
     return true;

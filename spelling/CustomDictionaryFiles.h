@@ -32,6 +32,14 @@ bool canCreateFile(const std::string& path);
 // one's permission bits. `written`, when given, receives the new file's status.
 bool replaceFile(const std::string& path, std::span<const std::uint8_t> bytes, struct stat* written = nullptr);
 
+// The points inside replaceFile at which SaveStageHook is called: half of
+// the bytes are in the temporary file; all of them are, flushed, before the
+// rename; the rename is done.
+enum class SaveStage { HalfWritten, BeforeRename, Renamed };
+// Called at each stage when set. Lets a test end the process at an exact
+// point of a save, as a crash or a kill would.
+extern void (*SaveStageHook)(SaveStage stage);
+
 // Renames `from` to `to` unless something exists at `to`.
 bool renameNoReplace(const std::string& from, const std::string& to);
 

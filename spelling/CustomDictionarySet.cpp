@@ -42,10 +42,17 @@ std::string wordListText(const std::string& raw, CodePage cp) {
     return raw;
 }
 
+void freeAll(std::vector<std::unique_ptr<TCustomDictionary>>& dictionaries) {
+    for (auto& d : dictionaries) FreeCustomDictionary(d);
+    dictionaries.clear();
+}
+
 }  // namespace
 
 TCustomDictionarySet::TCustomDictionarySet(TCustomDictionaryConfig& config)
-    : FConfig(config), FIgnoreAll(std::make_unique<TCustomDictionary>()) {
+    : FConfig(config),
+      FIgnoreAll(std::make_unique<TCustomDictionary>()),
+      FSelf(std::make_shared<TCustomDictionarySet*>(this)) {
     FIgnoreAll->SetActive(true);
 }
 
@@ -124,7 +131,7 @@ void TCustomDictionarySet::DiscardWithFile(const std::string& path) {
     auto discard = [&](std::unique_ptr<TCustomDictionary>& d) {
         if (d && d->FileName() == path) {
             d->Clear();  // drops pending changes, so freeing it writes nothing
-            d.reset();
+            FreeCustomDictionary(d);
         }
     };
     discard(FActive);
@@ -135,7 +142,18 @@ void TCustomDictionarySet::DiscardWithFile(const std::string& path) {
 std::unique_ptr<TCustomDictionary> TCustomDictionarySet::OpenCustomDictionary(const std::string& name) {
     std::unique_ptr<TCustomDictionary> dictionary;
     if (OnCreateCustomDictionary) OnCreateCustomDictionary(*this, dictionary);
-    if (!dictionary) dictionary = std::make_unique<TCustomDictionary>();
+    if (!dictionary) {
+        dictionary = std::make_unique<TCustomDictionary>();
+    } else if (!dictionary->MakeSibling) {
+        // A sibling (made to merge on save) is asked of the event too, so
+        // that it is of the host's class.
+        dictionary->MakeSibling = [self = std::weak_ptr<TCustomDictionarySet*>(FSelf)] {
+            std::unique_ptr<TCustomDictionary> sibling;
+            if (const auto set = self.lock(); set && (*set)->OnCreateCustomDictionary)
+                (*set)->OnCreateCustomDictionary(**set, sibling);
+            return sibling;
+        };
+    }
 
     const std::string expanded = Expand(name);
     if (expanded.empty()) return nullptr;
@@ -191,13 +209,14 @@ std::unique_ptr<TCustomDictionary> TCustomDictionarySet::OpenMSWordDictionary(co
 
     auto dictionary = std::make_unique<TCustomDictionary>();
     dictionary->SetActive(true);
+    // Lines end in CR LF, LF or CR alone (older Word lists).
     std::size_t start = 0;
     while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
+        std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string::npos) end = text.size();
-        std::string_view line(text.data() + start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        dictionary->AddWord(line);  // empty, repeated and over-long lines are refused
+        dictionary->AddWord(
+            std::string_view(text).substr(start, end - start));  // empty, repeated and over-long lines are refused
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
         start = end + 1;
     }
     dictionary->SetModified(false);
@@ -243,7 +262,7 @@ bool TCustomDictionarySet::NewCustomDictionary(const std::string& name) {
     // empty dictionary where none does.
     dictionary->SetModified(true);
     const bool saved = dictionary->Save() && fileExists(dictionary->FileName());
-    dictionary.reset();
+    FreeCustomDictionary(dictionary);
     FAvailableCache.reset();
     if (!saved) return false;
     std::vector<std::string> used = FConfig.CustomDictionaries();
@@ -260,7 +279,7 @@ bool TCustomDictionarySet::DeleteCustomDictionary(const std::string& name) {
     std::unique_ptr<TCustomDictionary> dictionary = OpenCustomDictionary(name);
     if (!dictionary) return false;
     const std::string path = dictionary->FileName();
-    dictionary.reset();
+    FreeCustomDictionary(dictionary);
     // Objects of the set still on this file would write it anew at their
     // next save.
     DiscardWithFile(path);
@@ -280,7 +299,7 @@ bool TCustomDictionarySet::RenameCustomDictionary(const std::string& oldName, co
     const std::string folder = customdict::folderOf(oldPath);
     const std::string newPath = joinPath(folder, newFile);
     if (findFileNoCase(folder, newFile) || !customdict::canCreateFile(newPath)) return false;
-    dictionary.reset();
+    FreeCustomDictionary(dictionary);
     // Opening saved the set's objects of this file; one whose save failed
     // would write the old name again, so the rename waits.
     for (TCustomDictionary* open : OpenWithFile(oldPath))
@@ -380,6 +399,9 @@ void TCustomDictionarySet::Rebuild() {
     std::swap(FOthers, others);
     std::swap(FMSWord, msWord);
     std::swap(FActive, fresh);
+    FreeCustomDictionary(fresh);
+    freeAll(others);
+    freeAll(msWord);
 }
 
 void TCustomDictionarySet::Release() {
@@ -393,9 +415,9 @@ void TCustomDictionarySet::SaveAll() {
 }
 
 void TCustomDictionarySet::Close() {
-    FActive.reset();
-    FOthers.clear();
-    FMSWord.clear();
+    FreeCustomDictionary(FActive);
+    freeAll(FOthers);
+    freeAll(FMSWord);
 }
 
 }  // namespace scrivona

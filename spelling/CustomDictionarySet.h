@@ -190,6 +190,9 @@ private:
     std::unique_ptr<TCustomDictionary> FIgnoreAll;
     std::optional<std::vector<std::string>> FAvailableCache;
     std::optional<std::vector<std::string>> FMSWordCache;
+    // Lets siblings of the host's dictionaries ask the creation event while
+    // the set lives (they may outlive it).
+    std::shared_ptr<TCustomDictionarySet*> FSelf;
 };
 
 }  // namespace scrivona

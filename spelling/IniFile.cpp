@@ -72,7 +72,10 @@ TIniFile::TIniFile(std::string FileName) : FFileName(std::move(FileName)) {
     if (FFileName.empty()) return;
     std::string bytes;
     switch (readFile(FFileName, kMaxFileSize, bytes)) {
-        case ReadResult::Read: LoadFromBytes(bytes); break;
+        case ReadResult::Read:
+            LoadFromBytes(bytes);
+            FDiskBytes = std::move(bytes);
+            break;
         case ReadResult::Missing: break;
         case ReadResult::Failed: FReadable = false; break;
     }
@@ -102,6 +105,7 @@ TIniFile::Line TIniFile::ParseLine(std::string_view Text) {
 void TIniFile::LoadFromBytes(std::string_view Bytes) {
     FLines.clear();
     FModified = false;
+    FJournal.clear();
     FReadable = true;
     FBom = Bytes.substr(0, 3) == "\xEF\xBB\xBF";
     if (FBom) Bytes.remove_prefix(3);
@@ -228,6 +232,7 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Ident, std
             if (old.Value == Value) return;
             old = std::move(line);
             FModified = true;
+            FJournal.push_back({Change::Kind::Write, std::string(Section), std::string(Ident), std::string(Value)});
             return;
         }
         // After the section's last non-blank line.
@@ -241,6 +246,7 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Ident, std
         FFinalNewline = true;
     }
     FModified = true;
+    FJournal.push_back({Change::Kind::Write, std::string(Section), std::string(Ident), std::string(Value)});
     Reindex();
 }
 
@@ -251,6 +257,7 @@ void TIniFile::EraseSection(std::string_view Section) {
     FLines.erase(FLines.begin() + static_cast<std::ptrdiff_t>(s->Header),
                  FLines.begin() + static_cast<std::ptrdiff_t>(s->End));
     FModified = true;
+    FJournal.push_back({Change::Kind::EraseSection, std::string(Section), {}, {}});
     Reindex();
 }
 
@@ -262,17 +269,46 @@ void TIniFile::DeleteKey(std::string_view Section, std::string_view Ident) {
     if (k == s->Keys.end()) return;
     FLines.erase(FLines.begin() + static_cast<std::ptrdiff_t>(k->second));
     FModified = true;
+    FJournal.push_back({Change::Kind::DeleteKey, std::string(Section), std::string(Ident), {}});
     Reindex();
+}
+
+void TIniFile::Apply(const Change& C) {
+    switch (C.What) {
+        case Change::Kind::Write: WriteString(C.Section, C.Ident, C.Value); break;
+        case Change::Kind::EraseSection: EraseSection(C.Section); break;
+        case Change::Kind::DeleteKey: DeleteKey(C.Section, C.Ident); break;
+    }
 }
 
 bool TIniFile::UpdateFile() {
     if (!FModified) return true;
     if (FFileName.empty() || !FReadable) return false;
+    const std::string target = customdict::saveTarget(FFileName);
+    // Held until the file is replaced: no other program writes between the
+    // look at the file and the write. Without a lock the write still goes on.
+    customdict::FolderLock lock(customdict::folderOf(target));
+    std::string now;
+    const ReadResult read = readFile(FFileName, kMaxFileSize, now);
+    if (read == ReadResult::Failed) return false;  // never write over what cannot be read
+    if (now != FDiskBytes) {
+        // Another program wrote the file: this object's changes go onto its version.
+        const std::vector<Change> changes = std::move(FJournal);
+        LoadFromBytes(now);
+        FDiskBytes = std::move(now);
+        for (const Change& c : changes) Apply(c);
+        FJournal = changes;
+        if (!FModified) {
+            FJournal.clear();
+            return true;
+        }
+    }
     const std::string bytes = ToBytes();
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    if (!customdict::replaceFile(customdict::saveTarget(FFileName), std::span<const std::uint8_t>(data, bytes.size())))
-        return false;
+    if (!customdict::replaceFile(target, std::span<const std::uint8_t>(data, bytes.size()))) return false;
     FModified = false;
+    FJournal.clear();
+    FDiskBytes = bytes;
     return true;
 }
 

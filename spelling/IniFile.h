@@ -13,6 +13,12 @@
 // (blanks or quotes at its ends) is written in double quotes. `UpdateFile`
 // replaces the file through a temporary file and a rename, so a crash leaves
 // the old file or the new one, never half of either.
+//
+// Several programs may share one file. When another program has written the
+// file since this object read it, `UpdateFile` applies this object's own
+// changes (its writes, erasures and deletions, in order) to the file as it
+// now is, under an advisory lock of its folder, so that neither loses the
+// other's changes.
 #pragma once
 
 #include <cstddef>
@@ -84,7 +90,13 @@ private:
         std::unordered_map<std::string, std::size_t> Keys;  // folded key -> first line
     };
 
+    struct Change {
+        enum class Kind { Write, EraseSection, DeleteKey } What = Kind::Write;
+        std::string Section, Ident, Value;
+    };
+
     static Line ParseLine(std::string_view Text);
+    void Apply(const Change& C);
     void Reindex();
     const SectionIndex* FindSection(std::string_view Section) const;
     void CheckWritable() const;
@@ -97,6 +109,8 @@ private:
     bool FFinalNewline = true;
     std::vector<Line> FLines;
     std::unordered_map<std::string, SectionIndex> FIndex;  // folded section -> first occurrence
+    std::string FDiskBytes;                                // the file as last read or written; empty when missing
+    std::vector<Change> FJournal;                          // the changes since then
 };
 
 }  // namespace scrivona

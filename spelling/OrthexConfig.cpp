@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/core/AsciiCase.h"
 #include "platform/core/SettingsStore.h"
 #include "spelling/CustomDictionaryFiles.h"
 #include "spelling/IniFile.h"
@@ -170,9 +171,14 @@ void TOrthexConfig::SetMSWordDictionariesUsed(const std::vector<std::string>& Pa
 }
 
 void TOrthexConfig::SetSortedFolders(std::vector<std::string> Folders) {
+    // Sorted and made unique without regard to ASCII case, as the folder
+    // list compares names; of folders differing only in case the first stays.
     Folders.erase(std::remove(Folders.begin(), Folders.end(), std::string()), Folders.end());
-    std::sort(Folders.begin(), Folders.end());
-    Folders.erase(std::unique(Folders.begin(), Folders.end()), Folders.end());
+    std::stable_sort(Folders.begin(), Folders.end(),
+                     [](const std::string& a, const std::string& b) { return compareNoCase(a, b) < 0; });
+    Folders.erase(std::unique(Folders.begin(), Folders.end(),
+                              [](const std::string& a, const std::string& b) { return equalsNoCase(a, b); }),
+                  Folders.end());
     FExtraFolders = std::move(Folders);
 }
 

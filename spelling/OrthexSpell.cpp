@@ -176,13 +176,15 @@ void TOrthexSpell3Base::ApplyConfiguration(bool Reload) {
         const TCustomDictionary* after = FCustom->ActiveCustomDictionary();
         if (beforeName != (after ? after->FileName() : std::string())) ClearUndoStack();
     }
-    RebuildRules(false);
+    const bool rebuilt = RebuildRules(false, false);
     const TSpellOptions options = FConfig->Options();
     FPrimaryOnly = options.Contains(TSpellOption::soPrimaryOnly);
     FRepeatedOption = options.Contains(TSpellOption::soRepeated);
     FDualCaps = options.Contains(TSpellOption::soDUalCaps);
     FLiveSpelling = options.Contains(TSpellOption::soLiveSpelling);
     FLiveCorrect = options.Contains(TSpellOption::soLiveCorrect);
+    // The host adds its rules seeing the options in force.
+    if (rebuilt && OnAddCustomIgnore) OnAddCustomIgnore(*this);
     OptionsAppliedListeners.Fire(*this);
     if (OnConfigChanged) OnConfigChanged(*this);
     ConfigChangedListeners.Fire(*this);
@@ -196,6 +198,10 @@ std::unique_ptr<TMainDictionary> TOrthexSpell3Base::OpenMainDictionary(const std
 std::unique_ptr<TCustomDictionary> TOrthexSpell3Base::OpenCustomDictionary(const std::string& Name) {
     if (Name.find('/') == std::string::npos) return FCustom->OpenCustomDictionary(Name);
     return FCustom->OpenCustomDictionary(WritableLocation(ExpandConfigID(Name)));
+}
+
+std::unique_ptr<TCustomDictionary> TOrthexSpell3Base::OpenMSWordDictionary(const std::string& Path) {
+    return FCustom->OpenMSWordDictionary(Path);
 }
 
 void TOrthexSpell3Base::SetCustomDictionaryUsed(const std::string& Name, bool Use) {
@@ -313,15 +319,15 @@ void TOrthexSpell3Base::SetParsingEngine(std::unique_ptr<TParsingEngine> Engine)
     RebuildRules(true);
 }
 
-void TOrthexSpell3Base::RebuildRules(bool Force) {
+bool TOrthexSpell3Base::RebuildRules(bool Force, bool FireEvent) {
     // Before the configuration is loaded there is nothing to build for: the
     // load applies the options, which builds the rules.
     if (!FConfig->Loaded()) {
         FRulesBuiltFor.reset();
-        return;
+        return false;
     }
     const TSpellOptions options = FConfig->Options();
-    if (!Force && FRulesBuiltFor == options.Bits()) return;
+    if (!Force && FRulesBuiltFor == options.Bits()) return false;
     FRules.ClearIgnoreRules();
     TBuiltInIgnoreOptions builtIn;
     builtIn.Internet = options.Contains(TSpellOption::soInternet);
@@ -332,7 +338,8 @@ void TOrthexSpell3Base::RebuildRules(bool Force) {
     builtIn.Abbreviations = options.Contains(TSpellOption::soAbbreviations);
     FRules.AddBuiltInRules(builtIn, FQuoteChars, FCodePage);
     FRulesBuiltFor = options.Bits();
-    if (OnAddCustomIgnore) OnAddCustomIgnore(*this);
+    if (FireEvent && OnAddCustomIgnore) OnAddCustomIgnore(*this);
+    return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -168,6 +168,9 @@ public:
     std::string ExpandConfigID(const std::string& Name) const;
     std::unique_ptr<TMainDictionary> OpenMainDictionary(const std::string& Name);
     std::unique_ptr<TCustomDictionary> OpenCustomDictionary(const std::string& Name) override;
+    // A Word word list as a memory-only dictionary of added words; nothing
+    // when the file does not exist or cannot be read.
+    std::unique_ptr<TCustomDictionary> OpenMSWordDictionary(const std::string& Path);
     void SetCustomDictionaryUsed(const std::string& Name, bool Use);
     void SetMSWordDictionaryUsed(const std::string& Path, bool Use);
     bool NewCustomDictionary(const std::string& Name);
@@ -378,8 +381,13 @@ protected:
     bool ActionAllowed(bool AtRepeated) const;
     // Records what the user learned (the replacement of a misspelling).
     void LearnCorrection(const std::string& Word, const std::string& Replacement);
-    void RebuildRules(bool Force);
+    // Rebuilds the ignore rules when forced or when the options differ from
+    // those they were built for; answers whether it did. With FireEvent the
+    // host's OnAddCustomIgnore follows at once, else the caller fires it.
+    bool RebuildRules(bool Force, bool FireEvent = true);
     void WireParsingEngine();
+    // Chooses the primary dictionary once per check start.
+    void SelectPendingPrimary();
     void UpdateDirectories();
     void SetWaitCursor(bool On);
 
@@ -445,7 +453,8 @@ private:
     bool FSavedKeepActive = false;
     bool FInLoop = false;
     bool FContinueLoop = false;
-    bool FLoopEverRan = false;  // in this check
+    bool FLoopEverRan = false;     // in this check
+    bool FPrimaryPending = false;  // the check's primary dictionary is yet to be chosen
     std::chrono::steady_clock::time_point FLoopStart;
     bool FWaitCursorOn = false;
     // Selection then rest: the end of the selection, moved by replacements

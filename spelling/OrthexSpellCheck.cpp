@@ -56,11 +56,20 @@ void TOrthexSpell3Base::StartCheck(TControlParser& Parser, int Mode) {
         FCheckedWords = 0;
         FMain.ResetPrimaryCountdown();
     }
-    SelectPrimaryDictionary();
-    // A dialog shown at once and modally starts the loop itself (DialogShown).
+    // The dialog shows first, then the primary dictionary is chosen. A dialog
+    // shown at once and modally starts the loop itself (DialogShown), and
+    // chooses the primary dictionary before it.
+    FPrimaryPending = true;
     if (DialogShowImmediate) ShowSpellDialog();
+    SelectPendingPrimary();
     if (FChecking && !FLoopEverRan) RunCheckLoop();
     if (SynchronousCheck) WaitForCheckEnd();
+}
+
+void TOrthexSpell3Base::SelectPendingPrimary() {
+    if (!FPrimaryPending) return;
+    FPrimaryPending = false;
+    SelectPrimaryDictionary();
 }
 
 void TOrthexSpell3Base::WaitForCheckEnd() {
@@ -96,9 +105,7 @@ TWordCheckType TOrthexSpell3Base::Verdict(const std::string& Word, std::string& 
     if (UseAutoCorrectFirst && LookupAutoReplacement(Word, Replacement)) return TWordCheckType::wcCorrected;
     if (FRepeatedOption) {
         bool repeated = false;
-        if (Word == FPreviousWord)
-            if (auto* engine = dynamic_cast<TMainParsingEngine*>(FParsingEngine.get()))
-                repeated = engine->ConfirmRepeatedWord(Word);
+        if (Word == FPreviousWord && FParsingEngine) repeated = FParsingEngine->ConfirmRepeatedWord(Word);
         FPreviousWord = Word;
         if (repeated) return TWordCheckType::wcRepeated;
     }
@@ -414,11 +421,16 @@ void TOrthexSpell3Base::BeginCheckSeries() {
 void TOrthexSpell3Base::EndCheckSeries() {
     if (!FSeries) return;
     FSeries = false;
-    FCloseDialogAtEnd = FSavedCloseDialog;
     if (!FChecking) {
+        // The end message shows over the dialog, which then closes as the
+        // host's own setting says; the saved settings come back last.
         ShowEndMessage();
+        const bool seriesClose = FCloseDialogAtEnd;
+        FCloseDialogAtEnd = FSavedCloseDialog;
         HideSpellDialog();
+        FCloseDialogAtEnd = seriesClose;
     }
+    FCloseDialogAtEnd = FSavedCloseDialog;
     SetKeepDictionariesActive(FSavedKeepActive);
 }
 
@@ -623,6 +635,7 @@ void TOrthexSpell3Base::ShowSpellDialog() {
 void TOrthexSpell3Base::DialogShown() {
     if (!FChecking || !FDialog) return;
     if (!FLoopEverRan) {
+        SelectPendingPrimary();
         RunCheckLoop();
     } else if (FWaiting && DialogShowModal) {
         SelectPrimaryDictionary();

@@ -219,7 +219,12 @@ std::string TMainParsingEngine::NextWord() {
     }
 }
 
-bool TMainParsingEngine::ConfirmRepeatedWord(std::string_view Word) {
+bool TParsingEngine::ContinuesWord(char C) const {
+    const auto b = static_cast<unsigned char>(C);
+    return (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b == '\'' || b >= 0x80;
+}
+
+bool TParsingEngine::ConfirmRepeatedWord(std::string_view Word) {
     if (!FParser || Word.empty()) return false;
     TControlParser& p = *FParser;
     TParserCoord x = 0, y = 0;
@@ -230,7 +235,7 @@ bool TMainParsingEngine::ConfirmRepeatedWord(std::string_view Word) {
     for (std::size_t i = Word.size(); i > 0 && repeated; --i)
         repeated = p.StepBack() && p.CharAtCursor() == Word[i - 1];
     // The earlier occurrence must not be the tail of a longer word.
-    if (repeated && p.StepBack()) repeated = !IsContinueChar(p.CharAtCursor());
+    if (repeated && p.StepBack()) repeated = !ContinuesWord(p.CharAtCursor());
     p.PlaceCursor(x, y, TControlParser::PlaceMove);
     return repeated;
 }

@@ -50,6 +50,13 @@ public:
 
     TControlParser* Parser() const { return FParser; }
 
+    // True when Word, which the parser stands behind, follows the same word
+    // (case-sensitive) with exactly one space between them: "the the", not
+    // "the  the", "the\nthe" or "the, the". The earlier word must be whole
+    // (the character before it does not continue a word), so "xthe the" is
+    // no repetition. The position is restored.
+    virtual bool ConfirmRepeatedWord(std::string_view Word);
+
     // Offered the byte at the position before a word starts; answers true
     // after it has moved the parser past text to skip.
     std::function<bool(char C, TControlParser& Parser)> OnInlineSkip;
@@ -62,6 +69,10 @@ public:
     const std::array<bool, 256>* WordSkipChars = nullptr;
 
 protected:
+    // Whether C can continue a word; by default ASCII letters and digits,
+    // "'" and every byte from 80 on.
+    virtual bool ContinuesWord(char C) const;
+
     TControlParser* FParser = nullptr;
 };
 
@@ -91,12 +102,6 @@ public:
     bool IsStartChar(char C) const { return FStart[static_cast<unsigned char>(C)]; }
     bool IsContinueChar(char C) const { return FContinue[static_cast<unsigned char>(C)]; }
 
-    // True when Word, which the parser stands behind, follows the same word
-    // (case-sensitive) with exactly one space between them: "the the", not
-    // "the  the", "the\nthe" or "the, the". The earlier word must be whole,
-    // so "xthe the" is no repetition. The position is restored.
-    bool ConfirmRepeatedWord(std::string_view Word);
-
     // The last word NextWord returned.
     const std::string& CurrentWord() const { return FCurrentWord; }
 
@@ -105,6 +110,9 @@ public:
     bool PeriodsInWords = true;
     // A word cut off by the end of the range is still returned.
     bool KeepCutLastWord = false;
+
+protected:
+    bool ContinuesWord(char C) const override { return IsContinueChar(C); }
 
 private:
     void RebuildTables();

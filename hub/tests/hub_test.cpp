@@ -4,6 +4,7 @@
 #include "platform/gui/tests/GuiTest.h"
 #include "shared/AboutBox.h"
 #include "shared/AppFiles.h"
+#include "shared/AppLanguage.h"
 #include "shared/ErrorReport.h"
 #include "shared/ManagedServices.h"
 #include "shared/ScrivonaApplication.h"
@@ -100,6 +101,14 @@ private:
     QString scheme_;
 };
 
+// An engine component as the language object sees it: its "UILanguage".
+class LanguageComponent : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString UILanguage MEMBER language)
+public:
+    QString language;
+};
+
 QStringList entries(QMenu* menu) {
     QStringList out;
     for (QAction* a : menu->actions())
@@ -141,7 +150,7 @@ TEST_F(Hub, TheTrayMenuListsItsItemsInOrder) {
     engines.DefinitionsExecute = [](TDataManagedDefinitions*, const QString&, const QString&) {
         return std::optional<QString>();
     };
-    engines.OpenInstantSpell = [] {};
+    engines.OpenInstantSpell = [](QObject*, const THubEngines::TLookup&, const THubEngines::TLookup&) { return 0; };
     // The spelling dialogs get the managed spelling module, over the hub's
     // window, with the tray menu detached while they are open.
     std::vector<std::string> opened;
@@ -777,6 +786,74 @@ QStringList items(QComboBox* box) {
 }
 
 }  // namespace
+
+// Vaziver Irezo opens with the hub busy (hotkeys and tray clicks without
+// effect), on the spelling component of the managed module, with the
+// definitions and thesaurus look-ups of the hub; a missing engine window
+// leaves its look-up out.
+TEST_F(Hub, VaziverIrezoOpensBusyWithTheSpellingComponentAndTheLookUps) {
+    writeFile(app("Thesaurus.qxt"), "");
+    writeFile(app("Definitions.ydd"), "");
+    start();
+    TestEngines test;
+    test.thesaurusAnswer = "fast";
+    test.definitionsAnswer = "oak";
+    THubEngines engines = test.make();
+    QObject component;
+    engines.SpellingComponent = [&](TDataManagedSpelling* module) -> QObject* {
+        EXPECT_EQ(module, ManagedSpelling()->DataModule());
+        return &component;
+    };
+    QStringList seen;
+    engines.OpenInstantSpell = [&](QObject* spelling, const THubEngines::TLookup& definitions,
+                                   const THubEngines::TLookup& thesaurus) {
+        EXPECT_EQ(spelling, &component);
+        EXPECT_TRUE(frm->IsBusy());
+        seen << (definitions ? definitions("tree") : "no definitions") << (thesaurus ? thesaurus(" slow ") : "none");
+        return 1;
+    };
+    frm->SetEngines(engines);
+    frm->pmtInstantSpell->trigger();
+    EXPECT_EQ(seen, (QStringList{"oak", "fast"}));
+    EXPECT_EQ(test.calls, (QStringList{"definitions:tree", "thesaurus:slow"}));
+    EXPECT_FALSE(frm->IsBusy());
+
+    // Busy: nothing opens.
+    frm->SetWorking();
+    frm->pmtInstantSpell->trigger();
+    frm->SetIdle();
+    EXPECT_EQ(seen.size(), 2);
+
+    engines.DefinitionsExecute = nullptr;
+    frm->SetEngines(engines);
+    frm->pmtInstantSpell->trigger();
+    EXPECT_EQ(seen.mid(2), (QStringList{"no definitions", "fast"}));
+}
+
+// Each pop-up of the tray menu binds the language to both engine components,
+// whatever a component's own set-up bound before.
+TEST_F(Hub, TheMenuBindsTheLanguageToBothEngineComponents) {
+    start();
+    LanguageComponent spelling, thesaurus;
+    THubEngines engines;
+    engines.SpellingComponent = [&](TDataManagedSpelling*) -> QObject* { return &spelling; };
+    engines.ThesaurusComponent = [&](TDataManagedThesaurus*) -> QObject* { return &thesaurus; };
+    frm->SetEngines(engines);
+    store.writeString(kUser, "Software\\Morvane\\Language\\Options", "Language Code", "1031");
+    emit frm->pmtMain->aboutToShow();
+    EXPECT_FALSE(spelling.language.isEmpty());
+    EXPECT_EQ(thesaurus.language, spelling.language);
+    const QString german = spelling.language;
+    // A module binding its own component alone drops the other, until the
+    // menu opens again.
+    AppLanguage()->SetupLanguage(frm->siLangDispatcher1, nullptr, nullptr, nullptr, &spelling);
+    store.writeString(kUser, "Software\\Morvane\\Language\\Options", "Language Code", "1036");
+    emit frm->pmtMain->aboutToShow();
+    EXPECT_NE(spelling.language, german);
+    EXPECT_EQ(thesaurus.language, spelling.language);
+    store.writeString(kUser, "Software\\Morvane\\Language\\Options", "Language Code", "1033");
+    emit frm->pmtMain->aboutToShow();
+}
 
 TEST_F(Hub, TheOptionsWindowShowsItsPagesAndTheSettings) {
     start();

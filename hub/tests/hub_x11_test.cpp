@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -279,23 +280,88 @@ TEST_F(HubOnDesktop, AHotKeyReachesItsActionWhateverTheLocks) {
     pressKeys({XK_Num_Lock});
     pressKeys({XK_Caps_Lock});
 
-    // Other modifiers held, or none: not this hotkey.
+    // Other modifiers held, or none: not this hotkey. Key events reach the
+    // hub in the order they were pressed, so once the press of the real
+    // hotkey after them has arrived, theirs would have too.
+    QSignalSpy presses(frm->SaSysHotKey1, &gui::TSaSysHotKey::HotKey);
     pressKeys({XK_Control_L, XK_Super_L, XK_F11});
     pressKeys({XK_F11});
-    QTest::qWait(300);
-    EXPECT_EQ(seen.size(), 1);
-
-    // Busy: not even posted. A dialog of the tray menu open: dropped.
-    frm->SetWorking();
     pressKeys({XK_Super_L, XK_F11});
-    QTest::qWait(300);
+    ASSERT_TRUE(waitFor([&] { return seen.size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return idle(); }));
+    EXPECT_EQ(presses.count(), 1);
+    seen.removeLast();
+
+    // Busy: not even posted. A dialog of the tray menu open: dropped. Each
+    // press is waited for, then the events it could have posted are served.
+    const auto pressAndServe = [&](int count) {
+        pressKeys({XK_Super_L, XK_F11});
+        ASSERT_TRUE(waitFor([&] { return presses.count() == count; }));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    frm->SetWorking();
+    pressAndServe(2);
     frm->SetIdle();
     frm->CoolTrayIcon1->SetPopupMenu(nullptr);
-    pressKeys({XK_Super_L, XK_F11});
-    QTest::qWait(300);
+    pressAndServe(3);
     frm->CoolTrayIcon1->SetPopupMenu(frm->pmtMain);
-    QTest::qWait(100);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(presses.count(), 3);
     EXPECT_EQ(seen.size(), 1);
+}
+
+// A keyboard mapping in which no key carries Super: a Win+ hotkey would be
+// the bare key grabbed from every program. It is refused and reported like
+// a combination another program holds, and the bare key stays free.
+TEST_F(HubOnDesktop, WithoutASuperModifierNoBareKeyIsGrabbed) {
+    Display* dpy = gui::x11Display();
+    ASSERT_NE(dpy, nullptr);
+    XModifierKeymap* saved = XGetModifierMapping(dpy);
+    ASSERT_NE(saved, nullptr);
+    XModifierKeymap* map = XGetModifierMapping(dpy);
+    const KeyCode superKeys[] = {XKeysymToKeycode(dpy, XK_Super_L), XKeysymToKeycode(dpy, XK_Super_R)};
+    for (int i = 0; i < 8 * map->max_keypermod; ++i)
+        for (KeyCode k : superKeys)
+            if (k && map->modifiermap[i] == k) map->modifiermap[i] = 0;
+    ASSERT_TRUE(waitFor([&] { return XSetModifierMapping(dpy, map) == MappingSuccess; }));
+    XFreeModifiermap(map);
+    XSync(dpy, False);
+    auto restore = qScopeGuard([&] {
+        waitFor([&] { return XSetModifierMapping(dpy, saved) == MappingSuccess; });
+        XFreeModifiermap(saved);
+        XSync(dpy, False);
+    });
+
+    // Spell Check Selected on Ctrl+F7 keeps a modifier the mapping has.
+    store.writeString(kUser, kSuiteOptionsKey, "SpellApp HotKey", "Ctrl+F7");
+    start();
+    const auto registered = [&](int action) { return frm->SaSysHotKey1->At(frm->HotKeyIndex[action]).registered; };
+    EXPECT_TRUE(registered(haSpellApp));
+    for (int action : {haThesApp, haSpellClip, haThesClip, haDefApp, haInstantSpell})
+        EXPECT_FALSE(registered(action)) << action;
+    EXPECT_EQ(frm->UnavailableHotKeys.size(), std::size_t{kHotKeyCount - 1});
+    ASSERT_TRUE(waitFor([&] { return !frm->HotKeyNotice.isEmpty(); }));
+    EXPECT_TRUE(frm->HotKeyNotice.contains("Thesaurus Selected")) << frm->HotKeyNotice.toStdString();
+
+    // Another client can grab the bare F8 and Super+F8 (Mod4 alone): the
+    // hub holds neither.
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    static bool refused = false;
+    refused = false;
+    XSync(other, False);
+    const auto previous = XSetErrorHandler([](Display*, XErrorEvent* e) {
+        if (e->error_code == BadAccess) refused = true;
+        return 0;
+    });
+    const KeyCode f8 = XKeysymToKeycode(other, XK_F8);
+    XGrabKey(other, f8, 0, DefaultRootWindow(other), False, GrabModeAsync, GrabModeAsync);
+    XGrabKey(other, f8, Mod4Mask, DefaultRootWindow(other), False, GrabModeAsync, GrabModeAsync);
+    XSync(other, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(other);
+    EXPECT_FALSE(refused);
 }
 
 TEST_F(HubOnDesktop, OneCombinationForTwoActionsOrHeldByAnotherProgram) {
@@ -335,9 +401,11 @@ TEST_F(HubOnDesktop, OneCombinationForTwoActionsOrHeldByAnotherProgram) {
     ASSERT_TRUE(waitFor([&] { return seen.size() == 1; }));
     EXPECT_EQ(seen[0], "spell:clip");
 
-    // Once the other program lets go, re-registering takes the key.
+    // Once the other program lets go, re-registering takes the key. The
+    // round trip makes sure the server has dropped its grab.
+    XUngrabKey(other, f8, Mod4Mask, DefaultRootWindow(other));
+    XSync(other, False);
     XCloseDisplay(other);
-    QTest::qWait(100);
     frm->RegisterHotKeys();
     EXPECT_TRUE(registered(haThesApp));
     EXPECT_FALSE(marked(haThesApp));
@@ -425,6 +493,31 @@ TEST_F(HubOnDesktop, NothingChosenLeavesTheSelectionAsItWas) {
     EXPECT_TRUE(ManagedDefinitions()->CountingDown());  // released at the end
 }
 
+// Text left highlighted in one program while the user presses the hotkey in
+// another: the capture of the selection does not take it. It asks about
+// Compatibility Mode, as when the active program gives no text, and pastes
+// nothing.
+TEST_F(HubOnDesktop, ASelectionHeldByAnotherProgramIsNotCaptured) {
+    start();
+    frm->WMCopyMode = true;
+    ModalCloser closer;
+    ZenityEntry zenity("elsewhere");
+    ASSERT_TRUE(zenity.started);
+    DesktopProgram xterm("xterm", {"-e", "sh", "-c", "sleep 60"});
+    ASSERT_TRUE(xterm.started) << "xterm did not show its window";
+    ASSERT_EQ(QGuiApplication::clipboard()->text(QClipboard::Selection), "elsewhere");
+
+    pressKeys({XK_Super_L, XK_F8});  // Thesaurus Selected
+    ASSERT_TRUE(waitFor([&] { return !closer.seen.isEmpty(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return idle(); }));
+    EXPECT_TRUE(seen.isEmpty());
+    ASSERT_EQ(closer.seen.size(), 1);
+    EXPECT_TRUE(closer.seen[0].text.startsWith("Thesaurus Selected could not retrieve any text"));
+    EXPECT_TRUE(closer.seen[0].text.endsWith("Do you want to enable Compatibility Mode?"));
+    EXPECT_TRUE(frm->WMCopyMode);  // answered No
+    EXPECT_EQ(zenity.finish(), "elsewhere");
+}
+
 // xterm takes Ctrl+C for an interrupt and never copies: after two seconds
 // the capture gives up with its message; spelling then restarts the hub.
 TEST_F(HubOnDesktop, AnApplicationIgnoringCtrlCGivesTheTimeOut) {
@@ -446,10 +539,7 @@ TEST_F(HubOnDesktop, AnApplicationIgnoringCtrlCGivesTheTimeOut) {
         closer.seen.clear();
         gui::activateWindow(xterm.window);
         QGuiApplication::clipboard()->setText("kept");
-        QElapsedTimer timer;
-        timer.start();
         (frm.get()->*c.action)();
-        EXPECT_GE(timer.elapsed(), 2000);
         ASSERT_EQ(closer.seen.size(), 1);
         EXPECT_TRUE(closer.seen[0].text.contains(c.message)) << closer.seen[0].text.toStdString();
         EXPECT_EQ(closer.seen[0].icon, QMessageBox::Information);

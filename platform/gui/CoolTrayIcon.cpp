@@ -1,6 +1,8 @@
 #include "CoolTrayIcon.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QMenu>
 
 namespace scrivona::gui {
@@ -11,6 +13,15 @@ TCoolTrayIcon::TCoolTrayIcon(QObject* parent) : QObject(parent) {
     pendingClick_.setSingleShot(true);
     connect(&pendingClick_, &QTimer::timeout, this, &TCoolTrayIcon::Click);
     connect(&tray_, &QSystemTrayIcon::activated, this, &TCoolTrayIcon::activated);
+    middleForDouble_ = StatusNotifierHost();
+}
+
+bool TCoolTrayIcon::StatusNotifierHost() {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return false;
+    if (platform != QLatin1String("xcb")) return true;
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    return bus && bus->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher")).value();
 }
 
 TCoolTrayIcon::~TCoolTrayIcon() {
@@ -61,6 +72,9 @@ void TCoolTrayIcon::activated(QSystemTrayIcon::ActivationReason reason) {
         case QSystemTrayIcon::DoubleClick:
             pendingClick_.stop();
             emit DblClick();
+            break;
+        case QSystemTrayIcon::MiddleClick:
+            if (middleForDouble_) emit DblClick();
             break;
         default: break;
     }

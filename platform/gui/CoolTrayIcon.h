@@ -3,6 +3,10 @@
 // clicks told apart: a click becomes Click only when no second click follows
 // within the desktop's double-click interval, so a double click never runs
 // the single-click action first.
+//
+// Tray hosts that speak the StatusNotifierItem protocol (KDE; GNOME with the
+// app-indicator extension) report no double clicks. There a middle click
+// stands for the double click.
 #pragma once
 
 #include <QIcon>
@@ -44,6 +48,16 @@ public:
     bool IconVisible() const;
     void SetIconVisible(bool visible);
 
+    // Whether a middle click gives DblClick, because the tray host reports
+    // no double clicks (a StatusNotifierItem host; found when the icon is
+    // made). Settable for hosts the check cannot see.
+    bool DoubleClickOnMiddleButton() const { return middleForDouble_; }
+    void SetDoubleClickOnMiddleButton(bool on) { middleForDouble_ = on; }
+    // Whether the icon goes to a StatusNotifierItem host: off X11 always,
+    // on X11 when a StatusNotifierWatcher runs on the session bus (then Qt
+    // shows the icon through it).
+    static bool StatusNotifierHost();
+
     // Where the icon is on the screen, when the tray host tells.
     QRect Geometry() const;
     QSystemTrayIcon* trayIcon() { return &tray_; }
@@ -62,6 +76,7 @@ private:
     QTimer cycle_;
     QTimer pendingClick_;
     QPointer<QMenu> menu_;
+    bool middleForDouble_ = false;
 };
 
 }  // namespace scrivona::gui

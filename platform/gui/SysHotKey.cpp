@@ -40,8 +40,14 @@ int TSaSysHotKey::Add(unsigned keyCode, unsigned modifiers) {
     Display* dpy = x11Display();
     if (dpy && keyCode != 0) {
         const unsigned long sym = keySymOfVirtualKey(keyCode);
-        if (sym) g.keycode = XKeysymToKeycode(dpy, sym);
-        g.mask = static_cast<unsigned short>(xModifierMask(entry.modifiers, modifierMasks()));
+        // A modifier the keyboard mapping does not carry (no key gives
+        // Super) would drop out of the mask and leave the bare key grabbed
+        // from every program: such an entry stays without a hotkey.
+        const std::optional<unsigned> mask = xModifierMask(entry.modifiers, modifierMasks());
+        if (sym && mask) {
+            g.keycode = XKeysymToKeycode(dpy, sym);
+            g.mask = static_cast<unsigned short>(*mask);
+        }
     }
     if (g.keycode) {
         bool taken = false;  // the X server would let us grab twice; Windows refuses the second

@@ -32,7 +32,8 @@ public:
 
     // Adds an entry and registers it; answers its index. The entry stays
     // without a hotkey (silently) when its key code is 0 or names no key of
-    // the keyboard, when an earlier entry holds the same combination, or when
+    // the keyboard, when one of its modifiers is carried by no key of the
+    // keyboard mapping, when an earlier entry holds the same combination, or when
     // the X server refuses the grab (another program holds it).
     int Add(unsigned keyCode, unsigned modifiers);
     // Unregisters every entry and empties the list.

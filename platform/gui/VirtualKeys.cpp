@@ -73,14 +73,15 @@ ModifierMasks modifierMasks() {
                 if (map->modifiermap[mod * map->max_keypermod + k] == code) return 1u << mod;
         return 0;
     };
-    if (unsigned m = maskOf(XK_Alt_L) ? maskOf(XK_Alt_L) : maskOf(XK_Meta_L)) masks.alt = m;
-    if (unsigned m = maskOf(XK_Super_L) ? maskOf(XK_Super_L) : maskOf(XK_Super_R)) masks.super = m;
+    masks.alt = maskOf(XK_Alt_L) ? maskOf(XK_Alt_L) : maskOf(XK_Meta_L);
+    masks.super = maskOf(XK_Super_L) ? maskOf(XK_Super_L) : maskOf(XK_Super_R);
     masks.numLock = maskOf(XK_Num_Lock);
     XFreeModifiermap(map);
     return masks;
 }
 
-unsigned xModifierMask(unsigned modifiers, const ModifierMasks& masks) {
+std::optional<unsigned> xModifierMask(unsigned modifiers, const ModifierMasks& masks) {
+    if (((modifiers & MOD_ALT) && !masks.alt) || ((modifiers & MOD_WIN) && !masks.super)) return std::nullopt;
     unsigned mask = 0;
     if (modifiers & MOD_SHIFT) mask |= ShiftMask;
     if (modifiers & MOD_CONTROL) mask |= ControlMask;

@@ -3,6 +3,8 @@
 // maps the one to the other, and names the modifier flags of a hotkey.
 #pragma once
 
+#include <optional>
+
 namespace scrivona::gui {
 
 // Modifier flags of a system-wide hotkey, with the values Windows gives them.
@@ -29,14 +31,17 @@ enum VirtualKey : unsigned {
 unsigned long keySymOfVirtualKey(unsigned vk);
 
 // The X modifier masks that carry Alt, Super ("Win") and NumLock in the
-// keyboard mapping of the display (Mod1, Mod4 and none when it cannot be asked).
+// keyboard mapping of the display (Mod1, Mod4 and none when it cannot be
+// asked). A mask is 0 when the mapping gives that key to no modifier.
 struct ModifierMasks {
     unsigned alt = 1u << 3;
     unsigned super = 1u << 6;
     unsigned numLock = 0;
 };
 ModifierMasks modifierMasks();
-// The X modifier mask of a set of MOD_* flags.
-unsigned xModifierMask(unsigned modifiers, const ModifierMasks& masks);
+// The X modifier mask of a set of MOD_* flags, or nullopt when one of the
+// flags has no modifier in the mapping (the mask would leave it out and
+// stand for fewer keys than asked for).
+std::optional<unsigned> xModifierMask(unsigned modifiers, const ModifierMasks& masks);
 
 }  // namespace scrivona::gui

@@ -11,6 +11,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 namespace scrivona::gui {
 
@@ -94,7 +95,42 @@ bool selectionHasOwner(const char* selection) {
     return XGetSelectionOwner(dpy, XInternAtom(dpy, selection, False)) != None;
 }
 
+// The process that created an X window, as its _NET_WM_PID says; 0 when
+// the window does not say.
+unsigned long windowProcess(Display* dpy, Window window) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    unsigned long pid = 0;
+    if (XGetWindowProperty(dpy, window, XInternAtom(dpy, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL, &type,
+                           &format, &count, &after, &data) == Success &&
+        data) {
+        if (type == XA_CARDINAL && format == 32 && count == 1) pid = reinterpret_cast<unsigned long*>(data)[0];
+        XFree(data);
+    }
+    return pid;
+}
+
 }  // namespace
+
+bool primarySelectionBelongsTo(unsigned long window) {
+    Display* dpy = x11Display();
+    if (!dpy) return true;  // nothing to ask: the selection is what Qt gives
+    if (!window) return false;
+    const Window owner = XGetSelectionOwner(dpy, XA_PRIMARY);
+    if (owner == None) return false;
+    // The server gives every client a range of resource ids that differ
+    // only in the bits of the id mask: the same range is the same client.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t* c = x11 ? x11->connection() : nullptr) {
+        const unsigned long clientBits = ~static_cast<unsigned long>(xcb_get_setup(c)->resource_id_mask);
+        if ((owner & clientBits) == (window & clientBits)) return true;
+    }
+    // A program with more than one connection: the same process.
+    const unsigned long ownerPid = windowProcess(dpy, owner);
+    return ownerPid != 0 && ownerPid == windowProcess(dpy, static_cast<Window>(window));
+}
 
 bool clipboardHasOwner() {
     if (x11Display()) return selectionHasOwner("CLIPBOARD");

@@ -34,6 +34,12 @@ bool activateWindow(unsigned long id);
 // X11: whether the clipboard holds data.
 bool clipboardHasOwner();
 
+// Whether the PRIMARY selection (the highlighted text) belongs to the
+// program of the X window `window`: its owner is a window of the same X
+// client, or of the same process as far as _NET_WM_PID tells. False when
+// the selection has no owner or `window` is 0; true off X11.
+bool primarySelectionBelongsTo(unsigned long window);
+
 // Whether a clipboard manager runs, which takes over the clipboard's contents
 // when the program owning them ends.
 bool clipboardManagerRunning();

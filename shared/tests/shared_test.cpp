@@ -181,6 +181,24 @@ TEST_F(Shared, MainDictionariesListedInTheSettingsMustBeInTheProgramFolder) {
     EXPECT_NO_THROW(CheckMainDictionaryFiles(store, key));
     store.writeDWord(RegRoot::CurrentUser, key, "_Main_count", 3);  // a count kept as a number
     EXPECT_THROW(CheckMainDictionaryFiles(store, key), EFileNotFoundAppDir);
+
+    // The engine's other folders count too: the user's data folder, an extra
+    // folder of the configuration, and a name given with its folder.
+    QDir(env.path()).mkpath("data/scrivona");
+    QDir(env.path()).mkpath("extra");
+    store.writeString(RegRoot::CurrentUser, key, "_Main_2", "Downloaded.qxm");
+    touch(env.path("data/scrivona/downloaded.QXM"));
+    EXPECT_NO_THROW(CheckMainDictionaryFiles(store, key));
+    store.writeDWord(RegRoot::CurrentUser, key, "_Main_count", 5);
+    store.writeString(RegRoot::CurrentUser, key, "_Main_3", "Extra.qxm");
+    store.writeString(RegRoot::CurrentUser, key, "_Main_4", env.str("elsewhere/Full.qxm"));
+    QDir(env.path()).mkpath("elsewhere");
+    touch(env.path("elsewhere/Full.qxm"));
+    touch(env.path("extra/Extra.qxm"));
+    EXPECT_THROW(CheckMainDictionaryFiles(store, key), EFileNotFoundAppDir);
+    store.writeString(RegRoot::CurrentUser, key, "_NewPaths_count", "1");
+    store.writeString(RegRoot::CurrentUser, key, "_NewPaths_0", env.str("extra"));
+    EXPECT_NO_THROW(CheckMainDictionaryFiles(store, key));
 }
 
 TEST_F(Shared, MainDictionaryCheckSucceedsOncePerProcessAndRepeatsUntilThen) {

@@ -1,4 +1,5 @@
 #include "spelling/CustomDictionary.h"
+#include "spelling/CustomDictionaryFiles.h"
 
 #include "testing/TempFiles.h"
 
@@ -12,18 +13,16 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 using scrivona::TCustomDictionary;
+namespace customdict = scrivona::customdict;
 namespace fs = std::filesystem;
 
 namespace {
@@ -542,41 +541,55 @@ TEST_F(CustomDictionaryFile, TwoProcessesSavingAfterEveryWordLoseNothing) {
     }
 }
 
-TEST_F(CustomDictionaryFile, ProcessKilledDuringSavesLeavesALoadableFile) {
+// A process killed at each point of a save: before the rename the file on
+// disk is the previous one, after it the new one; either loads whole. The
+// kill comes from inside the save, so each point is hit for certain.
+TEST_F(CustomDictionaryFile, ProcessKilledDuringASaveLeavesALoadableFile) {
+    using customdict::SaveStage;
     const std::string p = path("killed.qxu");
-    std::mt19937 random(20240611);
-    std::int32_t lastCount = 0;
-    for (int round = 0; round < 25; ++round) {
+    struct Case {
+        SaveStage stage;
+        bool saved;  // whether the file then holds the new words
+    };
+    const Case cases[] = {
+        {SaveStage::HalfWritten, false}, {SaveStage::BeforeRename, false}, {SaveStage::Renamed, true}};
+    std::int32_t count = 0;
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.stage));
+        ++round;
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            static SaveStage killAt;
+            killAt = c.stage;
+            customdict::SaveStageHook = [](SaveStage stage) {
+                if (stage == killAt) ::kill(::getpid(), SIGKILL);
+            };
             TCustomDictionary d;
             d.AttachFile(p);
-            // Large saves, one after another, so the kill lands inside one.
-            for (int i = 0;; ++i) {
-                for (int j = 0; j < 500; ++j)
-                    d.AddWord("r" + std::to_string(round) + "-" + std::to_string(i * 500 + j));
-                d.Save();
-            }
+            for (int j = 0; j < 2000; ++j) d.AddWord("r" + std::to_string(round) + "-" + std::to_string(j));
+            d.Save();
+            ::_exit(3);  // the kill did not come
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 60000));
-        ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the save ended without the kill";
 
-        if (!fs::exists(p)) continue;  // killed before its first save
+        ASSERT_TRUE(fs::exists(p) || (!c.saved && count == 0));
+        if (!fs::exists(p)) continue;
         TCustomDictionary check;
         check.AttachFile(p);
-        ASSERT_EQ(check.FileName(), p) << "round " << round;
+        ASSERT_EQ(check.FileName(), p);
         check.SetActive(true);
-        ASSERT_TRUE(check.Active());
-        ASSERT_FALSE(check.Damaged()) << "round " << round;
-        EXPECT_GE(check.AddedCount(), lastCount) << "round " << round;
-        lastCount = check.AddedCount();
+        ASSERT_FALSE(check.Damaged());
+        EXPECT_EQ(check.AddedCount(), c.saved ? count + 2000 : count);
+        count = check.AddedCount();
     }
-    // A temporary file left behind shows a kill landed inside a save.
-    int interruptedSaves = 0;
+    EXPECT_EQ(count, 2000);
+    // The saves cut short left their temporary files.
+    int left = 0;
     for (const auto& e : fs::directory_iterator(dir))
-        interruptedSaves += e.path().filename().string().find(".tmp-") != std::string::npos;
-    EXPECT_GT(interruptedSaves, 0);
+        left += e.path().filename().string().find(".tmp-") != std::string::npos;
+    EXPECT_EQ(left, 2);
 }

@@ -1,5 +1,6 @@
 #include "spelling/CustomDictionarySet.h"
 
+#include "testing/TempEnvironment.h"
 #include "testing/TempFiles.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,20 @@ namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
 namespace {
+
+// Every test of this program runs in a user environment of its own, set up
+// before the first test, so that the process-wide settings store opens there.
+scrivona::testing::TempUserEnvironment* environment = nullptr;
+
+class UserEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { environment = new scrivona::testing::TempUserEnvironment; }
+    void TearDown() override {
+        delete environment;
+        environment = nullptr;
+    }
+};
+[[maybe_unused]] const auto* const userEnvironment = ::testing::AddGlobalTestEnvironment(new UserEnvironment);
 
 void writeText(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
@@ -125,6 +140,57 @@ TEST_F(CustomDictionarySetTest, OpenUsesTheExpanderAndTheCreationEvent) {
     ASSERT_TRUE(d);
     EXPECT_EQ(d->FileName(), d1 + "/alice.qxu");
     EXPECT_NE(dynamic_cast<Special*>(d.get()), nullptr);
+}
+
+// The host's class deactivates (and so saves) its own way when the set frees
+// it, and a save that merges into another program's version of the file
+// does so through a sibling of the host's class.
+TEST_F(CustomDictionarySetTest, TheHostsDictionariesAreFreedAndMergedAsTheirOwnClass) {
+    struct Log {
+        int made = 0;
+        Names deactivated;
+    } log;
+    struct Traced : TCustomDictionary {
+        explicit Traced(Log& l) : log(l) {}
+        void SetActive(bool value) override {
+            if (!value && Active()) log.deactivated.push_back(FileName());
+            TCustomDictionary::SetActive(value);
+        }
+        Log& log;
+    };
+    set.OnCreateCustomDictionary = [&log](TCustomDictionarySet&, std::unique_ptr<TCustomDictionary>& d) {
+        ++log.made;
+        d = std::make_unique<Traced>(log);
+    };
+    use({"mine.qxu"}, "mine.qxu");
+    const int opened = log.made;
+    ASSERT_GE(opened, 1);
+    ASSERT_TRUE(set.ActiveCustomDictionary()->AddWord("ours"));
+    const std::string path = d1 + "/mine.qxu";
+    makeDictionary(path, {"theirs"});  // another program saves meanwhile
+
+    set.Close();
+    EXPECT_EQ(log.made, opened + 1);  // the sibling of the merge
+    EXPECT_EQ(log.deactivated, (Names{path, path}));
+    TCustomDictionary check;
+    check.AttachFile(path);
+    EXPECT_TRUE(check.IsAdded("ours"));
+    EXPECT_TRUE(check.IsAdded("theirs"));
+
+    // A dictionary may outlive its set: its siblings are then plain ones.
+    std::unique_ptr<TCustomDictionary> kept;
+    {
+        TCustomDictionaryListConfig otherConfig;
+        TCustomDictionarySet gone{otherConfig};
+        gone.SetDictionaryDirectories({d1});
+        gone.OnCreateCustomDictionary = set.OnCreateCustomDictionary;
+        kept = gone.OpenCustomDictionary("mine.qxu");
+        ASSERT_TRUE(kept);
+        EXPECT_NE(dynamic_cast<Traced*>(kept->CreateSibling().get()), nullptr);
+    }
+    EXPECT_EQ(log.made, opened + 3);
+    EXPECT_EQ(dynamic_cast<Traced*>(kept->CreateSibling().get()), nullptr);
+    EXPECT_EQ(log.made, opened + 3);
 }
 
 TEST_F(CustomDictionarySetTest, OpeningAFileTheSetHasOpenSavesItFirst) {
@@ -294,6 +360,8 @@ TEST_F(CustomDictionarySetTest, WordListsLoadInEveryEncodingWordWrites) {
         std::string bytes;
     } cases[] = {
         {"code page", "caf\xe9\r\nna\xefve\r\n\r\nzebra"},
+        {"CR alone", "caf\xe9\rna\xefve\r\rzebra\r"},
+        {"mixed line ends", "caf\xe9\nna\xefve\r\n\rzebra"},
         {"UTF-8",
          "\xEF\xBB\xBF"
          "caf\xC3\xA9\nna\xC3\xAFve\nzebra\n"},
@@ -350,13 +418,15 @@ TEST_F(CustomDictionarySetTest, ReleaseSavesAndTheIgnoreAllListLives) {
 }
 
 TEST_F(CustomDictionarySetTest, WordDictionariesAreReadFromTheUserSettingsStoreByDefault) {
-    ::setenv("SCRIVONA_REGISTRY", (root + "/registry.db").c_str(), 1);
-    writeText(root + "/listed.dic", "x\n");
+    // The process's own store lies in the environment set up for all of
+    // this program's tests, whichever test opened it first.
     scrivona::SettingsStore& store = scrivona::SettingsStore::user();
-    ASSERT_EQ(store.path(), root + "/registry.db");
+    ASSERT_EQ(store.path(), environment->file("registry.db"));
+    writeText(root + "/listed.dic", "x\n");
     store.setLocalMachineWritable(true);
     ASSERT_TRUE(store.writeString(RegRoot::LocalMachine, TCustomDictionarySet::kMSWordDictionariesKey, "1",
                                   root + "/listed.dic"));
     EXPECT_EQ(set.MSWordDictionaries(), (Names{root + "/listed.dic"}));
-    ::unsetenv("SCRIVONA_REGISTRY");
+    store.deleteValue(RegRoot::LocalMachine, TCustomDictionarySet::kMSWordDictionariesKey, "1");
+    store.setLocalMachineWritable(false);
 }

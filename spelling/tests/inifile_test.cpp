@@ -99,5 +99,38 @@ TEST(IniFile, FileRoundTripKeepsTheByteOrderMarkAndReplacesWhole) {
     EXPECT_EQ(readBytes(tmp.file("new.cfg")), "[S]\nk=v\n");
 }
 
+// Two programs with the file open at once: each one's update keeps what the
+// other wrote since it read the file; a key both changed ends as the later
+// update left it.
+TEST(IniFile, TwoProgramsUpdatingOneFileKeepEachOthersChanges) {
+    TempFolder tmp;
+    const std::string path = tmp.file("Spell.cfg");
+    writeBytes(path, "; shared\n[Penwick]\nkeep=1\ngone=1\n[Lexaro]\nk=old\n[Old]\nx=1\n");
+    TIniFile first(path), second(path);
+
+    first.WriteString("Penwick", "added", "first");
+    first.WriteString("Lexaro", "k", "first");
+    first.DeleteKey("Penwick", "gone");
+    ASSERT_TRUE(first.UpdateFile());
+
+    second.WriteString("Lexaro", "k", "second");
+    second.WriteString("New", "n", "second");
+    second.EraseSection("Old");
+    ASSERT_TRUE(second.UpdateFile());
+    const std::string merged = readBytes(path);
+    EXPECT_EQ(merged.rfind("; shared\n[Penwick]\nkeep=1\nadded=first\n[Lexaro]\nk=second\n", 0), 0u) << merged;
+    EXPECT_EQ(merged.find("[Old]"), std::string::npos) << merged;
+    EXPECT_NE(merged.find("[New]\nn=second\n"), std::string::npos) << merged;
+
+    // The first program's next update starts from the file as it now is.
+    first.WriteString("Penwick", "keep", "2");
+    ASSERT_TRUE(first.UpdateFile());
+    TIniFile check(path);
+    EXPECT_EQ(check.ReadString("Penwick", "keep", ""), "2");
+    EXPECT_EQ(check.ReadString("Lexaro", "k", ""), "second");
+    EXPECT_EQ(check.ReadString("New", "n", ""), "second");
+    EXPECT_FALSE(check.SectionExists("Old"));
+}
+
 }  // namespace
 }  // namespace scrivona

@@ -39,9 +39,12 @@ protected:
         c.SetOptions({soRepeated, soUser2});
         c.SetDialogLeft(300);
         c.SetDialogTop(-20);
+        // Sorted and unique without regard to case; the first spelling stays.
         c.AddExtraFolder("/b/folder");
         c.AddExtraFolder("/a/folder");
         c.AddExtraFolder("/b/folder");
+        c.AddExtraFolder("/B/FOLDER");
+        c.AddExtraFolder("/C/folder");
         c.SetUserData("Colour", "red = yes");
         c.SetUserData("Empty", "");
         EXPECT_TRUE(e->IsCorrectlySpelled("zork"));  // applied at once
@@ -55,7 +58,7 @@ protected:
         EXPECT_EQ(c.Options(), (TSpellOptions{soRepeated, soUser2}));
         EXPECT_EQ(c.DialogLeft(), 300);
         EXPECT_EQ(c.DialogTop(), -20);
-        EXPECT_EQ(c.ExtraFolders(), (Words{"/a/folder", "/b/folder"}));
+        EXPECT_EQ(c.ExtraFolders(), (Words{"/a/folder", "/b/folder", "/C/folder"}));
         EXPECT_EQ(c.UserData("Colour"), "red = yes");
         EXPECT_EQ(c.UserData("Empty"), "");
         EXPECT_TRUE(e.IsCorrectlySpelled("zork"));
@@ -218,6 +221,27 @@ TEST_F(OrthexConfigTest, SharedConfigurationBetweenEngines) {
     check("zork", {add("zork")});
     auto second = suiteEngine(TConfigStorage::csRegistry);
     EXPECT_TRUE(second->IsCorrectlySpelled("zork"));
+}
+
+// Two programs keep their configurations (each its own name) in one file,
+// both running at once: each save keeps the other's.
+TEST_F(OrthexConfigTest, TwoProgramsShareAConfigurationFile) {
+    auto penwick = suiteEngine(TConfigStorage::csFile);
+    auto lexaro = suiteEngine(TConfigStorage::csFile);
+    lexaro->SetConfigID("Lexaro");
+    EXPECT_TRUE(penwick->IsCorrectlySpelled("cat"));  // both have read the file
+    EXPECT_TRUE(lexaro->IsCorrectlySpelled("cat"));
+    penwick->Config().SetOptions({soUser2});
+    lexaro->Config().SetOptions({soRepeated});
+    penwick.reset();
+    lexaro.reset();
+
+    TIniFile file(tmp.file("cfg/Spell.cfg"));
+    EXPECT_EQ(file.ReadString("Default", "_soUser2", ""), "+");
+    EXPECT_EQ(file.ReadString("Lexaro", "_soRepeated", ""), "+");
+    EXPECT_EQ(file.ReadString("Lexaro", "_soUser2", ""), "-");
+    auto again = suiteEngine(TConfigStorage::csFile);
+    EXPECT_EQ(again->Config().Options(), (TSpellOptions{soUser2}));
 }
 
 TEST(PathMacros, ExpandsEachMacroOnceAndEnvironmentVariables) {

@@ -198,8 +198,10 @@ TEST_F(OrthexDialogTest, SeriesKeepsTheDialogAndShowsOneEndMessage) {
     engine->SpellCheckText(b);
     engine->EndCheckSeries();
     EXPECT_FALSE(engine->KeepDictionariesActive());
-    EXPECT_EQ(user.log, (Words{"connect", "position", "show", "prompt aaq", "loop", "prompt bbq", "loop", "close",
-                               "disconnect", "info Spelling: The spelling check is complete.\n\nWords checked: 4"}));
+    // The end message shows over the dialog, which then closes.
+    EXPECT_EQ(user.log,
+              (Words{"connect", "position", "show", "prompt aaq", "loop", "prompt bbq", "loop",
+                     "info Spelling: The spelling check is complete.\n\nWords checked: 4", "close", "disconnect"}));
 
     // A cancel ends the series' further checks.
     user.log.clear();

@@ -251,6 +251,52 @@ TEST_F(OrthexSpellTest, RepeatedWords) {
     EXPECT_EQ(check("the the", {}), "the the");
 }
 
+// A parsing engine of the host's own, not derived from the built-in one: it
+// hands the work to one, with the driver's skip callbacks.
+class ForwardingEngine : public TParsingEngine {
+public:
+    void BeginParse(TControlParser& Parser, int Mode) override {
+        FParser = &Parser;
+        inner_.OnInlineSkip = OnInlineSkip;
+        inner_.OnWordSkip = OnWordSkip;
+        inner_.BeginParse(Parser, Mode);
+    }
+    void BackUpToWordStart(TParserCoord X, TParserCoord Y) override { inner_.BackUpToWordStart(X, Y); }
+    std::string NextWord() override { return inner_.NextWord(); }
+
+private:
+    TMainParsingEngine inner_;
+};
+
+TEST_F(OrthexSpellTest, RepeatedWordsWithAnotherParsingEngine) {
+    setOptions({soRepeated});
+    engine->SetParsingEngine(std::make_unique<ForwardingEngine>());
+    EXPECT_EQ(check("I saw the the cat", {deleteRepeat("the the")}), "I saw the cat");
+    EXPECT_EQ(prompts, (Words{"the the (repeated)"}));
+    EXPECT_EQ(check("the  the\nthe xthe the", {ignore("xthe")}), "the  the\nthe xthe the");
+}
+
+// The host adds its ignore rules after the options are in force, before
+// the listeners hear of the change; the rules are built once per options.
+TEST_F(OrthexSpellTest, ConfigurationEventsComeInTheirOrder) {
+    std::vector<std::string> log;
+    engine->OnAddCustomIgnore = [&](TOrthexSpell3Base& e) {
+        log.push_back(std::string("add ignore, live spelling ") + (e.LiveSpelling() ? "on" : "off"));
+    };
+    engine->OptionsAppliedListeners.Add(&log, [&](TOrthexSpell3Base&) { log.push_back("options applied"); });
+    engine->OnConfigChanged = [&](TOrthexSpell3Base&) { log.push_back("config changed"); };
+    engine->ConfigChangedListeners.Add(&log, [&](TOrthexSpell3Base&) { log.push_back("config listeners"); });
+    engine->IsCorrectlySpelled("cat");  // loads the configuration
+    log.clear();
+
+    setOptions({TSpellOption::soLiveSpelling});
+    EXPECT_EQ(log, (std::vector<std::string>{"add ignore, live spelling on", "options applied", "config changed",
+                                             "config listeners"}));
+    log.clear();
+    setOptions({TSpellOption::soLiveSpelling});  // unchanged: no second set of rules
+    EXPECT_EQ(std::count(log.begin(), log.end(), "add ignore, live spelling on"), 0);
+}
+
 TEST_F(OrthexSpellTest, DualCapitalsAreCorrectedWhenTheOptionIsSet) {
     EXPECT_EQ(check("THe cat", {ignore("THe")}), "THe cat");
     setOptions({soDUalCaps});

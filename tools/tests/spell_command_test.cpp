@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -164,6 +165,39 @@ TEST_F(SpellCommand, CheckingWritesNothing) {
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{"American.qxm", "scrivona"}));
     EXPECT_FALSE(fs::exists(dir_ / "fresh.db"));
+}
+
+// Dictionaries in the Central European and Cyrillic code pages: the UTF-8
+// text is checked in the dictionary's code page, capitals included, and the
+// answers come back in UTF-8.
+TEST_F(SpellCommand, CentralEuropeanAndCyrillicDictionaries) {
+    struct Case {
+        const char* file;
+        const char* langid;
+        const char* words;
+        const char* text;
+        const char* misspelled;
+        const char* suggestion;  // the & line of -a for the misspelled word
+    };
+    const Case cases[] = {
+        {"pl.qxm", "1045", "za\u017C\u00F3\u0142\u0107\ng\u0119\u015Bl\u0105\nja\u017A\u0144\n",
+         "Za\u017C\u00F3\u0142\u0107 G\u0118\u015AL\u0104 ja\u017C\u0144\n", "ja\u017C\u0144\n",
+         "& ja\u017C\u0144 1 0: ja\u017A\u0144\n"},
+        {"ru.qxm", "1049", "\u043F\u0440\u0438\u0432\u0435\u0442\n\u043C\u0438\u0440\n",
+         "\u041F\u0440\u0438\u0432\u0435\u0442 \u043C\u0438\u043F\n", "\u043C\u0438\u043F\n",
+         "& \u043C\u0438\u043F 1 0: \u043C\u0438\u0440\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        writeBytes(dir_ / "cp.txt", c.words);
+        ASSERT_EQ(run(std::string("compile-main cp.txt ") + c.file + " --title T --langid " + c.langid + " --quiet"), 0)
+            << err_;
+        EXPECT_EQ(run(std::string("spell -l -d ./") + c.file, c.text), 1) << err_;
+        EXPECT_EQ(out_, c.misspelled);
+        const std::string word(c.misspelled, std::strlen(c.misspelled) - 1);
+        EXPECT_EQ(run(std::string("spell -a -d ./") + c.file, word + "\n"), 0) << err_;
+        EXPECT_EQ(out_.substr(out_.find('\n') + 1), std::string(c.suggestion) + "\n");
+    }
 }
 
 TEST_F(SpellCommand, CompilerRefusesToOverwriteItsInput) {

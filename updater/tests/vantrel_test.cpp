@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -221,13 +222,15 @@ TEST_F(VantrelTest, InstallsPublishedDictionariesWithOneBarOfHundredStepsEach) {
     auto* status = w.findChild<QLabel*>("lblDictStatus");
     EXPECT_EQ(bar->maximum(), 300);
     EXPECT_FALSE(w.button(QWizard::CancelButton)->isEnabled());
+    // Every step of the bar, and the status shown at each, as they happen.
     QStringList statuses;
     QList<int> values;
-    ASSERT_TRUE(waitFor([&] {
+    const auto seen = QObject::connect(bar, &QProgressBar::valueChanged, bar, [&](int value) {
+        values << value;
         if (statuses.isEmpty() || statuses.last() != status->text()) statuses << status->text();
-        if (values.isEmpty() || values.last() != bar->value()) values << bar->value();
-        return w.currentId() == W::wmiwpFinished;
-    }));
+    });
+    ASSERT_TRUE(waitFor([&] { return w.currentId() == W::wmiwpFinished; }));
+    QObject::disconnect(seen);
     EXPECT_EQ(bar->value(), 300);
     EXPECT_EQ(status->text(), "Download complete.");
     EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
@@ -351,6 +354,49 @@ TEST_F(VantrelTest, AFailedArchiveEndsOnFinishedAndKeepsWhatWasInstalled) {
     }
 }
 
+// Addresses of the list that are not web addresses are refused before any
+// request, and an archive far larger than it may unpack to is cut off.
+TEST_F(VantrelTest, RefusedAddressesAndOversizedArchives) {
+    TestResponse big;
+    big.body = QByteArray(2 * 1024 * 1024 + 300 * 1024, 'z');
+    server.route("/dl/dic/Big.zip", big);
+    const QString bigUrl = server.url("/dl/dic/Big.zip");
+    const struct {
+        const char* name;
+        QString url;
+        QString line;
+    } cases[] = {
+        {"File", "file:///etc/hostname",
+         "Error downloading File Dictionary: \"file:///etc/hostname\" is not an http or https address."},
+        {"Ftp", "ftp://127.0.0.1/x.zip",
+         "Error downloading Ftp Dictionary: \"ftp://127.0.0.1/x.zip\" is not an http or https address."},
+        {"Big", bigUrl, "Error downloading Big Dictionary: The archive is larger than 1 MB."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scrivona::TDictionaryCollection list;
+        list.Items.push_back({c.name, "A dictionary", std::string(c.name) + ".qxm", c.url.toStdString(), "1 KB"});
+        TestResponse r;
+        r.contentType = "text/xml";
+        r.body = QByteArray::fromStdString(list.WriteToXML());
+        server.route("/dl/dic/dictionaries.xml", r);
+        const auto requests = server.requests.size();
+
+        W w(installDir);
+        scrivona::ExtractLimits limits;
+        limits.maxTotalSize = 1 << 20;
+        w.setExtractLimits(limits);
+        toDictionaries(w);
+        tick(w, {c.name});
+        next(w);
+        ASSERT_TRUE(waitFor([&] { return w.currentId() == W::wmiwpFinished; }));
+        EXPECT_EQ(logLines(w), QStringList({c.line}));
+        EXPECT_TRUE(installed().isEmpty());
+        // The list only, for a refused address.
+        if (c.url != bigUrl) EXPECT_EQ(server.requests.size(), requests + 1);
+    }
+}
+
 // A list that cannot be had stays on the Connecting page: what failed and
 // why, with Retry and the proxy page one click away, and never "Finished".
 TEST_F(VantrelTest, AFailedListDownloadSaysWhyAndOffersRetryAndTheProxyPage) {
@@ -362,6 +408,9 @@ TEST_F(VantrelTest, AFailedListDownloadSaysWhyAndOffersRetryAndTheProxyPage) {
     }
     TestResponse page{200, "OK", "text/html", "<html><body>Please log in to this network</body></html>", 0, 0, true};
     TestResponse busy{503, "Service Unavailable", "text/html", "busy", 0, 0, true};
+    TestResponse huge;  // larger than any dictionary list may be
+    huge.contentType = "text/xml";
+    huge.body = "<Dictionary-list>" + QByteArray(16 * 1024 * 1024, ' ') + "</Dictionary-list>";
     const struct {
         const char* what;
         std::optional<TestResponse> list;
@@ -376,6 +425,7 @@ TEST_F(VantrelTest, AFailedListDownloadSaysWhyAndOffersRetryAndTheProxyPage) {
         {"server error", busy, false, nullptr, "has a problem of its own", "HTTP 503 Service Unavailable"},
         {"not a list", page, false, nullptr, "sent something other than a list of dictionaries",
          "The answer is not a dictionary list."},
+        {"list too large", huge, false, nullptr, "", "The dictionary list is larger than 16 MB."},
         {"bad proxy port", std::nullopt, false, "80x", "The proxy settings are not complete",
          "The proxy port \"80x\" is not a number from 1 to 65535."},
     };
@@ -459,16 +509,25 @@ TEST_F(VantrelTest, AnEmptyListSaysSo) {
 TEST_F(VantrelTest, NextPressedBeforeTheAutomaticAdvanceMovesOnOnce) {
     serveList({"Only"});
     W w(installDir);
+    // The automatic advance waits until the test lets it go, however slow
+    // the machine: the user's click surely comes first.
+    auto* advance = w.findChild<QTimer*>("tmrAdvance");
+    ASSERT_NE(advance, nullptr);
+    advance->setInterval(3600 * 1000);
     w.show();
     next(w);
     next(w);
     auto* status = w.findChild<QLabel*>("lblDictListStatus");
-    ASSERT_TRUE(waitFor([&] { return status->text() == "Done!"; }));
+    ASSERT_TRUE(waitFor([&] { return advance->isActive(); }));
+    EXPECT_EQ(status->text(), "Done!");
     ASSERT_EQ(w.currentId(), W::wmiwpConnecting);
     next(w);
     ASSERT_EQ(w.currentId(), W::wmiwpDictionaries);
     tick(w, {"Only"});
-    QTest::qWait(300);  // past the automatic advance
+    // Then the advance is due, if Next left it running.
+    if (advance->isActive()) advance->setInterval(0);
+    ASSERT_TRUE(waitFor([&] { return !advance->isActive(); }));
+    QCoreApplication::processEvents();
     EXPECT_EQ(w.currentId(), W::wmiwpDictionaries);
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/core/Paths.h"
+#include "testing/TempEnvironment.h"
 #include "testing/TempFiles.h"
 
 using namespace scrivona;
@@ -31,13 +32,12 @@ TEST(Paths, FindFileNoCase) {
 }
 
 TEST(Paths, UserFoldersFollowXdg) {
-    ::setenv("XDG_DATA_HOME", "/tmp/xdg-data", 1);
-    ::setenv("XDG_CONFIG_HOME", "/tmp/xdg-config-none", 1);
-    ::setenv("HOME", "/tmp/home-x", 1);
-    EXPECT_EQ(userDataFolder(), "/tmp/xdg-data");
-    EXPECT_EQ(documentsFolder(), "/tmp/home-x/Documents");
-    ::setenv("XDG_DATA_HOME", "relative", 1);  // not absolute: ignored, as XDG says
-    EXPECT_EQ(userDataFolder(), "/tmp/home-x/.local/share");
+    scrivona::testing::TempUserEnvironment env;
+    env.set("XDG_CONFIG_HOME", env.file("no-config"));  // no user-dirs.dirs there
+    EXPECT_EQ(userDataFolder(), env.file("data"));
+    EXPECT_EQ(documentsFolder(), env.file("home/Documents"));
+    env.set("XDG_DATA_HOME", "relative");  // not absolute: ignored, as XDG says
+    EXPECT_EQ(userDataFolder(), env.file("home/.local/share"));
     EXPECT_FALSE(programFolder().empty());
     EXPECT_TRUE(isDirectory(programFolder()));
     EXPECT_FALSE(userName().empty());
@@ -49,7 +49,8 @@ TEST(Paths, UserFoldersFollowXdg) {
 // there, else the installed data folder beside PREFIX/bin, else again the
 // executable's folder.
 TEST(Paths, ProgramFolderSearchOrder) {
-    const fs::path prefix = fs::temp_directory_path() / ("scrivona-prefix-" + std::to_string(::getpid()));
+    const scrivona::testing::TempFolder folder("scrivona-prefix");
+    const fs::path prefix = folder.path();
     const fs::path bin = prefix / "bin";
     const fs::path data = prefix / "share" / "scrivona";
     fs::create_directories(bin);
@@ -74,7 +75,6 @@ TEST(Paths, ProgramFolderSearchOrder) {
         EXPECT_EQ(installedProgramFolder(bin.string(), relative), "") << name;
         fs::remove(bin / name);
     }
-    fs::remove_all(prefix);
 }
 
 // The test runs from the build tree: its folder is the program folder,
@@ -87,7 +87,8 @@ TEST(Paths, BuildTreeIsProgramFolder) {
 }
 
 TEST(Paths, SharedInstallationsGetNoPerUserFiles) {
-    const fs::path own = fs::temp_directory_path() / ("scrivona-own-" + std::to_string(::getpid()));
+    const scrivona::testing::TempFolder folder("scrivona-own");
+    const fs::path own = folder.path();
     fs::create_directories(own / "other");
     EXPECT_FALSE(isSharedInstallation(own.string()));  // a build tree or a copy of the user's
     struct Case {
@@ -103,6 +104,6 @@ TEST(Paths, SharedInstallationsGetNoPerUserFiles) {
     if (::geteuid() == 0) {
         ASSERT_EQ(::chown((own / "other").c_str(), 65534, 65534), 0);
         EXPECT_TRUE(isSharedInstallation((own / "other").string()));
+        ::chown((own / "other").c_str(), ::geteuid(), ::getegid());
     }
-    fs::remove_all(own);
 }

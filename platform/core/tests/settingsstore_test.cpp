@@ -10,6 +10,7 @@
 #include <random>
 
 #include "platform/core/SettingsStore.h"
+#include "testing/TempEnvironment.h"
 #include "testing/TempFiles.h"
 
 using namespace scrivona;
@@ -300,10 +301,10 @@ TEST_F(SettingsStoreTest, PathsAndFolders) {
     EXPECT_TRUE(s.isOpen());
     EXPECT_EQ(s.path(), nested);
 
-    ::setenv("SCRIVONA_REGISTRY", "/tmp/elsewhere.db", 1);
-    EXPECT_EQ(SettingsStore::defaultPath(), "/tmp/elsewhere.db");
-    ::unsetenv("SCRIVONA_REGISTRY");
-    ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+    scrivona::testing::TempUserEnvironment env;
+    EXPECT_EQ(SettingsStore::defaultPath(), env.file("registry.db"));
+    env.set("SCRIVONA_REGISTRY", std::nullopt);
+    env.set("XDG_CONFIG_HOME", dir.string());
     EXPECT_EQ(SettingsStore::defaultPath(), (dir / "scrivona" / "registry.db").string());
 }
 

@@ -79,6 +79,15 @@ TEST(CoolTrayIcon, TellsSingleFromDoubleClicks) {
     emit tray.trayIcon()->activated(QSystemTrayIcon::MiddleClick);
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(doubles.count(), 1);
+
+    // A tray host that reports no double clicks (offscreen is none): there
+    // the middle button gives the double click, at once.
+    EXPECT_FALSE(tray.DoubleClickOnMiddleButton());
+    tray.SetDoubleClickOnMiddleButton(true);
+    emit tray.trayIcon()->activated(QSystemTrayIcon::MiddleClick);
+    EXPECT_EQ(doubles.count(), 2);
+    EXPECT_EQ(clicks.count(), 1);
 }
 
 int main(int argc, char** argv) {
