@@ -170,8 +170,9 @@ TfrmPrintProgress::TfrmPrintProgress(QWidget* parent) : QDialog(parent) {
     row->addWidget(cancel);
     row->addStretch();
     main->addLayout(row);
-    setMinimumWidth(320);
-    setFixedSize(sizeHint());
+    label_->setText(tr("Printing page %1 of %2").arg(0).arg(0));
+    const QSize hint = sizeHint();
+    setFixedSize(std::max(320, hint.width()), hint.height());
 }
 
 void TfrmPrintProgress::SetPage(int page, int count) {

@@ -6,6 +6,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <vector>
 
 namespace scrivona {
 
@@ -91,68 +92,82 @@ bool checkMatcher(QPlainTextEdit* editor, const TTextMatcher& m, const TEditSear
     return false;
 }
 
-// Replaces every match in [a, b) with one edit; answers the count and sets
-// `caret` behind the last replacement.
+// Replaces every match in [a, b) as one undo step; answers the count and
+// sets `caret` behind the last replacement. The text is scanned as one
+// string (reading a million blocks one by one costs more than the search),
+// and each line with matches gets one edit inside the line, so no line is
+// rebuilt: the document keeps its blocks and their layouts.
 int replaceRange(QTextDocument* doc, const TTextMatcher& m, int a, int b, bool join, int* caret) {
     if (a >= b) return 0;
-    QString out;
+    struct TEdit {
+        int Start, Length;
+        QString Text;
+    };
+    const QString all = doc->toPlainText();  // positions as in the document
+    b = std::min<int>(b, static_cast<int>(all.size()));
+    std::vector<TEdit> edits;
     int count = 0;
-    int firstStart = -1;
-    int lastEnd = -1;
-    QString lastLine;
-    int lastLinePos = -1;
-    const QTextBlock lastBlock = doc->findBlock(b);
-    for (QTextBlock block = doc->findBlock(a); block.isValid(); block = block.next()) {
-        const int pos = block.position();
-        const QString line = block.text();
-        const qsizetype to = std::min<qsizetype>(line.size(), b - pos);
-        qsizetype from = std::max(0, a - pos);
-        // The text between the previous block's last match and this block.
-        bool lineStarted = false;
-        while (from <= to) {
-            qsizetype length = 0;
-            QRegularExpressionMatch match;
-            const qsizetype at = m.Next(line, from, to, &length, &match);
-            if (at < 0) break;
-            const int start = pos + static_cast<int>(at);
-            if (firstStart < 0) {
-                firstStart = start;
-            } else if (!lineStarted) {
-                // Rest of the block of the previous match, the blocks between, and this block's head.
-                out += lastLine.mid(lastEnd - lastLinePos);
-                for (QTextBlock between = doc->findBlock(lastLinePos).next(); between != block;
-                     between = between.next()) {
-                    out += QLatin1Char('\n');
-                    out += between.text();
-                }
-                out += QLatin1Char('\n');
-                out += line.left(at);
-            } else {
-                out += QStringView(line).mid(lastEnd - pos, start - lastEnd);
+    auto add = [&](qsizetype start, qsizetype length, const QString& text) {
+        ++count;
+        if (!edits.empty()) {
+            TEdit& last = edits.back();
+            const qsizetype lastEnd = last.Start + last.Length;
+            const QStringView gap = QStringView(all).mid(lastEnd, start - lastEnd);
+            if (!gap.contains(QLatin1Char('\n'))) {
+                last.Text += gap;
+                last.Text += text;
+                last.Length = static_cast<int>(start + length - last.Start);
+                return;
             }
-            lineStarted = true;
-            out += m.Replacement(match);
-            lastEnd = start + static_cast<int>(length);
-            from = at + length;
-            ++count;
         }
-        if (lineStarted) {
-            lastLine = line;
-            lastLinePos = pos;
+        edits.push_back({static_cast<int>(start), static_cast<int>(length), text});
+    };
+    if (m.IsPlain()) {
+        const QString text = m.Replacement(QRegularExpressionMatch());
+        for (qsizetype pos = a;;) {
+            qsizetype length = 0;
+            const qsizetype at = m.Next(all, pos, b, &length);
+            if (at < 0) break;
+            add(at, length, text);
+            pos = at + length;
         }
-        if (block == lastBlock) break;
+    } else {
+        qsizetype lineStart = a == 0 ? 0 : all.lastIndexOf(QLatin1Char('\n'), a - 1) + 1;
+        while (lineStart <= b) {
+            qsizetype lineEnd = all.indexOf(QLatin1Char('\n'), lineStart);
+            if (lineEnd < 0) lineEnd = all.size();
+            const QString line = all.mid(lineStart, lineEnd - lineStart);
+            const qsizetype to = std::min<qsizetype>(line.size(), b - lineStart);
+            for (qsizetype from = std::max<qsizetype>(0, a - lineStart); from <= to;) {
+                qsizetype length = 0;
+                QRegularExpressionMatch match;
+                const qsizetype at = m.Next(line, from, to, &length, &match);
+                if (at < 0) break;
+                add(lineStart + at, length, m.Replacement(match));
+                from = at + length;
+            }
+            lineStart = lineEnd + 1;
+        }
     }
-    if (count == 0) return 0;
+    if (edits.empty()) return 0;
     QTextCursor c(doc);
-    c.setPosition(firstStart);
-    c.setPosition(lastEnd, QTextCursor::KeepAnchor);
     if (join)
         c.joinPreviousEditBlock();
     else
         c.beginEditBlock();
-    c.insertText(out);
+    // From the last edit to the first, so that the positions still hold.
+    for (auto e = edits.rbegin(); e != edits.rend(); ++e) {
+        c.setPosition(e->Start);
+        c.setPosition(e->Start + e->Length, QTextCursor::KeepAnchor);
+        c.insertText(e->Text);
+    }
     c.endEditBlock();
-    if (caret) *caret = c.position();
+    if (caret) {
+        int shift = 0;
+        for (const TEdit& e : edits) shift += static_cast<int>(e.Text.size()) - e.Length;
+        *caret = edits.back().Start + static_cast<int>(edits.back().Text.size()) + shift -
+                 (static_cast<int>(edits.back().Text.size()) - edits.back().Length);
+    }
     return count;
 }
 
@@ -161,6 +176,8 @@ int replaceRange(QTextDocument* doc, const TTextMatcher& m, int a, int b, bool j
 TTextMatcher::TTextMatcher(const TEditSearchSettings& s)
     : replaceWith_(s.ReplaceWith), wholeWords_(s.WholeWords), regex_(s.RegularExpressions) {
     if (s.TextToFind.isEmpty()) return;
+    find_ = s.TextToFind;
+    caseSensitivity_ = s.CaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
     if (!s.CaseSensitive) options |= QRegularExpression::CaseInsensitiveOption;
     re_ = QRegularExpression(regex_ ? s.TextToFind : QRegularExpression::escape(s.TextToFind), options);
@@ -184,6 +201,21 @@ qsizetype TTextMatcher::Next(const QString& line, qsizetype from, qsizetype to, 
     if (!valid_) return -1;
     if (to < 0 || to > line.size()) to = line.size();
     qsizetype pos = from;
+    if (!regex_) {
+        // Plain text: a direct search, many times faster than the pattern engine.
+        const qsizetype l = find_.size();
+        while (pos < to) {
+            const qsizetype s = line.indexOf(find_, pos, caseSensitivity_);
+            if (s < 0 || s + l > to) return -1;
+            if (wholeWords_ && !WholeWordAt(line, s, l)) {
+                pos = s + 1;
+                continue;
+            }
+            *length = l;
+            return s;
+        }
+        return -1;
+    }
     while (pos < to) {
         QRegularExpressionMatch m = re_.match(line, pos);
         if (!m.hasMatch()) return -1;
@@ -301,8 +333,8 @@ int ReplaceText(QPlainTextEdit* editor, const TEditSearchSettings& s, const TSea
             any = true;
             selectMatch(editor, f.Start, f.Length);
             if (s.PromptOnReplace && !all && prompts.ConfirmReplace) {
-                const auto answer =
-                    prompts.ConfirmReplace(editor, tr("Replace this occurrence of '%1'?").arg(f.Match.captured(0)));
+                const auto answer = prompts.ConfirmReplace(
+                    editor, tr("Replace this occurrence of '%1'?").arg(editor->textCursor().selectedText()));
                 if (answer == QMessageBox::Cancel) break;
                 if (answer == QMessageBox::No) {
                     if (!s.ReplaceAll) break;

@@ -23,6 +23,8 @@ public:
     // False for an empty text to find or a regular expression that does not compile.
     bool IsValid() const { return valid_; }
     QString ErrorText() const { return error_; }
+    // Plain text (not a regular expression): a match never holds a line break.
+    bool IsPlain() const { return !regex_; }
 
     // The first match in `line` that starts at or after `from` and ends at or
     // before `to` (-1: the line's end). Answers its start, or -1.
@@ -40,6 +42,8 @@ private:
     bool WholeWordAt(const QString& line, qsizetype start, qsizetype length) const;
 
     QRegularExpression re_;
+    QString find_;
+    Qt::CaseSensitivity caseSensitivity_ = Qt::CaseInsensitive;
     QString replaceWith_;
     bool wholeWords_;
     bool regex_;
