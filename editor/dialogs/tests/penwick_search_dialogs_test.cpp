@@ -254,6 +254,7 @@ TEST_F(SearchDialogsTest, FindMovesTheTextToTheTopAndWritesTenEntries) {
         dialog.FindText()->setEditText("entry 5");
         dialog.findChild<QCheckBox*>("WholeWords")->setChecked(true);
         dialog.findChild<QRadioButton*>("DirectionUp")->setChecked(true);
+        dialog.grab().save("/tmp/penwick_find_dialog.png");
         dialog.accept();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
@@ -298,6 +299,7 @@ TEST_F(SearchDialogsTest, ReplaceAllSetsTheFlagAndReplaceClearsIt) {
         dialog.FindText()->setEditText("a");
         dialog.ReplaceText()->setEditText("b");
         dialog.findChild<QCheckBox*>("PromptOnReplace")->setChecked(false);
+        dialog.grab().save("/tmp/penwick_replace_dialog.png");
         dialog.findChild<QPushButton*>("ReplaceAllButton")->click();
         EXPECT_EQ(dialog.result(), TfrmReplDlg::kResultAll);
     }
@@ -325,6 +327,7 @@ TEST_F(SearchDialogsTest, GoToTakesAnIntegerOrReportsAndStaysOpen) {
     EXPECT_EQ(dialog.LineNumber()->count(), 2);
     QStringList errors;
     dialog.ReportError = [&](QWidget*, const QString& text) { errors << text; };
+    dialog.grab().save("/tmp/penwick_goto_dialog.png");
     dialog.LineNumber()->setEditText("12a");
     dialog.accept();
     EXPECT_EQ(errors, QStringList{"'12a' is not a valid integer value"});
@@ -344,6 +347,7 @@ TEST_F(SearchDialogsTest, ListEditorMovesAddsAndRemoves) {
     dialog.MoveUp();  // at the top: nothing happens
     dialog.MoveDown();
     EXPECT_EQ(dialog.Strings(), (QStringList{"b", "a", "c"}));
+    dialog.grab().save("/tmp/penwick_edit_strings.png");
     EXPECT_EQ(list->currentRow(), 1);
     dialog.MoveDown();
     dialog.MoveDown();
