@@ -1013,14 +1013,20 @@ void TfrmPenwick::CloseDocument() {
 void TfrmPenwick::CloseTab(TEditTab* tab) {
     tabs_->setCurrentWidget(tab);
     if (tab->Modified()) {
-        if (autoSave_) {
-            SaveTab(tab, TSaveFlavour::Command);
-        } else {
-            switch (ConfirmSaveChanges(tab->Path)) {
-                case QMessageBox::Cancel: closingPermitted_ = false; return;
-                case QMessageBox::Yes: SaveTab(tab, TSaveFlavour::Command); break;
-                default: break;
+        bool save = autoSave_;
+        if (!autoSave_) {
+            const auto answer = ConfirmSaveChanges(tab->Path);
+            if (answer == QMessageBox::Cancel) {
+                closingPermitted_ = false;
+                return;
             }
+            save = answer == QMessageBox::Yes;
+        }
+        // A save that was cancelled or failed keeps the document open:
+        // closing it would lose the text the user asked to keep.
+        if (save && !SaveTab(tab, TSaveFlavour::Command)) {
+            closingPermitted_ = false;
+            return;
         }
     }
     if (!tab->IsUntitled() && QFileInfo(tab->Path).isFile()) AddRecentFile(tab->Path);
@@ -1169,7 +1175,7 @@ void TfrmPenwick::Reload() {
         if (tab->Modified()) {
             const auto answer = ConfirmSaveChanges(tab->Path);
             if (answer == QMessageBox::Cancel) return;
-            if (answer == QMessageBox::Yes) SaveTabAs(tab);
+            if (answer == QMessageBox::Yes && !SaveTabAs(tab)) return;  // not saved: nothing is lost
         }
         LoadTab(tab);
     } else {

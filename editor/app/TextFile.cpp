@@ -75,7 +75,6 @@ TDecodedText DecodeTextFile(std::string_view bytes) {
     }
     out.Format.FinalLineBreak = !lf.empty() && lf.back() == '\n';
     if (out.Format.FinalLineBreak) lf.pop_back();
-    if (body.empty()) out.Format.FinalLineBreak = true;  // nothing to keep; new lines get one
 
     out.Utf8 = out.Format.Encoding == TTextEncoding::Utf8 ? std::move(lf) : toUtf8(lf, CodePage::Windows1252);
     return out;
@@ -92,7 +91,7 @@ TEncodeResult EncodeTextFile(std::string_view utf8, const TTextFileFormat& forma
         else
             text.push_back(c);
     }
-    if (!utf8.empty() && format.FinalLineBreak) text.append(lineBreak);
+    if (format.FinalLineBreak) text.append(lineBreak);
 
     if (format.Encoding == TTextEncoding::Windows1252) {
         r.Bytes = fromUtf8(text, CodePage::Windows1252, &r.Unmappable);

@@ -32,7 +32,7 @@ struct TDecodedText {
 bool IsValidUtf8(std::string_view bytes);
 
 // Splits at LF, CR LF and CR alike; a text without any line break takes LF
-// and, unless empty, counts as ending without one.
+// and counts as ending without one.
 TDecodedText DecodeTextFile(std::string_view bytes);
 
 struct TEncodeResult {
@@ -40,8 +40,8 @@ struct TEncodeResult {
     std::size_t Unmappable = 0;  // characters Windows-1252 cannot hold (written as 0x1A)
 };
 // `utf8`: lines separated by LF. Each line is followed by the format's line
-// break, the last one only when FinalLineBreak is set; an empty text is
-// written as an empty file (with only the byte-order mark, when set).
+// break, the last one only when FinalLineBreak is set (so an empty text with
+// it is one empty line; an empty file reads without it).
 TEncodeResult EncodeTextFile(std::string_view utf8, const TTextFileFormat& format);
 
 // The line break's characters, and its name for the status bar ("CR LF").

@@ -36,8 +36,9 @@ TEST(PenwickTextFile, RoundTripsKeepEncodingLineBreakAndFinalBreak) {
          "a\nb", TTextEncoding::Utf8, true, TLineBreak::CRLF, true},
         {"cr only", "a\rb\r", "a\nb", TTextEncoding::Utf8, false, TLineBreak::CR, true},
         {"no final break", "a\nb", "a\nb", TTextEncoding::Utf8, false, TLineBreak::LF, false},
-        {"empty", "", "", TTextEncoding::Utf8, false, TLineBreak::LF, true},
-        {"bom only", "\xEF\xBB\xBF", "", TTextEncoding::Utf8, true, TLineBreak::LF, true},
+        {"empty", "", "", TTextEncoding::Utf8, false, TLineBreak::LF, false},
+        {"one empty line", "\n", "", TTextEncoding::Utf8, false, TLineBreak::LF, true},
+        {"bom only", "\xEF\xBB\xBF", "", TTextEncoding::Utf8, true, TLineBreak::LF, false},
         {"blank last line kept", "a\n\n", "a\n", TTextEncoding::Utf8, false, TLineBreak::LF, true},
         // Not UTF-8: Windows-1252, every byte kept (0x81 is undefined there).
         {"cp1252 crlf", "caf\xE9 \x80\x81\xA0\r\nx\r\n", "caf\xC3\xA9 \xE2\x82\xAC\xC2\x81\xC2\xA0\nx",
@@ -72,9 +73,8 @@ TEST(PenwickTextFile, MixedBreaksTakeTheFirstAndUnmappableCharactersAreCounted) 
     cp1252.Encoding = TTextEncoding::Windows1252;
     const TEncodeResult e = EncodeTextFile("\xC5\x82\xC3\xA9", cp1252);  // ł is not in Windows-1252, é is
     EXPECT_EQ(e.Unmappable, 1u);
-    // A new document's text gets a final line break; an empty one stays empty.
+    // A new document's last line gets a line break.
     EXPECT_EQ(EncodeTextFile("x", TTextFileFormat{}).Bytes, "x\n");
-    EXPECT_EQ(EncodeTextFile("", TTextFileFormat{}).Bytes, "");
 }
 
 class PenwickSafeSave : public ::testing::Test {

@@ -118,7 +118,7 @@ TEST_F(PenwickWindowTest, EditedFilesAreSavedInTheirOwnEncodingAndLineBreaks) {
         {"bom.txt", "\xEF\xBB\xBFone\r\ntwo", "\xEF\xBB\xBFXone\r\ntwo", "UTF-8 BOM  CR LF"},
         {"cp1252.txt", "caf\xE9\xA0x\r\n", "Xcaf\xE9\xA0x\r\n", "Windows-1252  CR LF"},
         {"mac.txt", "a\rb\r", "Xa\rb\r", "UTF-8  CR"},
-        {"empty.txt", "", "X\n", "UTF-8  LF"},
+        {"empty.txt", "", "X", "UTF-8  LF"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,7 +185,13 @@ TEST_F(PenwickWindowTest, ClosePromptsAndCancelStopsCloseAllAndTheWindow) {
     EXPECT_EQ(window->DocumentCount(), 1) << "b closed first, then a's prompt cancelled";
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0], QString("File \"%1\" has been modified\nSave changes ?").arg(a));
+    // Yes, then a failed save: the document stays open, and so does the window.
     confirmAnswer = QMessageBox::Yes;
+    SetSaveFaultForTesting([](std::string_view) { return ENOSPC; });
+    EXPECT_FALSE(window->CloseAll());
+    EXPECT_EQ(window->DocumentCount(), 1);
+    EXPECT_TRUE(window->ActiveTab()->Modified());
+    SetSaveFaultForTesting(nullptr);
     EXPECT_TRUE(window->CloseAll());
     EXPECT_EQ(readFile(a), QByteArray("edit a\n"));
     EXPECT_EQ(window->DocumentCount(), 0);
