@@ -2,6 +2,7 @@
 
 #include "editor/app/CommandLineItem.h"
 #include "editor/app/SafeSave.h"
+#include "editor/dialogs/EditorCommands.h"
 #include "editor/syntaxui/SyntaxHighlighter.h"
 #include "platform/gui/SuiteIcon.h"
 #include "platform/gui/X11Desktop.h"
@@ -250,10 +251,30 @@ void TfrmPenwick::CreateCommands() {
     AddCommand(
         "dxbbConvertUtf8", tr("to UTF-&8"), {}, [this] { ConvertToUtf8(); },
         tr("Saves the document as UTF-8 from the next save on"));
-    AddCommand("dxbbPrint", tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), nullptr);
-    AddCommand("dxbbPrintAll", tr("Prin&t All..."), {}, nullptr);
-    AddCommand("dxbbPrinterSetup", tr("Printer Setup"), {}, nullptr);
-    AddCommand("dxbbPrintPreview", tr("Print Pre&view"), {}, nullptr);
+    AddCommand("dxbbPrint", tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
+        if (TEditTab* t = ActiveTab()) RunPrintCommand(this, t->Editor(), t->Path, true);
+    });
+    AddCommand("dxbbPrintAll", tr("Prin&t All..."), {}, [this] {
+        for (int i = 0; i < tabs_->count(); ++i) {
+            tabs_->setCurrentIndex(i);
+            QApplication::processEvents();
+            if (TEditTab* t = ActiveTab()) RunPrintCommand(this, t->Editor(), t->Path, true);
+        }
+    });
+    AddCommand("dxbbPrinterSetup", tr("Printer Setup"), {}, [this] { RunPrinterSetup(this); });
+    AddCommand("dxbbPrintPreview", tr("Print Pre&view"), {}, [this] {
+        TEditTab* t = ActiveTab();
+        if (!t) return;
+        const QString hint = panels_[6]->text();
+        panels_[6]->setText(tr("Rendering pages..."));
+        QApplication::processEvents();
+        struct Restore {
+            QLabel* panel;
+            QString text;
+            ~Restore() { panel->setText(text); }
+        } restore{panels_[6], hint};
+        RunPrintPreviewCommand(t->Editor(), t->IsUntitled() ? QString() : t->Path, ini_);
+    });
     AddCommand("dxbbPageSetup", tr("Pa&ge Setup"), {}, nullptr);
     AddCommand(
         "dxbbExit", tr("E&xit"), QKeySequence(Qt::ALT | Qt::Key_F4), [this] { close(); }, tr("Ends Penwick"));
@@ -273,11 +294,21 @@ void TfrmPenwick::CreateCommands() {
     });
     AddCommand("dxbbSelectAll", tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A),
                onEditor(&QPlainTextEdit::selectAll));
-    AddCommand("dxbbFind", tr("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F), nullptr);
-    AddCommand("dxbbReplace", tr("&Replace..."), QKeySequence(Qt::CTRL | Qt::Key_R), nullptr);
-    AddCommand("dxbbGotoLine", tr("&Go to line..."), QKeySequence(Qt::CTRL | Qt::Key_G), nullptr);
+    AddCommand("dxbbFind", tr("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
+        if (auto* e = ActiveEditor()) RunFindCommand(this, e, ini_);
+        RefreshCommands();
+    });
+    AddCommand("dxbbReplace", tr("&Replace..."), QKeySequence(Qt::CTRL | Qt::Key_R), [this] {
+        if (auto* e = ActiveEditor()) RunReplaceCommand(this, e, ini_);
+        RefreshCommands();
+    });
+    AddCommand("dxbbGotoLine", tr("&Go to line..."), QKeySequence(Qt::CTRL | Qt::Key_G), [this] {
+        if (auto* e = ActiveEditor()) RunGoToCommand(this, e, ini_);
+    });
     AddCommand("dxbbFindInFiles", tr("Find in Files"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), nullptr);
-    AddCommand("dxbbFindNext", tr("Find &Next"), QKeySequence(Qt::Key_F3), nullptr);
+    AddCommand("dxbbFindNext", tr("Find &Next"), QKeySequence(Qt::Key_F3), [this] {
+        if (auto* e = ActiveEditor()) RunFindNextCommand(e, ini_);
+    });
     AddCommand("dxbbQuickFind", tr("&QuickFind"), QKeySequence(Qt::Key_F2), nullptr);
     // Insert and Format
     AddCommand("dxbbDateTime", tr("&Date/Time"), {}, nullptr);
@@ -1339,6 +1370,7 @@ void TfrmPenwick::RefreshCommands() {
         Command(QStringLiteral("dxbbWordWrap"))->setChecked(e->lineWrapMode() != QPlainTextEdit::NoWrap);
     }
     Command(QStringLiteral("dxbbVantrel"))->setEnabled(FindProgramFile(kVantrelFile).has_value());
+    Command(QStringLiteral("dxbbFindNext"))->setEnabled(open && !LoadedSearchSettings(ini_).TextToFind.isEmpty());
     recentMenu_->setEnabled(!recent_.isEmpty());
     RebuildRecentMenu();
 

@@ -14,6 +14,7 @@
 #include "spelling/ui/OrthexSpell3.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -433,8 +434,9 @@ TEST_F(PenwickWindowTest, HighlightedCFileScreenshot) {
 }
 
 TEST_F(PenwickWindowTest, OptionsCommandsOpenTheGeneralOptionsOnTheirPage) {
-    EXPECT_FALSE(window->Command("dxbbPrint")->isEnabled()) << "a command whose feature is not built stays disabled";
-    EXPECT_FALSE(window->Command("dxbbFind")->isEnabled());
+    EXPECT_FALSE(window->Command("dxbbPageSetup")->isEnabled())
+        << "a command whose feature is not built stays disabled";
+    EXPECT_FALSE(window->Command("dxbbFindInFiles")->isEnabled());
     for (const auto& [command, page] :
          {std::pair{"dxbbOptions", TGenOptionsPage::General}, std::pair{"dxbbQuickOpen", TGenOptionsPage::QuickOpen}}) {
         SCOPED_TRACE(command);
@@ -447,6 +449,27 @@ TEST_F(PenwickWindowTest, OptionsCommandsOpenTheGeneralOptionsOnTheirPage) {
         window->Command(command)->trigger();
         EXPECT_EQ(shown, page);
     }
+}
+
+TEST_F(PenwickWindowTest, FindTakesTheSelectionAndFindNextFollows) {
+    window->OpenDocument(file("find.txt", "alpha beta\nbeta gamma\n"), false);
+    TDocumentEditor* e = window->ActiveEditor();
+    QTextCursor c = e->textCursor();
+    c.setPosition(6);
+    c.setPosition(10, QTextCursor::KeepAnchor);
+    e->setTextCursor(c);
+    scrivona::testing::ModalCloser closer;
+    QString findText;
+    closer.inspect = [&](QWidget* modal) {
+        if (auto* dialog = modal->findChild<QComboBox*>("FindText")) findText = dialog->currentText();
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->accept();
+    };
+    window->Command("dxbbFind")->trigger();
+    EXPECT_EQ(findText, "beta");
+    EXPECT_TRUE(window->Command("dxbbFindNext")->isEnabled());
+    window->Command("dxbbFindNext")->trigger();
+    EXPECT_EQ(e->textCursor().selectionStart(), 11) << "the next beta, on the second line";
+    EXPECT_FALSE(window->Command("dxbbPageSetup")->isEnabled());
 }
 
 TEST_F(PenwickWindowTest, TwoDocumentsScreenshot) {
