@@ -46,8 +46,12 @@ struct THubEngines {
                                          const QString& databaseFile)>
         DefinitionsExecute;
 
-    // Opens Vaziver Irezo.
-    std::function<void()> OpenInstantSpell;
+    // Opens Vaziver Irezo with the spelling component of `spelling` and the
+    // hub's two look-ups (an empty one hides its command); returns when the
+    // window has closed.
+    std::function<void(TDataManagedSpelling* spelling, std::function<QString(const QString&)> definitionsLookup,
+                       std::function<QString(const QString&)> thesaurusLookup)>
+        OpenInstantSpell;
 
     // The spelling component's options dialog (its configuration is written
     // afterwards) and its dictionaries dialog, shown over `owner`.

@@ -125,11 +125,11 @@ TEST_F(Hub, TheTrayMenuListsItsItemsInOrder) {
     EXPECT_TRUE(frm->isHidden());
 
     // Items whose windows are not part of this build stay disabled.
-    for (QAction* a : {frm->pmtSpellOptions, frm->pmtEditCustDict, frm->pmtInstantSpell, frm->pmtSmartBar,
-                       frm->pmtDefinitions, frm->pmtSpellClipboard, frm->pmtThesClip})
+    for (QAction* a : {frm->pmtSpellOptions, frm->pmtEditCustDict, frm->pmtInstantSpell, frm->pmtDefinitions,
+                       frm->pmtSpellClipboard, frm->pmtThesClip})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     for (QAction* a : {frm->pmtExit, frm->pmtPreferences, frm->pmtSearch, frm->pmtWebSite, frm->pmtAbout,
-                       frm->pmtEditor, frm->pmtEditor2})
+                       frm->pmtEditor, frm->pmtEditor2, frm->pmtSmartBar})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
 
     // The engine windows switch their items on as they arrive.
@@ -139,7 +139,7 @@ TEST_F(Hub, TheTrayMenuListsItsItemsInOrder) {
     engines.DefinitionsExecute = [](TDataManagedDefinitions*, const QString&, const QString&) {
         return std::optional<QString>();
     };
-    engines.OpenInstantSpell = [] {};
+    engines.OpenInstantSpell = [](TDataManagedSpelling*, auto, auto) {};
     // The spelling dialogs get the managed spelling module, over the hub's
     // window, with the tray menu detached while they are open.
     std::vector<std::string> opened;
@@ -259,13 +259,20 @@ TEST_F(Hub, MouseActionCodes) {
                          moDefinitionsClipBoard,
                          moOpenInstantSpell,
                          moSpellCheckConfiguration,
-                         moShowSmartBar,
                          10,
                          -1};
     for (int code : codes) frm->PerformMouseAction(code);
     QCoreApplication::processEvents();
     EXPECT_TRUE(closer.seen.isEmpty());
     EXPECT_FALSE(frm->pmtMain->isVisible());
+
+    // "Show SmartBar" shows the one bar.
+    frm->PerformMouseAction(moShowSmartBar);
+    ASSERT_NE(frm->SmartBar(), nullptr);
+    EXPECT_TRUE(frm->SmartBar()->isVisible());
+    QWidget* bar = frm->SmartBar();
+    frm->PerformMouseAction(moShowSmartBar);
+    EXPECT_EQ(frm->SmartBar(), bar);
 
     frm->PerformMouseAction(moOpenPreferences);
     ASSERT_EQ(closer.seen.size(), 1);
