@@ -93,6 +93,25 @@ QByteArray EncodeTextFile(const QString& text, TTextFileFormat& format) {
     return format.byteOrderMark ? QByteArray(kUtf8Bom) + utf8 : utf8;
 }
 
+bool LookupAutoReplacementInCase(TOrthexSpell3Base& engine, const std::string& word, std::string& replacement) {
+    if (engine.LookupAutoReplacement(word, replacement)) return true;
+    const CodePage cp = engine.TextCodePage();
+    const std::string lower = cpLower(word, cp);
+    if (lower == word || word.size() < 2) return false;
+    const bool allCaps = cpUpper(word, cp) == word;
+    const bool initialCap = !allCaps && cpUpper(word.substr(0, 1), cp) == word.substr(0, 1) &&
+                            cpLower(word.substr(1), cp) == word.substr(1);
+    if (!allCaps && !initialCap) return false;
+    std::string found;
+    if (!engine.LookupAutoReplacement(lower, found) || found.empty()) return false;
+    if (allCaps)
+        replacement = cpUpper(found, cp);
+    else
+        replacement =
+            std::string(1, static_cast<char>(cpUpper(static_cast<unsigned char>(found[0]), cp))) + found.substr(1);
+    return true;
+}
+
 void SaveFileSafely(const QString& path, const QByteArray& bytes) {
     // QSaveFile writes a temporary file beside the target, gives it the
     // target's permissions and renames it over the target on commit.
@@ -164,6 +183,7 @@ TfrmInstantSpell::TfrmInstantSpell(SettingsStore& store, QWidget* parent) : QDia
     LiveSpelling = new TOrthexLiveRichEdit(EasyRichEdit1);
     LiveSpelling->setObjectName(QStringLiteral("LiveSpelling"));
     LiveSpelling->SetLiveSpellingOptions(true);  // soLiveSpelling and soLiveCorrect decide
+    LiveSpelling->AutoReplacementHandler = LookupAutoReplacementInCase;
     // The popup's "Spelling ..." checks the word with the engine's dialog.
     LiveSpelling->CheckSelectionHandler = [this](TOrthexSpell3Base& engine, QWidget*) {
         engine.SpellCheckSource(std::make_unique<TTextEditParser>(EasyRichEdit1, engine.TextCodePage()), 0);

@@ -46,6 +46,11 @@ QString DecodeTextFile(const QByteArray& bytes, TTextFileFormat& format);
 // Encodes text for a file of `format`. Text that Windows-1252 cannot hold is
 // written as UTF-8 (and `format` says so), so no character is lost.
 QByteArray EncodeTextFile(const QString& text, TTextFileFormat& format);
+// The automatic correction of a typed word (code-page bytes): the engine's
+// LookupAutoReplacement; failing that, a word typed with an initial capital
+// or in capitals takes the correction of its small-letter form in its own
+// case ("Teh" -> "The", "TEH" -> "THE").
+bool LookupAutoReplacementInCase(TOrthexSpell3Base& engine, const std::string& word, std::string& replacement);
 // Writes `bytes` in place of `path` through a temporary file beside it and a
 // rename: the old file stays whole until the new one is complete, and keeps
 // its permissions. Throws std::runtime_error with the reason when it fails.

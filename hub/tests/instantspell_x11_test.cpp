@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTimer>
@@ -57,6 +58,11 @@ public:
     explicit WindowPlayer(std::function<void(TfrmInstantSpell&)> play) : play_(std::move(play)) {
         timer_.setInterval(20);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "message: " << box->text().toStdString();
+                box->reject();
+                return;
+            }
             auto* form = qobject_cast<TfrmInstantSpell*>(QApplication::activeModalWidget());
             if (!form || !form->isVisible() || played) return;
             if (gui::activeWindowId() != form->winId()) {
@@ -68,6 +74,9 @@ public:
             QPointer<TfrmInstantSpell> guard = form;
             play_(*form);
             if (guard && guard->isVisible()) {
+                // Leave without the question about unsaved text (a failed step
+                // may have left the text modified).
+                guard->EasyRichEdit1->document()->setModified(false);
                 guard->dxbbCloseInstantSpell->trigger();
                 if (guard && guard->isVisible()) {
                     ADD_FAILURE() << "the window stayed open";
@@ -128,6 +137,10 @@ protected:
 TEST_F(InstantSpellDesktop, TypingCorrectsAndMarksThePopupFixesAndTheTextSurvivesSaving) {
     TOrthexSpell3* spell = SpellingComponentOf(ManagedSpelling()->Acquire());
     ASSERT_NE(spell, nullptr);
+    // The test's program folder holds no dictionaries: the bundled ones are
+    // in the suite's.
+    spell->SetConfigDictionaryDir({qEnvironmentVariable("SCRIVONA_TEST_BIN_DIR").toStdString()});
+    ASSERT_TRUE(spell->IsCorrectlySpelled("quick"));  // loads the dictionaries
     ASSERT_NE(spell->ActiveCustomDictionary(), nullptr);
     spell->ActiveCustomDictionary()->AddCorrectionPair("teh", "the");
     ManagedSpelling()->Release();
@@ -137,6 +150,8 @@ TEST_F(InstantSpellDesktop, TypingCorrectsAndMarksThePopupFixesAndTheTextSurvive
         EXPECT_EQ(form.windowTitle(), "Vaziver Irezo");
         EXPECT_TRUE(frm->IsBusy());  // the hub's hotkeys are off meanwhile
         QTextEdit* edit = form.EasyRichEdit1;
+        EXPECT_TRUE(form.LiveSpelling->LiveActive());
+        EXPECT_TRUE(form.LiveSpelling->CorrectActive());
         ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }));
         pressKeys({XK_Shift_L, XK_T});
         typeText("eh quick brwon fox ");
@@ -150,23 +165,29 @@ TEST_F(InstantSpellDesktop, TypingCorrectsAndMarksThePopupFixesAndTheTextSurvive
         if (const char* dir = std::getenv("SCRIVONA_SCREENSHOT_DIR"))
             QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromUtf8(dir) + "/x11-instantspell.png");
 
-        // A right click on "brwon" shows the spelling popup.
+        // A right click on "brwon" shows the spelling popup, which runs its
+        // own event loop: the user's click on "brown" comes from a timer.
+        bool offered = false;
+        QTimer chooser;
+        chooser.setInterval(20);
+        QObject::connect(&chooser, &QTimer::timeout, [&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!popup || !popup->isVisible()) return;
+            for (QAction* a : popup->actions())
+                if (a->text().remove('&') == "brown" && !popup->actionGeometry(a).isEmpty()) {
+                    offered = true;
+                    chooser.stop();
+                    clickAt(popup->mapToGlobal(popup->actionGeometry(a).center()));
+                    return;
+                }
+        });
+        chooser.start();
         QTextCursor at(edit->document());
         at.setPosition(12);
         rightClickAt(edit->viewport()->mapToGlobal(edit->cursorRect(at).center()));
-        QMenu* popup = nullptr;
-        ASSERT_TRUE(waitFor([&] {
-            popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            return popup && popup->isVisible();
-        })) << "no popup";
-        QAction* brown = nullptr;
-        for (QAction* a : popup->actions())
-            if (a->text().remove('&') == "brown") brown = a;
-        ASSERT_NE(brown, nullptr) << "brown is not offered";
-        ASSERT_TRUE(waitFor([&] { return !popup->actionGeometry(brown).isEmpty(); }));
-        clickAt(popup->mapToGlobal(popup->actionGeometry(brown).center()));
-        ASSERT_TRUE(waitFor([&] { return edit->toPlainText() == "The quick brown fox "; }))
+        ASSERT_TRUE(waitFor([&] { return edit->toPlainText() == "The quick brown fox "; }, 10000))
             << edit->toPlainText().toStdString();
+        EXPECT_TRUE(offered);
 
         // Ctrl+S on text never saved asks for a name.
         form.AskSaveFileName = [&](const QString&) { return saved; };
