@@ -240,6 +240,13 @@ TfrmSmartBar::TfrmSmartBar(TfrmVerbloom& hub, SettingsStore& store) : QWidget(nu
     Timer1->setInterval(100);
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, [this] {
+        // The window manager's frame is known now: keep the whole bar inside
+        // the work area.
+        const QRect area = workArea(this), frame = frameGeometry();
+        QPoint p = frame.topLeft();
+        p.setX(std::max(area.left(), std::min(p.x(), area.right() + 1 - frame.width())));
+        p.setY(std::max(area.top(), std::min(p.y(), area.bottom() + 1 - frame.height())));
+        if (p != frame.topLeft()) move(p);
         update();
         for (QWidget* w : findChildren<QWidget*>()) w->update();
     });
