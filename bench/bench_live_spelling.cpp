@@ -8,7 +8,8 @@
 // fifty gets two letters swapped, so there is something to mark. The folder
 // (default build/bin beside this program) holds American.qxm. Runs offscreen
 // (QT_QPA_PLATFORM=offscreen unless set); RUNS (default 3) per measurement,
-// bare and live in turns, medians reported.
+// bare and live in turns, medians reported. BENCH_LINES in the environment
+// sets another number of lines for a quick run.
 //
 // 1. Open: setPlainText, show, and the first paint (forced with repaint) of
 //    an 800x600 editor, bare and with live spelling; the engine's

@@ -184,10 +184,6 @@ TfrmInstantSpell::TfrmInstantSpell(SettingsStore& store, QWidget* parent) : QDia
     LiveSpelling->setObjectName(QStringLiteral("LiveSpelling"));
     LiveSpelling->SetLiveSpellingOptions(true);  // soLiveSpelling and soLiveCorrect decide
     LiveSpelling->AutoReplacementHandler = LookupAutoReplacementInCase;
-    // The popup's "Spelling ..." checks the word with the engine's dialog.
-    LiveSpelling->CheckSelectionHandler = [this](TOrthexSpell3Base& engine, QWidget*) {
-        engine.SpellCheckSource(std::make_unique<TTextEditParser>(EasyRichEdit1, engine.TextCodePage()), 0);
-    };
     connect(EasyRichEdit1, &TInstantSpellEdit::FileDropped, this,
             [this](const QString& path) { Guarded([this, path] { OpenFile(path); })(); });
 

@@ -16,16 +16,18 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
+#include <ctime>
 #include <iterator>
 
 #include "platform/core/CodePage.h"
 #include "spelling/OrthexSpell.h"
 #include "spelling/ui/OrthexSpell3.h"
 #include "spelling/ui/SpellPopup.h"
+#include "spelling/ui/TextWidgetParsers.h"
 
 namespace scrivona {
 
@@ -45,9 +47,12 @@ const std::array<char, 65536>& codePageTable(CodePage cp) {
     return *slot;
 }
 
+// The thread's processor time: what the companion costs, also on a busy
+// machine.
 std::int64_t nowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
 }  // namespace
@@ -175,8 +180,11 @@ void TOrthexLiveRichEdit::OnContentsChange(int Position, int CharsRemoved, int C
 // caret has left it.
 void TOrthexLiveRichEdit::OnCursorPositionChanged() {
     if (!liveActive_ || !viewport_ || !document_) return;
+    if (lines_.empty()) return;
     const int height = viewport_->height();
     for (QTextBlock b = FirstVisibleBlock(); b.isValid(); b = b.next()) {
+        const QTextLayout* layout = b.layout();
+        if (!layout || layout->lineCount() == 0) break;  // not laid out: below the visible part
         const QRect band = BlockBand(b);
         if (band.top() > height) break;
         const auto n = static_cast<std::size_t>(b.blockNumber());
@@ -625,10 +633,7 @@ bool TOrthexLiveRichEdit::ShowPopupAt(QPoint Pos) {
     const std::string previous = rememberIgnored_ ? hit->Previous : std::string();
     std::string chosen = misspelled;
     const QPointer<QObject> alive(this);
-    // "Spelling ..." only where the host can check a selection.
-    TSpellPopupOptions options = LiveMenuOptions;
-    if (!CheckSelectionHandler) options.Exclude(TSpellPopupOption::spDialog);
-    const TSpellPopupOption result = PopupHandler(*engine_, control_, options, below, chosen);
+    const TSpellPopupOption result = PopupHandler(*engine_, control_, LiveMenuOptions, below, chosen);
     if (!alive || !document_) return true;
     const auto replaceSelection = [&](const std::string& text) {
         QTextCursor c = TextCursor();
@@ -639,19 +644,33 @@ bool TOrthexLiveRichEdit::ShowPopupAt(QPoint Pos) {
         SetTextCursor(c);
     };
     switch (result) {
-        case TSpellPopupOption::spDialog:
-            if (CheckSelectionHandler) {
-                const TSpellEndMessage endMessage = engine_->EndMessage;
-                const TSpellDialogInitialPos initialPos = engine_->DialogInitialPos;
-                engine_->EndMessage = TSpellEndMessage::emNever;
-                engine_->DialogInitialPos = TSpellDialogInitialPos::ipUnderSelection;
-                CheckSelectionHandler(*engine_, control_);
-                if (alive && engine_) {
-                    engine_->EndMessage = endMessage;
-                    engine_->DialogInitialPos = initialPos;
-                }
+        case TSpellPopupOption::spDialog: {
+            // The selected word in the dialog, placed under it, without an
+            // end message; the engine's settings come back when the check
+            // has ended (a modeless check runs on after this call).
+            TOrthexSpell3Base* engine = engine_;
+            const TSpellEndMessage endMessage = engine->EndMessage;
+            const TSpellDialogInitialPos initialPos = engine->DialogInitialPos;
+            engine->EndMessage = TSpellEndMessage::emNever;
+            engine->DialogInitialPos = TSpellDialogInitialPos::ipUnderSelection;
+            const auto restore = [engine, endMessage, initialPos] {
+                engine->EndMessage = endMessage;
+                engine->DialogInitialPos = initialPos;
+            };
+            CheckSpelling(0);
+            if (!alive || engine_ != engine || !engine->Checking()) {
+                if (alive && engine_ == engine) restore();
+                break;
             }
+            auto* wait = new QTimer(this);
+            connect(wait, &QTimer::timeout, this, [this, wait, engine, restore] {
+                if (engine_ == engine && engine->Checking()) return;
+                if (engine_ == engine) restore();
+                wait->deleteLater();
+            });
+            wait->start(50);
             break;
+        }
         case TSpellPopupOption::spAutoCorrect:
         case TSpellPopupOption::spReplace: replaceSelection(chosen); break;
         case TSpellPopupOption::spChangeAll:
@@ -675,6 +694,14 @@ bool TOrthexLiveRichEdit::ShowPopupAt(QPoint Pos) {
     }
     if (alive && viewport_) viewport_->update(box.adjusted(-2, -2, 2, 2));
     return true;
+}
+
+void TOrthexLiveRichEdit::CheckSpelling(int Mode) {
+    if (!engine_ || !control_) return;
+    if (rich_)
+        engine_->SpellCheckSource(std::make_unique<TTextEditParser>(rich_, TextCodePage()), Mode);
+    else if (plain_)
+        engine_->SpellCheckSource(std::make_unique<TPlainTextEditParser>(plain_, TextCodePage()), Mode);
 }
 
 void TOrthexLiveRichEdit::HandleWordAction(int State) {

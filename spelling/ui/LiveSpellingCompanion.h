@@ -77,7 +77,8 @@ struct TLineCache {
     bool NeedsCheck = true;  // check again at the next drawing
 };
 
-// What the companion spent on checking, for benchmarks and tests.
+// What the companion spent (processor time of its thread), for benchmarks
+// and tests.
 struct TLiveSpellingStats {
     std::int64_t CheckNanoseconds = 0;  // tokenizing and judging lines
     std::int64_t LinesChecked = 0;
@@ -93,9 +94,6 @@ public:
     // and answers the choice, with the replacement left in Word.
     using TPopupHandler = std::function<TSpellPopupOption(TOrthexSpell3Base& Engine, QWidget* Owner,
                                                           TSpellPopupOptions Options, QPoint At, std::string& Word)>;
-    // Checks the editor's selection with the engine's dialog (the popup's
-    // "Spelling ..." item).
-    using TCheckSelectionHandler = std::function<void(TOrthexSpell3Base& Engine, QWidget* Control)>;
     using TWordCheckEvent = std::function<void(TOrthexLiveRichEdit& Sender, const std::string& Word,
                                                TWordCheckType& CheckType, std::string& Replacement)>;
 
@@ -138,8 +136,8 @@ public:
     bool SuppressContextMenu = false;
     // Fired for every word judged; the handler's changes have no effect.
     TWordCheckEvent OnWordCheck;
+    // The spelling popup (by default the engine's own).
     TPopupHandler PopupHandler;
-    TCheckSelectionHandler CheckSelectionHandler;
     // The replacement of a word typed (code-page bytes); the engine's
     // LookupAutoReplacement when not set.
     std::function<bool(TOrthexSpell3Base& Engine, const std::string& Word, std::string& Replacement)>
@@ -166,6 +164,9 @@ public:
     // Ignore once (10) for the selected word; ignore all (11) and add (12)
     // check every line again.
     void HandleWordAction(int State);
+    // Checks the editor with the engine (modes of SpellCheckSource: 0 the
+    // selection, 1 from the caret, 2 the whole text, 3 selection then rest).
+    void CheckSpelling(int Mode);
     // Shows the spelling popup for the misspelled word at Pos (viewport
     // coordinates) and applies the choice. False when there is no marked
     // word there (the editor's own menu is due).

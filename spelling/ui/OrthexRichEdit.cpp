@@ -6,4 +6,6 @@ TOrthexRichEdit::TOrthexRichEdit(QWidget* parent) : QTextEdit(parent), live_(new
     setObjectName(QStringLiteral("TOrthexRichEdit"));
 }
 
+void TOrthexRichEdit::CheckSpelling(int Mode) { live_->CheckSpelling(Mode); }
+
 }  // namespace scrivona

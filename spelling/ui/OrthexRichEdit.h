@@ -1,6 +1,6 @@
 // TOrthexRichEdit: a QTextEdit with live spelling built in (the Spell
 // Viewer's text pane). Its properties are those of its companion, which it
-// creates with itself.
+// creates with itself; CheckSpelling runs a check of the engine over it.
 #pragma once
 
 #include <QTextEdit>
@@ -35,6 +35,9 @@ public:
     bool SuppressContextMenu() const { return live_->SuppressContextMenu; }
     void SetSuppressContextMenu(bool Value) { live_->SuppressContextMenu = Value; }
     std::string Version() const { return kVersion; }
+
+    // Checks the text with the engine (see TOrthexLiveRichEdit::CheckSpelling).
+    void CheckSpelling(int Mode);
 
 private:
     TOrthexLiveRichEdit* live_;

@@ -336,7 +336,23 @@ TEST_P(LiveSpellingTest, PopupResultsApplied) {
     EXPECT_EQ(marked(0), (Marks{"teh"}));
     EXPECT_EQ(marked(1), Marks{});
 
+    // "Spelling ...": the dialog checks the selected word, without an end
+    // message; the engine's settings come back afterwards.
+    setText(QStringLiteral("see hous cat"));
+    spell->EndMessage = TSpellEndMessage::emAlways;
+    answerPopup(TSpellPopupOption::spDialog);
+    ASSERT_TRUE(rightClick(5));
+    ASSERT_TRUE(spell->WaitingAtWord());
+    EXPECT_EQ(spell->CurrentWord(), "hous");
+    EXPECT_EQ(spell->EndMessage, TSpellEndMessage::emNever);  // the check runs on, modeless
+    QTest::mouseClick(dialog()->btnCancel, Qt::LeftButton);
+    EXPECT_FALSE(spell->Checking());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return spell->EndMessage == TSpellEndMessage::emAlways; }));
+
     // Without Ignore in the menu options, the ignore-once memory is not used.
+    setText(QStringLiteral("a teh b teh\nb teh"));
+    answerPopup(TSpellPopupOption::spIgnore);
+    ASSERT_TRUE(rightClick(9));
     live->LiveMenuOptions.Exclude(TSpellPopupOption::spIgnore);
     live->MarkAllLinesForCheck();
     EXPECT_EQ(marked(1), (Marks{"teh"}));
