@@ -54,14 +54,11 @@ struct THubEngines {
     std::function<QObject*(TDataManagedSpelling* spelling)> SpellingComponent;
     std::function<QObject*(TDataManagedThesaurus* thesaurus)> ThesaurusComponent;
 
-    // A look-up Vaziver Irezo makes for the word under its cursor: the word
-    // the user chose, empty text when none.
-    using TLookup = std::function<QString(const QString& word)>;
-    // Shows Vaziver Irezo modally, attached to `spelling` (the component
-    // SpellingComponent answers; null without one), with the definitions and
-    // thesaurus look-ups (an empty one hides its command). Answers the
-    // window's modal result.
-    std::function<int(QObject* spelling, const TLookup& definitionsLookup, const TLookup& thesaurusLookup)>
+    // Opens Vaziver Irezo with the spelling component of `spelling` and the
+    // hub's two look-ups (an empty one hides its command); returns when the
+    // window has closed.
+    std::function<void(TDataManagedSpelling* spelling, std::function<QString(const QString&)> definitionsLookup,
+                       std::function<QString(const QString&)> thesaurusLookup)>
         OpenInstantSpell;
 
     // The spelling component's options dialog (its configuration is written

@@ -49,7 +49,7 @@ THubTray::THubTray(TfrmVerbloom& form) : form_(form) {
     f.pmtEditor2 = item(f.pmtMain, "pmtEditor2", [&f] { f.pmtEditor2Click(); });
     f.pmtMain->addSeparator();
     f.pmtInstantSpell = item(f.pmtMain, "pmtInstantSpell", [&f] { f.pmtInstantSpellClick(); });
-    f.pmtSmartBar = item(f.pmtMain, "pmtSmartBar", nullptr);
+    f.pmtSmartBar = item(f.pmtMain, "pmtSmartBar", [&f] { f.pmtSmartBarClick(); });
     f.pmtMain->addSeparator();
     f.pmtDefinitions = item(f.pmtMain, "pmtDefinitions", [&f] { f.DefinitionsClipboard(&f); });
     f.pmtSpellClipboard = item(f.pmtMain, "pmtSpellClipboard", [&f] { f.SpellClipboard(&f); });

@@ -3,6 +3,7 @@
 #include "hub/ClipboardActions.h"
 #include "hub/HubMessage.h"
 #include "hub/HubSettings.h"
+#include "hub/SmartBarWindow.h"
 #include "hub/TrayMenu.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/X11Desktop.h"
@@ -90,6 +91,7 @@ TfrmVerbloom::TfrmVerbloom(SettingsStore& store, QWidget* parent) : QDialog(pare
 
 TfrmVerbloom::~TfrmVerbloom() {
     SetHubClosing(true);
+    if (auto* bar = qobject_cast<TfrmSmartBar*>(smartBar_.data())) bar->CloseForShutdown();
     SaSysHotKey1->Clear();
     CoolTrayIcon1->SetPopupMenu(nullptr);
 }
@@ -306,12 +308,24 @@ void TfrmVerbloom::pmtInstantSpellClick() {
     SetWorking();
     auto idle = qScopeGuard([this] { SetIdle(); });
     TManagedSpelling* service = ManagedSpelling();
-    QObject* spelling =
-        engines_.SpellingComponent && service ? engines_.SpellingComponent(service->Acquire()) : nullptr;
-    THubEngines::TLookup definitions, thesaurus;
+    auto release = qScopeGuard([service] {
+        if (service) service->Release();
+    });
+    std::function<QString(const QString&)> definitions, thesaurus;
     if (engines_.DefinitionsExecute) definitions = [this](const QString& word) { return DefinitionsLookup(word); };
     if (engines_.ThesaurusLookupWord) thesaurus = [this](const QString& word) { return ThesaurusLookup(word); };
-    engines_.OpenInstantSpell(spelling, definitions, thesaurus);
+    engines_.OpenInstantSpell(service ? service->Acquire() : nullptr, definitions, thesaurus);
+}
+
+void TfrmVerbloom::pmtSmartBarClick() {
+    auto* bar = qobject_cast<TfrmSmartBar*>(smartBar_.data());
+    if (!bar) {
+        bar = new TfrmSmartBar(*this, store_);
+        smartBar_ = bar;
+        bar->ShowBar();
+    }
+    bar->show();
+    bar->raise();
 }
 
 void TfrmVerbloom::pmtPreferencesClick() {

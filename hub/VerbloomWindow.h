@@ -24,6 +24,7 @@
 #include "shared/AppLanguage.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -70,6 +71,9 @@ public:
     void pmtEditor2Click();
     void pmtVantrelClick();
     void pmtInstantSpellClick();
+    // Shows the Smart Bar (made on first demand; the hub forgets it when it closes).
+    void pmtSmartBarClick();
+    QWidget* SmartBar() const { return smartBar_; }
     void pmtPreferencesClick();
     // The spelling component's options and dictionaries dialogs (the tray
     // menu is detached while they are open).
@@ -221,6 +225,7 @@ private:
     std::unique_ptr<THubSettings> settings_;
     std::unique_ptr<THubClipboardActions> clipboardActions_;
     std::unique_ptr<TTextCapture> capture_;
+    QPointer<QWidget> smartBar_;
 };
 
 }  // namespace scrivona

@@ -1,5 +1,6 @@
 // Verbloom, the suite's resident tray program.
 #include "definitions/ui/HubDefinitions.h"
+#include "hub/InstantSpellWindow.h"
 #include "hub/SpellViewer.h"
 #include "hub/VerbloomWindow.h"
 #include "platform/core/ProgramInfo.h"
@@ -78,7 +79,11 @@ int main(int argc, char** argv) {
     engines.OpenCustomDictionaries = [](TDataManagedSpelling* m, QWidget* owner) {
         OpenEditCustomDictionary(m, owner);
     };
+    engines.OpenInstantSpell = [](TDataManagedSpelling* m, TWordLookup definitions, TWordLookup thesaurus) {
+        ShowInstantSpell(SpellingComponentOf(m), false, std::move(definitions), std::move(thesaurus));
+    };
     frmVerbloom.SetEngines(engines);
+    if (frmVerbloom.ShowSmartBarOnOpen) frmVerbloom.pmtSmartBarClick();
     QObject::connect(
         &instance, &gui::TSingleInstance::started, &frmVerbloom, [&frmVerbloom] { frmVerbloom.pmtPreferencesClick(); },
         Qt::QueuedConnection);

@@ -136,11 +136,11 @@ TEST_F(Hub, TheTrayMenuListsItsItemsInOrder) {
     EXPECT_TRUE(frm->isHidden());
 
     // Items whose windows are not part of this build stay disabled.
-    for (QAction* a : {frm->pmtSpellOptions, frm->pmtEditCustDict, frm->pmtInstantSpell, frm->pmtSmartBar,
-                       frm->pmtDefinitions, frm->pmtSpellClipboard, frm->pmtThesClip})
+    for (QAction* a : {frm->pmtSpellOptions, frm->pmtEditCustDict, frm->pmtInstantSpell, frm->pmtDefinitions,
+                       frm->pmtSpellClipboard, frm->pmtThesClip})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     for (QAction* a : {frm->pmtExit, frm->pmtPreferences, frm->pmtSearch, frm->pmtWebSite, frm->pmtAbout,
-                       frm->pmtEditor, frm->pmtEditor2})
+                       frm->pmtEditor, frm->pmtEditor2, frm->pmtSmartBar})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
 
     // The engine windows switch their items on as they arrive.
@@ -150,7 +150,7 @@ TEST_F(Hub, TheTrayMenuListsItsItemsInOrder) {
     engines.DefinitionsExecute = [](TDataManagedDefinitions*, const QString&, const QString&) {
         return std::optional<QString>();
     };
-    engines.OpenInstantSpell = [](QObject*, const THubEngines::TLookup&, const THubEngines::TLookup&) { return 0; };
+    engines.OpenInstantSpell = [](TDataManagedSpelling*, auto, auto) {};
     // The spelling dialogs get the managed spelling module, over the hub's
     // window, with the tray menu detached while they are open.
     std::vector<std::string> opened;
@@ -270,13 +270,20 @@ TEST_F(Hub, MouseActionCodes) {
                          moDefinitionsClipBoard,
                          moOpenInstantSpell,
                          moSpellCheckConfiguration,
-                         moShowSmartBar,
                          10,
                          -1};
     for (int code : codes) frm->PerformMouseAction(code);
     QCoreApplication::processEvents();
     EXPECT_TRUE(closer.seen.isEmpty());
     EXPECT_FALSE(frm->pmtMain->isVisible());
+
+    // "Show SmartBar" shows the one bar.
+    frm->PerformMouseAction(moShowSmartBar);
+    ASSERT_NE(frm->SmartBar(), nullptr);
+    EXPECT_TRUE(frm->SmartBar()->isVisible());
+    QWidget* bar = frm->SmartBar();
+    frm->PerformMouseAction(moShowSmartBar);
+    EXPECT_EQ(frm->SmartBar(), bar);
 
     frm->PerformMouseAction(moOpenPreferences);
     ASSERT_EQ(closer.seen.size(), 1);
@@ -799,18 +806,12 @@ TEST_F(Hub, VaziverIrezoOpensBusyWithTheSpellingComponentAndTheLookUps) {
     test.thesaurusAnswer = "fast";
     test.definitionsAnswer = "oak";
     THubEngines engines = test.make();
-    QObject component;
-    engines.SpellingComponent = [&](TDataManagedSpelling* module) -> QObject* {
-        EXPECT_EQ(module, ManagedSpelling()->DataModule());
-        return &component;
-    };
     QStringList seen;
-    engines.OpenInstantSpell = [&](QObject* spelling, const THubEngines::TLookup& definitions,
-                                   const THubEngines::TLookup& thesaurus) {
-        EXPECT_EQ(spelling, &component);
+    engines.OpenInstantSpell = [&](TDataManagedSpelling* module, std::function<QString(const QString&)> definitions,
+                                   std::function<QString(const QString&)> thesaurus) {
+        EXPECT_EQ(module, ManagedSpelling()->DataModule());
         EXPECT_TRUE(frm->IsBusy());
         seen << (definitions ? definitions("tree") : "no definitions") << (thesaurus ? thesaurus(" slow ") : "none");
-        return 1;
     };
     frm->SetEngines(engines);
     frm->pmtInstantSpell->trigger();

@@ -785,7 +785,9 @@ void TOrthexLiveRichEdit::CorrectWhileTyping(char Key) {
     rememberIgnored_ = LiveMenuOptions.Contains(TSpellPopupOption::spIgnore);
     if (IsWordCorrect(word, std::string()) && !engine_->UseAutoCorrectFirst) return;
     std::string replacement;
-    if (!engine_->LookupAutoReplacement(word, replacement) || replacement == word) return;
+    const bool found = AutoReplacementHandler ? AutoReplacementHandler(*engine_, word, replacement)
+                                              : engine_->LookupAutoReplacement(word, replacement);
+    if (!found || replacement == word) return;
     const int end = block.position() + column - 1;
     QTextCursor edit(document_);
     edit.beginEditBlock();

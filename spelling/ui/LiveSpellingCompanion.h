@@ -138,6 +138,10 @@ public:
     TWordCheckEvent OnWordCheck;
     // The spelling popup (by default the engine's own).
     TPopupHandler PopupHandler;
+    // The replacement of a word typed (code-page bytes); the engine's
+    // LookupAutoReplacement when not set.
+    std::function<bool(TOrthexSpell3Base& Engine, const std::string& Word, std::string& Replacement)>
+        AutoReplacementHandler;
 
     // Computed by UpdateState: whether marks are drawn and words corrected.
     bool LiveActive() const { return liveActive_; }
