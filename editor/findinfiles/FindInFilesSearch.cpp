@@ -17,7 +17,7 @@
 
 namespace scrivona {
 
-std::vector<QString> SplitMasks(const QString& masks) {
+std::vector<QString> splitMasks(const QString& masks) {
     std::vector<QString> out;
     for (const QString& m : masks.split(QRegularExpression(QStringLiteral("[,;]")))) {
         const QString t = m.trimmed();
@@ -26,7 +26,7 @@ std::vector<QString> SplitMasks(const QString& masks) {
     return out;
 }
 
-bool MatchesMask(const std::string& name, const std::vector<std::string>& masks) {
+bool matchesMask(const std::string& name, const std::vector<std::string>& masks) {
     for (const std::string& m : masks) {
         // "*.*" names every file, with or without an extension.
         if (m == "*.*" || m == "*") return true;
@@ -82,7 +82,7 @@ public:
         }
         if (query_.SearchFolder && !stopped()) {
             std::vector<std::string> masks;
-            for (const QString& m : SplitMasks(query_.Masks)) masks.push_back(QFile::encodeName(m).toStdString());
+            for (const QString& m : splitMasks(query_.Masks)) masks.push_back(QFile::encodeName(m).toStdString());
             std::string folder = QFile::encodeName(query_.Folder).toStdString();
             if (!folder.empty() && folder.back() != '/') folder += '/';
             walk(folder, masks);
@@ -180,7 +180,7 @@ private:
             }
         for (const std::string& f : files) {
             if (stopped()) return;
-            if (MatchesMask(f, masks)) searchFile(folder + f);
+            if (matchesMask(f, masks)) searchFile(folder + f);
         }
     }
 

@@ -62,9 +62,9 @@ struct TFindSummary {
 };
 
 // The masks of a mask list, blanks around each removed, empty ones dropped.
-std::vector<QString> SplitMasks(const QString& masks);
+std::vector<QString> splitMasks(const QString& masks);
 // Whether a file name matches one of the masks ("*.*" matches every name).
-bool MatchesMask(const std::string& name, const std::vector<std::string>& masks);
+bool matchesMask(const std::string& name, const std::vector<std::string>& masks);
 
 class TFindInFilesSearch : public QObject {
     Q_OBJECT

@@ -28,7 +28,7 @@ void appendEscaped(QString& out, const std::string& bytes, std::size_t from, std
 
 }  // namespace
 
-QString MatchLineHtml(std::size_t lineNumber, const std::string& line, std::size_t first, std::size_t last) {
+QString matchLineHtml(std::size_t lineNumber, const std::string& line, std::size_t first, std::size_t last) {
     const std::size_t start = std::min(first - 1, line.size());
     const std::size_t end = std::min(last, line.size());
     QString out = QStringLiteral("<html>");
@@ -109,7 +109,7 @@ QVariant TFindResultsModel::data(const QModelIndex& index, int role) const {
     const TFoundLine& m = t.Lines[static_cast<std::size_t>(index.row())];
     if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
-        case FilenameLine: return MatchLineHtml(m.Line, m.Text, m.First, m.Last);
+        case FilenameLine: return matchLineHtml(m.Line, m.Text, m.First, m.Last);
         case LineNo: return static_cast<qulonglong>(m.Line);
         case StartPos: return static_cast<qulonglong>(m.First);
         case EndPos: return static_cast<qulonglong>(m.Last);

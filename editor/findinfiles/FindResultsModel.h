@@ -16,7 +16,7 @@ namespace scrivona {
 // The match line as the tree shows it: the line number padded with blanks to
 // five places, ": ", then the line with the match in bold, blanks as
 // "&nbsp;" and angle brackets escaped, all inside "<html>".
-QString MatchLineHtml(std::size_t lineNumber, const std::string& line, std::size_t first, std::size_t last);
+QString matchLineHtml(std::size_t lineNumber, const std::string& line, std::size_t first, std::size_t last);
 
 class TFindResultsModel : public QAbstractItemModel {
     Q_OBJECT

@@ -203,7 +203,7 @@ TEST_F(FindInFilesTest, SecondSearchReplacesTheFirst) {
     EXPECT_EQ(model.MatchCount(), 1u);
 }
 
-TEST(FindResultsModelTest, MatchLineHtml) {
+TEST(FindResultsModelTest, matchLineHtml) {
     struct Case {
         std::size_t line;
         std::string text;
@@ -216,7 +216,7 @@ TEST(FindResultsModelTest, MatchLineHtml) {
         {1, "caf\xc3\xa9 x", 7, 7, "<html>&nbsp;&nbsp;&nbsp;&nbsp;1:&nbsp;caf\u00e9&nbsp;<b>x</b></html>"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MatchLineHtml(c.line, c.text, c.first, c.last), QString::fromUtf8(c.html)) << c.text;
+        EXPECT_EQ(matchLineHtml(c.line, c.text, c.first, c.last), QString::fromUtf8(c.html)) << c.text;
 }
 
 TEST(FindResultsModelTest, GroupsByDisplayNameAndHoldsManyMatches) {
