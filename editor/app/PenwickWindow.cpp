@@ -178,7 +178,10 @@ TfrmPenwick::TfrmPenwick(SettingsStore& store, const QStringList& parameters, QW
     RefreshCommands();
 }
 
-TfrmPenwick::~TfrmPenwick() { qApp->removeEventFilter(this); }
+TfrmPenwick::~TfrmPenwick() {
+    qApp->removeEventFilter(this);
+    delete findInFiles_.data();  // a top-level window of its own, so not a child
+}
 
 // ---- commands and menus -------------------------------------------------
 
@@ -276,7 +279,8 @@ void TfrmPenwick::CreateCommands() {
     AddCommand("dxbbFind", tr("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F), nullptr);
     AddCommand("dxbbReplace", tr("&Replace..."), QKeySequence(Qt::CTRL | Qt::Key_R), nullptr);
     AddCommand("dxbbGotoLine", tr("&Go to line..."), QKeySequence(Qt::CTRL | Qt::Key_G), nullptr);
-    AddCommand("dxbbFindInFiles", tr("Find in Files"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), nullptr);
+    AddCommand("dxbbFindInFiles", tr("Find in Files"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+               [this] { FindInFiles(); });
     AddCommand("dxbbFindNext", tr("Find &Next"), QKeySequence(Qt::Key_F3), nullptr);
     AddCommand("dxbbQuickFind", tr("&QuickFind"), QKeySequence(Qt::Key_F2), nullptr);
     // Insert and Format
