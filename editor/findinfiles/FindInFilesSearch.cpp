@@ -1,14 +1,17 @@
 #include "editor/findinfiles/FindInFilesSearch.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QMetaObject>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -124,22 +127,55 @@ private:
         }
     }
 
-    void searchFile(const std::string& path) {
+    // Small files are read into one reused buffer; large ones are mapped, so
+    // that a huge file costs no copy. A file is opened relative to its open
+    // folder, and without waiting, so a pipe never blocks the search.
+    void searchFile(int folder, const char* name, const std::string& path) {
+        const int fd = ::openat(folder, name, O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
         struct stat st {};
-        MappedFile file;
-        if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !file.open(path)) {
+        if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            if (fd >= 0) ::close(fd);
             ++summary_.UnreadableSkipped;
             return;
         }
-        const std::string_view bytes(reinterpret_cast<const char*>(file.data()), file.size());
+        std::string_view bytes;
+        MappedFile mapped;
+        constexpr off_t kMapFrom = 8 << 20;
+        bool ok = true;
+        if (st.st_size >= kMapFrom) {
+            ok = mapped.open(path);
+            if (ok) bytes = std::string_view(reinterpret_cast<const char*>(mapped.data()), mapped.size());
+        } else {
+            ok = readAll(fd);
+            bytes = std::string_view(buffer_.data(), size_);
+        }
+        ::close(fd);
+        if (!ok) {
+            ++summary_.UnreadableSkipped;
+            return;
+        }
         // A zero byte marks a binary file, as grep decides.
         if (std::memchr(bytes.data(), 0, bytes.size())) {
             ++summary_.BinarySkipped;
             return;
         }
-        const QString name = QFile::decodeName(QByteArray::fromStdString(path));
-        begin(name, name, QString());
+        const QString shown = QFile::decodeName(QByteArray::fromStdString(path));
+        begin(shown, shown, QString());
         search(bytes);
+    }
+
+    bool readAll(int fd) {
+        size_ = 0;
+        for (;;) {
+            if (buffer_.size() - size_ < 65536) buffer_.resize(std::max<std::size_t>(buffer_.size() * 2, 1 << 20));
+            const ssize_t n = ::read(fd, buffer_.data() + size_, buffer_.size() - size_);
+            if (n == 0) return true;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return false;
+            }
+            size_ += static_cast<std::size_t>(n);
+        }
     }
 
     // Subfolders first (depth first, in name order), then the folder's files
@@ -160,28 +196,25 @@ private:
                 if (lstat((folder + name).c_str(), &st) != 0) continue;
                 type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : S_ISLNK(st.st_mode) ? DT_LNK : 0;
             }
-            if (type == DT_LNK) {
-                // A link to a file is searched; links to folders are not followed (no loops).
-                struct stat st {};
-                if (stat((folder + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) type = DT_REG;
-            }
+            // Symbolic links are not followed, as grep -r does: no loops, no file searched twice.
+            if (type == DT_LNK) continue;
             if (type == DT_DIR)
                 folders.push_back(name);
-            else if (type != DT_LNK)
+            else
                 files.push_back(name);  // pipes and devices are listed to be counted, never opened
         }
-        closedir(dir);
         std::sort(folders.begin(), folders.end());
         std::sort(files.begin(), files.end());
         if (query_.Recursive)
             for (const std::string& f : folders) {
-                if (stopped()) return;
+                if (stopped()) break;
                 walk(folder + f + '/', masks);
             }
         for (const std::string& f : files) {
-            if (stopped()) return;
-            if (matchesMask(f, masks)) searchFile(folder + f);
+            if (stopped()) break;
+            if (matchesMask(f, masks)) searchFile(dirfd(dir), f.c_str(), folder + f);
         }
+        closedir(dir);
     }
 
     TFindQuery query_;
@@ -194,6 +227,8 @@ private:
     std::size_t pendingLines_ = 0;
     Clock::time_point lastFlush_;
     QString display_, path_, id_;
+    std::vector<char> buffer_;  // the text of a small file
+    std::size_t size_ = 0;
 };
 
 }  // namespace
