@@ -96,6 +96,7 @@ TEST(FindInFilesX11, CtrlShiftFSearchesAFolderAndDoubleClickOpensTheMatch) {
 
     QTreeView* view = results->ResultsTree();
     view->expandAll();
+    results->grab().save(QStringLiteral("/tmp/findinfiles_x11.png"));
     view->scrollTo(match);
     ASSERT_TRUE(waitFor([&] { return results->isActiveWindow() && view->visualRect(match).isValid(); }, 10000));
     clickAt(view->viewport()->mapToGlobal(view->visualRect(match).center()), 2);
