@@ -179,7 +179,10 @@ TfrmPenwick::TfrmPenwick(SettingsStore& store, const QStringList& parameters, QW
     RefreshCommands();
 }
 
-TfrmPenwick::~TfrmPenwick() { qApp->removeEventFilter(this); }
+TfrmPenwick::~TfrmPenwick() {
+    qApp->removeEventFilter(this);
+    delete findInFiles_.data();  // a top-level window of its own, so not a child
+}
 
 // ---- commands and menus -------------------------------------------------
 
@@ -305,7 +308,8 @@ void TfrmPenwick::CreateCommands() {
     AddCommand("dxbbGotoLine", tr("&Go to line..."), QKeySequence(Qt::CTRL | Qt::Key_G), [this] {
         if (auto* e = ActiveEditor()) RunGoToCommand(this, e, ini_);
     });
-    AddCommand("dxbbFindInFiles", tr("Find in Files"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), nullptr);
+    AddCommand("dxbbFindInFiles", tr("Find in Files"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+               [this] { FindInFiles(); });
     AddCommand("dxbbFindNext", tr("Find &Next"), QKeySequence(Qt::Key_F3), [this] {
         if (auto* e = ActiveEditor()) RunFindNextCommand(e, ini_);
     });

@@ -20,6 +20,7 @@
 #include <set>
 
 #include "editor/app/EditTab.h"
+#include "editor/findinfiles/FindInFilesWindow.h"
 #include "editor/options/EdPersistent.h"
 #include "editor/options/GenOptionsDialog.h"
 #include "editor/syntax/HighlightingSchemes.h"
@@ -116,6 +117,11 @@ public:
     static QString SuggestedName(const QStringList& firstLines);
 
     QAction* Command(const QString& objectName) const;
+
+    // "Find in Files": the results window, created on first use with the
+    // options dialog opened at once, else brought to the front.
+    void FindInFiles();
+    TfrmFindInFiles* FindInFilesWindow() const { return findInFiles_; }
     QLabel* StatusPanel(int index) const { return panels_[index]; }
     QLabel* FormatPanel() const { return formatPanel_; }
 
@@ -191,6 +197,7 @@ private:
     QMenu* highlightingMenu_ = nullptr;
     QMenu* newAsMenu_ = nullptr;
     QMenu* tabMenu_ = nullptr;
+    QPointer<TfrmFindInFiles> findInFiles_;
     std::set<QAction*> unbuilt_;  // commands whose feature does not exist yet: always disabled
     THighlightingSchemes schemes_;
     TEdPersistent edPersistent_;

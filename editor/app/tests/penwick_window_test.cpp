@@ -436,7 +436,7 @@ TEST_F(PenwickWindowTest, HighlightedCFileScreenshot) {
 TEST_F(PenwickWindowTest, OptionsCommandsOpenTheGeneralOptionsOnTheirPage) {
     EXPECT_FALSE(window->Command("dxbbPageSetup")->isEnabled())
         << "a command whose feature is not built stays disabled";
-    EXPECT_FALSE(window->Command("dxbbFindInFiles")->isEnabled());
+    EXPECT_TRUE(window->Command("dxbbFindInFiles")->isEnabled());
     for (const auto& [command, page] :
          {std::pair{"dxbbOptions", TGenOptionsPage::General}, std::pair{"dxbbQuickOpen", TGenOptionsPage::QuickOpen}}) {
         SCOPED_TRACE(command);
