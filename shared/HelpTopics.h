@@ -25,11 +25,15 @@ inline constexpr THelpTopic QuoteCharacters{"verbloom", 124};
 inline constexpr THelpTopic DefinitionsWindow{"definitions", 6011};
 inline constexpr THelpTopic DefinitionsWordLists{"definitions", 109};
 
+// Lexaro
+inline constexpr THelpTopic LexaroContents{"lexaro", 0};
+
 }  // namespace help
 
 inline constexpr THelpTopic kHelpTopics[] = {
     help::TrayMenu,          help::Options,         help::AutoRun,           help::SingleClickAction,
     help::DoubleClickAction, help::QuoteCharacters, help::DefinitionsWindow, help::DefinitionsWordLists,
+    help::LexaroContents,
 };
 
 }  // namespace scrivona

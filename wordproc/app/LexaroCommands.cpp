@@ -7,6 +7,7 @@
 #include "shared/AboutBox.h"
 #include "shared/AppFiles.h"
 #include "shared/ErrorReport.h"
+#include "shared/HelpTopics.h"
 #include "shared/ManagedServices.h"
 #include "shared/Suite.h"
 #include "spelling/ui/OrthexSpell3.h"
@@ -648,8 +649,8 @@ void TfrmLexaro::CreateCommands() {
     vertical->setChecked(Settings.ViewVertRuler);
 
     // Help
-    LEXARO_COMMAND("&Contents", K("F1"), ShowHelp(QStringLiteral("lexaro"), 0));
-    LEXARO_COMMAND("Help &Topics", QKeySequence(), ShowHelp(QStringLiteral("lexaro"), 0));
+    LEXARO_COMMAND("&Contents", K("F1"), ShowHelp(help::LexaroContents));
+    LEXARO_COMMAND("Help &Topics", QKeySequence(), ShowHelp(help::LexaroContents));
     LEXARO_COMMAND("Internet &Web Site", QKeySequence(), OpenWebAddress(QString::fromLatin1(kWebAddress)));
     LEXARO_COMMAND("&About", QKeySequence(), {
         ShowAboutBox(QStringLiteral("Lexaro"), VersionText(), tr("The word processor of the Scrivona writing aids."),
