@@ -1,5 +1,7 @@
 #include "editor/findinfiles/FindInFilesDialog.h"
 
+#include "editor/dialogs/FindDialogs.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -28,8 +30,7 @@ QComboBox* historyBox(QWidget* parent, const char* name, const QStringList& hist
     return box;
 }
 
-// The list editor for histories is not part of this program yet: its
-// buttons are shown disabled.
+// "...": the history of the box beside it in the list editor.
 QPushButton* editButton(QWidget* parent, const char* name) {
     auto* b = new QPushButton(QStringLiteral("..."), parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -57,6 +58,19 @@ TfrmFindInFilesDlg::TfrmFindInFilesDlg(TFindInFilesSettings& settings, int docum
     editPatterns_ = editButton(this, "btnEditPatterns");
     editFolders_ = editButton(this, "btnEditDirectories");
     editMasks_ = editButton(this, "btnEditMasks");
+    // The list editor changes a box's history only on OK; the text being
+    // typed stays as it is.
+    for (auto [button, box] :
+         {std::pair{editPatterns_, pattern_}, std::pair{editFolders_, folder_}, std::pair{editMasks_, masks_}}) {
+        connect(button, &QPushButton::clicked, this, [this, box = box] {
+            QStringList list = itemsOf(box);
+            if (!TfrmEditStrings::EditList(list, this)) return;
+            const QString text = box->currentText();
+            box->clear();
+            box->addItems(list);
+            box->setEditText(text);
+        });
+    }
     browse_ = new QPushButton(tr("Browse..."), this);
     browse_->setObjectName(QStringLiteral("btnBrowse"));
 
@@ -156,9 +170,8 @@ TfrmFindInFilesDlg::TfrmFindInFilesDlg(TFindInFilesSettings& settings, int docum
 
 void TfrmFindInFilesDlg::updateControls() {
     const bool dirs = folders_->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{folder_, browse_, masks_, subfolders_}) w->setEnabled(dirs);
-    // The histories' list editor does not exist yet.
-    for (QWidget* w : std::initializer_list<QWidget*>{editPatterns_, editFolders_, editMasks_}) w->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{folder_, browse_, masks_, subfolders_, editFolders_, editMasks_})
+        w->setEnabled(dirs);
     bool ok = !pattern_->currentText().isEmpty();
     if (dirs) ok = ok && !folder_->currentText().isEmpty() && !masks_->currentText().isEmpty();
     find_->setEnabled(ok);

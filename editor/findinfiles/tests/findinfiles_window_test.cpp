@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "editor/dialogs/FindDialogs.h"
 #include "editor/findinfiles/FindInFilesDialog.h"
 #include "editor/findinfiles/FindInFilesWindow.h"
 #include "platform/core/SettingsStore.h"
@@ -147,6 +149,36 @@ TEST_F(FindInFilesWindowTest, DialogScopesAndFindButton) {
     dlg.done(QDialog::Rejected);
     EXPECT_FALSE(s.CaseSensitive);  // Cancel keeps the settings
     EXPECT_EQ(s.Masks, (QStringList{"*.c;*.h", "*.py"}));
+}
+
+// "..." edits a box's history in the list editor: OK replaces the list and
+// keeps the text being typed, Cancel keeps the list; the folder and mask
+// buttons follow the folder scope.
+TEST_F(FindInFilesWindowTest, HistoryButtonsEditTheListsInTheListEditor) {
+    TFindInFilesSettings s;
+    s.Scope = 2;
+    s.Patterns = {"alpha", "beta", "gamma"};
+    TfrmFindInFilesDlg dlg(s, 1, {"*.txt"});
+    auto* pattern = child<QComboBox>(&dlg, "cbFindWhat");
+    pattern->setEditText("typed");
+    for (const bool ok : {false, true}) {
+        QTimer::singleShot(0, [ok] {
+            auto* editor = qobject_cast<TfrmEditStrings*>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            editor->findChild<QListWidget*>()->setCurrentRow(1);
+            editor->Remove();
+            ok ? editor->accept() : editor->reject();
+        });
+        child<QPushButton>(&dlg, "btnEditPatterns")->click();
+        EXPECT_EQ(pattern->count(), ok ? 2 : 3);
+        EXPECT_EQ(pattern->currentText(), "typed");
+    }
+    EXPECT_EQ(pattern->itemText(1), "gamma");
+    EXPECT_TRUE(child<QPushButton>(&dlg, "btnEditMasks")->isEnabled());
+    child<QRadioButton>(&dlg, "rbCurrentFile")->setChecked(true);
+    EXPECT_TRUE(child<QPushButton>(&dlg, "btnEditPatterns")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(&dlg, "btnEditDirectories")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(&dlg, "btnEditMasks")->isEnabled());
 }
 
 TEST_F(FindInFilesWindowTest, SearchesFolderAndKeepsSettingsAndHistories) {
