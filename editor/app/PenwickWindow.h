@@ -156,6 +156,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // A document's name as tabs and the title show it: the file name, or
+    // the untitled name.
+    static QString FileTitle(const QString& path);
     enum class TSaveFlavour { Command, All, As };
 
     void CreateCommands();
