@@ -26,11 +26,11 @@
 #include <QWindow>
 #include <stdexcept>
 #include "editor/app/CommandLineItem.h"
-#include "editor/app/KeyboardLocks.h"
 #include "editor/app/PenwickWindow.h"
 #include "editor/app/SafeSave.h"
 #include "editor/dialogs/EditorCommands.h"
 #include "editor/syntaxui/SyntaxHighlighter.h"
+#include "platform/gui/KeyboardLocks.h"
 #include "platform/gui/SuiteIcon.h"
 #include "platform/gui/X11Desktop.h"
 #include "shared/AboutBox.h"
@@ -518,8 +518,9 @@ void TfrmPenwick::RebuildHighlightingMenu() {
 }
 
 void TfrmPenwick::UpdateLockPanels() {
-    panels_[3]->setText(CapsLockOn() ? tr(" Cap") : QString());
-    panels_[4]->setText(NumLockOn() ? tr(" Num") : QString());
+    const gui::TKeyboardLocks locks = gui::KeyboardLocks();
+    panels_[3]->setText(locks.CapsLock ? tr(" Cap") : QString());
+    panels_[4]->setText(locks.NumLock ? tr(" Num") : QString());
 }
 
 void TfrmPenwick::UpdateHintPanel(const QString& hint) {

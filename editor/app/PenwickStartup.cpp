@@ -26,7 +26,6 @@
 #include <QWindow>
 #include <stdexcept>
 #include "editor/app/CommandLineItem.h"
-#include "editor/app/KeyboardLocks.h"
 #include "editor/app/PenwickWindow.h"
 #include "editor/app/SafeSave.h"
 #include "editor/dialogs/EditorCommands.h"

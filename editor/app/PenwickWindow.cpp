@@ -42,7 +42,6 @@
 
 #include <stdexcept>
 
-#include "editor/app/KeyboardLocks.h"
 
 namespace scrivona {
 

@@ -1,6 +1,7 @@
 #include "wordproc/app/LexaroWindow.h"
 
 #include "platform/core/SettingsStore.h"
+#include "platform/gui/KeyboardLocks.h"
 #include "platform/gui/SuiteIcon.h"
 #include "platform/gui/X11Desktop.h"
 #include "shared/AppFiles.h"
@@ -12,7 +13,6 @@
 #include "spelling/ui/OrthexSpell3.h"
 #include "wordproc/app/EditorClass.h"
 #include "wordproc/app/FormatRules.h"
-#include "wordproc/app/KeyboardLocks.h"
 #include "wordproc/app/Rulers.h"
 
 #include <QApplication>
@@ -478,7 +478,7 @@ void TfrmLexaro::UpdateStatusBar() {
     } else {
         for (int i = 0; i < 4; ++i) StatusPanels[i]->clear();
     }
-    const TKeyboardLocks locks = KeyboardLocks();
+    const gui::TKeyboardLocks locks = gui::KeyboardLocks();
     StatusPanels[4]->setText(locks.CapsLock ? tr("Cap") : QString());
     StatusPanels[5]->setText(locks.NumLock ? tr("Num") : QString());
 }

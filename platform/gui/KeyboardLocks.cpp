@@ -1,11 +1,11 @@
-#include "wordproc/app/KeyboardLocks.h"
+#include "platform/gui/KeyboardLocks.h"
 
 #include "platform/gui/X11Desktop.h"
 
 // Xlib after every other header: its macros clash with Qt's names.
 #include <X11/XKBlib.h>
 
-namespace scrivona {
+namespace scrivona::gui {
 
 TKeyboardLocks KeyboardLocks() {
     TKeyboardLocks locks;
@@ -19,4 +19,4 @@ TKeyboardLocks KeyboardLocks() {
     return locks;
 }
 
-}  // namespace scrivona
+}  // namespace scrivona::gui

@@ -1,7 +1,7 @@
 // Whether Caps Lock and Num Lock are on (X11; both off elsewhere).
 #pragma once
 
-namespace scrivona {
+namespace scrivona::gui {
 
 struct TKeyboardLocks {
     bool CapsLock = false;
@@ -10,4 +10,4 @@ struct TKeyboardLocks {
 
 TKeyboardLocks KeyboardLocks();
 
-}  // namespace scrivona
+}  // namespace scrivona::gui
