@@ -375,6 +375,8 @@ void TfrmOptions::Fill(const TLexaroOptionsValues& values) {
     wpveDefaultTabStop->SetTwips(values.DefaultTabStop);
     fontName_ = values.FontName;
     wpcbFontName->setCurrentIndex(wpcbFontName->findText(values.FontName, Qt::MatchFixedString));
+    // A font this system lacks is named, greyed, and kept unless another is chosen.
+    wpcbFontName->setPlaceholderText(values.FontName);
     wpveFontSize->setValue(values.FontSize);
     (values.Landscape ? rbLandscape : rbPortrait)->setChecked(true);
     (values.English ? rbEnglish : rbMetric)->setChecked(true);

@@ -16,9 +16,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -240,6 +244,7 @@ TEST(LexaroOptionsDialog, AssociationButtons) {
     dialog.btnReg->click();  // "letter.RTF" is taken as ".RTF", which names rich text
     ASSERT_EQ(dialog.lbxAssociations->count(), 1);
     EXPECT_EQ(dialog.lbxAssociations->item(0)->text(), QStringLiteral(".rtf"));
+    dialog.grab().save(QStringLiteral("/tmp/lexaro_options_associations.png"));
     answer.reset();
     dialog.btnReg->click();  // cancelled: nothing changes
     EXPECT_EQ(dialog.lbxAssociations->count(), 1);
@@ -252,6 +257,24 @@ TEST(LexaroOptionsDialog, AssociationButtons) {
     // Cancel does not undo an association change.
     dialog.btnCancel->click();
     EXPECT_TRUE(associate.Extensions().isEmpty());
+}
+
+TEST(LexaroOptionsDialog, EveryPageFitsTheFixedSize) {
+    TDialogFixture f;
+    f.Show();
+    auto& d = f.dialog;
+    for (int page = 0; page < d.pgcOptions->count(); ++page) {
+        d.pgcOptions->setCurrentIndex(page);
+        QApplication::processEvents();
+        QWidget* current = d.pgcOptions->currentWidget();
+        // Every control lies whole inside its page, none squeezed below its smallest size.
+        for (QWidget* w : current->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(current) || w->parentWidget() != current) continue;
+            EXPECT_TRUE(current->rect().contains(w->geometry())) << w->metaObject()->className() << " on page " << page;
+            EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->metaObject()->className() << " on page " << page;
+        }
+        d.grab().save(QStringLiteral("/tmp/lexaro_options_page%1.png").arg(page));
+    }
 }
 
 // ---- The main window
@@ -270,6 +293,56 @@ void RunOptions(TfrmLexaro& window, const std::function<void(TfrmOptions&)>& cha
 }
 
 }  // namespace
+
+TEST(LexaroOptionsWindow, AssociatingRtfAndBackThroughTheDialog) {
+    TempEnvironment env;  // XDG_CONFIG_HOME and XDG_DATA_HOME of its own
+    qunsetenv("XDG_CURRENT_DESKTOP");
+    SettingsStore store(env.str(QStringLiteral("settings.db")));
+    // Another program is the user's choice for rich text.
+    const QString other = env.path(QStringLiteral("data/applications/other-writer.desktop"));
+    const QByteArray before = "[Default Applications]\napplication/rtf=other-writer.desktop\n";
+    for (const auto& [path, bytes] :
+         {std::pair{other, QByteArray("[Desktop Entry]\nType=Application\nName=Other\nExec=/bin/true %F\n")},
+          std::pair{env.path(QStringLiteral("config/mimeapps.list")), before}}) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const auto query = [] {
+        QProcess process;
+        process.start(QStringLiteral("xdg-mime"),
+                      {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/rtf")});
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    };
+    ASSERT_EQ(query(), QStringLiteral("other-writer.desktop"));
+
+    TfrmLexaro window(store);
+    RunOptions(
+        window,
+        [](TfrmOptions& d) {
+            d.InputBox = [](const QString&, const QString&, const QString&) { return QStringLiteral("rtf"); };
+            d.pgcOptions->setCurrentWidget(d.tsFileAssociations);
+            d.btnReg->click();
+        },
+        true);
+    EXPECT_EQ(query(), QStringLiteral("lexaro.desktop"));
+    RunOptions(
+        window,
+        [](TfrmOptions& d) {
+            d.pgcOptions->setCurrentWidget(d.tsFileAssociations);
+            ASSERT_EQ(d.lbxAssociations->count(), 1);
+            d.lbxAssociations->setCurrentRow(0);
+            emit d.lbxAssociations->itemClicked(d.lbxAssociations->item(0));
+            d.btnUnReg->click();
+        },
+        true);
+    EXPECT_EQ(query(), QStringLiteral("other-writer.desktop"));
+    QFile list(env.path(QStringLiteral("config/mimeapps.list")));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    EXPECT_EQ(list.readAll(), before);
+}
 
 TEST(LexaroOptionsWindow, OkAppliesWritesAndSurvivesARestart) {
     TempEnvironment env;
