@@ -155,8 +155,9 @@ QWidget* TfrmOptions::CreateGeneralPage() {
     if (language_) {
         // A language chosen here applies at once, as in the rest of the suite.
         language_->FillLanguageList(LanguageComboBox);
-        const int row = LanguageComboBox->findData(language_->StoredLanguageCode());
-        if (row >= 0) LanguageComboBox->setCurrentIndex(row);
+        int row = LanguageComboBox->findData(language_->StoredLanguageCode());
+        if (row < 0 && language_->Dispatcher()) row = language_->Dispatcher()->ActiveLanguage() - 1;
+        LanguageComboBox->setCurrentIndex(row);
         connect(LanguageComboBox, &QComboBox::activated, this, Guarded([this] {
                     if (LanguageComboBox->currentIndex() >= 0)
                         language_->SetLanguage(LanguageComboBox->currentData().toInt());

@@ -5,6 +5,7 @@
 
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/tests/GuiTest.h"
+#include "shared/AppLanguage.h"
 #include "shared/Suite.h"
 #include "wordproc/app/EditorClass.h"
 #include "wordproc/app/LexaroWindow.h"
@@ -225,6 +226,24 @@ TEST(LexaroOptionsDialog, QuoteCharactersAreStoredOnOkOnly) {
         EXPECT_EQ(store.readString(RegRoot::CurrentUser, kSuiteOptionsKey, "QuoteCharacters"),
                   ok ? std::optional<std::string>("#>") : std::nullopt);
     }
+}
+
+TEST(LexaroOptionsDialog, AChosenLanguageAppliesAtOnceEvenOnCancel) {
+    TempEnvironment env;
+    SettingsStore store(env.str(QStringLiteral("settings.db")));
+    TAppLanguage language(store);
+    TfrmOptions dialog(1, &language, nullptr, &store);
+    dialog.Fill({});
+    dialog.show();
+    EXPECT_EQ(dialog.LanguageComboBox->count(), TLanguageDispatcher::DefaultLangNames().size());
+    const int german = dialog.LanguageComboBox->findData(0x0407);
+    ASSERT_GE(german, 0);
+    dialog.LanguageComboBox->setCurrentIndex(german);
+    emit dialog.LanguageComboBox->activated(german);
+    EXPECT_EQ(language.StoredLanguageCode(), 0x0407);
+    dialog.grab().save(QStringLiteral("/tmp/lexaro_options_general_language.png"));
+    dialog.btnCancel->click();
+    EXPECT_EQ(language.StoredLanguageCode(), 0x0407);
 }
 
 TEST(LexaroOptionsDialog, AssociationButtons) {
