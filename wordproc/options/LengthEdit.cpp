@@ -8,7 +8,9 @@ namespace scrivona {
 
 TLengthEdit::TLengthEdit(QWidget* parent) : QDoubleSpinBox(parent) {
     setAccelerated(true);
-    setKeyboardTracking(true);
+    // A length counts once typed (Enter or leaving the box), not at every
+    // keystroke: half a number would already pick a paper size.
+    setKeyboardTracking(false);
     Show();
     connect(this, &QDoubleSpinBox::valueChanged, this, [this](double value) {
         if (showing_) return;

@@ -41,6 +41,14 @@ constexpr int kMinFontPoints = 1;
 constexpr int kMaxFontPoints = 250;
 constexpr const char* kHelpProperty = "scrivonaHelpTopic";
 
+// The hourglass while the desktop's file types are read or changed.
+struct TWaitCursor {
+    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
 template <class T>
 T* Named(T* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -537,9 +545,11 @@ void TfrmOptions::SetMetric(bool metric) {
 
 void TfrmOptions::RefreshAssociations() {
     if (!associate_) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QStringList extensions = associate_->Extensions();
-    QApplication::restoreOverrideCursor();
+    QStringList extensions;
+    {
+        TWaitCursor wait;
+        extensions = associate_->Extensions();
+    }
     lbxAssociations->clear();
     lbxAssociations->addItems(extensions);
     btnUnReg->setEnabled(false);
@@ -549,14 +559,20 @@ void TfrmOptions::AssociateExtension() {
     if (!associate_) return;
     const auto text = InputBox(tr("File Type Input"), tr("Enter extension (example: .txt)"), QString());
     if (!text || text->trimmed().isEmpty()) return;
-    associate_->Associate(NormalizeExtension(*text));
+    {
+        TWaitCursor wait;
+        associate_->Associate(NormalizeExtension(*text));
+    }
     RefreshAssociations();
 }
 
 void TfrmOptions::UnassociateExtension() {
     QListWidgetItem* item = lbxAssociations->currentItem();
     if (!associate_ || !item) return;
-    associate_->Unassociate(item->text());
+    {
+        TWaitCursor wait;
+        associate_->Unassociate(item->text());
+    }
     RefreshAssociations();
 }
 

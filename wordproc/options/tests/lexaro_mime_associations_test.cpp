@@ -47,6 +47,17 @@ protected:
                    "[Desktop Entry]\nType=Application\nName=Other\nExec=/bin/true %F\n");
     }
 
+    // What GLib programs (GTK file managers) take as the default; empty
+    // without gio.
+    QString GioDefault(const QString& type) const {
+        if (QStandardPaths::findExecutable(QStringLiteral("gio")).isEmpty()) return {};
+        QProcess process;
+        process.start(QStringLiteral("gio"), {QStringLiteral("mime"), type});
+        process.waitForFinished(30000);
+        const QString firstLine = QString::fromUtf8(process.readAllStandardOutput()).section(u'\n', 0, 0);
+        return firstLine.section(QStringLiteral(": "), 1).trimmed();
+    }
+
     std::string MimeApps() const { return readBytes(folder.file("config/mimeapps.list")); }
 
     QString Query(const QString& type) const {
@@ -69,6 +80,8 @@ TEST_P(LexaroMimeAssociations, AssociatingRtfMakesLexaroTheDefaultAndRemovingUnd
     associate.Associate(QStringLiteral(".rtf"));
     EXPECT_EQ(Query(QStringLiteral("application/rtf")), QStringLiteral("lexaro.desktop"));
     EXPECT_EQ(Query(QStringLiteral("text/rtf")), QStringLiteral("lexaro.desktop"));
+    const QString gio = GioDefault(QStringLiteral("application/rtf"));
+    EXPECT_TRUE(gio.isEmpty() || gio == QStringLiteral("lexaro.desktop")) << gio.toStdString();
     EXPECT_EQ(associate.Extensions(), QStringList{QStringLiteral(".rtf")});
     const std::string entry = readBytes(folder.file("data/applications/lexaro.desktop"));
     EXPECT_NE(entry.find("Exec=" + QCoreApplication::applicationFilePath().toStdString() + " %F\n"), std::string::npos);
@@ -101,6 +114,8 @@ TEST_P(LexaroMimeAssociations, AnotherApplicationsAssociationsAreKept) {
     // Removing puts back exactly what the list said before.
     associate.Unassociate(QStringLiteral(".rtf"));
     EXPECT_EQ(Query(QStringLiteral("application/rtf")), QStringLiteral("other-writer.desktop"));
+    const QString gio = GioDefault(QStringLiteral("application/rtf"));
+    EXPECT_TRUE(gio.isEmpty() || gio == QStringLiteral("other-writer.desktop")) << gio.toStdString();
     EXPECT_EQ(MimeApps(), before);
 }
 
