@@ -2,6 +2,8 @@
 
 #include "wordproc/options/PaperSizes.h"
 
+#include <QEvent>
+
 #include <algorithm>
 
 namespace scrivona {
@@ -37,6 +39,11 @@ void TLengthEdit::SetMetric(bool metric) {
 void TLengthEdit::SetMaximumTwips(int twips) {
     maximumTwips_ = std::max(0, twips);
     SetTwips(twips_);
+}
+
+void TLengthEdit::changeEvent(QEvent* event) {
+    QDoubleSpinBox::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) Show();
 }
 
 void TLengthEdit::Show() {

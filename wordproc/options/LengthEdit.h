@@ -19,6 +19,9 @@ public:
     // The largest length it takes, in twips (the smallest is 0).
     void SetMaximumTwips(int twips);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 signals:
     // The user (or SetTwips) changed the length.
     void TwipsChanged(int twips);

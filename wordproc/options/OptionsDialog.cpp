@@ -55,17 +55,40 @@ T* Named(T* widget, const char* name) {
     return widget;
 }
 
-QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
 void SetHelpTopic(QWidget* widget, const THelpTopic& topic) {
     widget->setProperty(kHelpProperty, QVariant::fromValue(int(&topic - kHelpTopics)));
 }
 
 }  // namespace
+
+// Sets a text now and again whenever the user-interface language changes.
+#define TEXT(statement) Translated([=, this] { statement; })
+
+void TfrmOptions::Translated(std::function<void()> apply) {
+    apply();
+    texts_.push_back(std::move(apply));
+}
+
+QLabel* TfrmOptions::BuddyLabel(const char* source, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    if (buddy) label->setBuddy(buddy);
+    TEXT(label->setText(tr(source)));
+    return label;
+}
+
+void TfrmOptions::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        for (const auto& apply : texts_) apply();
+        FitSize();
+    }
+    QDialog::changeEvent(event);
+}
+
+void TfrmOptions::FitSize() {
+    // 492 x 423 pixels, larger only where a language's texts need more room.
+    if (layout()) layout()->activate();
+    setFixedSize(QSize(492, 423).expandedTo(minimumSizeHint()));
+}
 
 TfrmOptions::TfrmOptions(int measurementUnit, TAppLanguage* language, TMILAssociate* associate, SettingsStore* store,
                          QWidget* parent)
@@ -75,7 +98,7 @@ TfrmOptions::TfrmOptions(int measurementUnit, TAppLanguage* language, TMILAssoci
       associate_(associate),
       store_(store) {
     setObjectName(QStringLiteral("TfrmOptions"));
-    setWindowTitle(tr("Options"));
+    TEXT(setWindowTitle(tr("Options")));
     InputBox = [this](const QString& caption, const QString& prompt, const QString& text) -> std::optional<QString> {
         bool ok = false;
         const QString answer = QInputDialog::getText(this, caption, prompt, QLineEdit::Normal, text, &ok);
@@ -89,19 +112,24 @@ TfrmOptions::TfrmOptions(int measurementUnit, TAppLanguage* language, TMILAssoci
     tsFilters = CreateFiltersPage();
     tsSpelling = CreateSpellingPage();
     tsPageSettings = CreatePageSettingsPage();
-    pgcOptions->addTab(tsGeneral, tr("General"));
-    pgcOptions->addTab(tsFileAssociations, tr("File Associations"));
-    pgcOptions->addTab(tsFilters, tr("Filters"));
-    pgcOptions->addTab(tsSpelling, tr("Spelling"));
-    pgcOptions->addTab(tsPageSettings, tr("Page Settings"));
+    for (QWidget* tab : {tsGeneral, tsFileAssociations, tsFilters, tsSpelling, tsPageSettings})
+        pgcOptions->addTab(tab, QString());
+    TEXT(pgcOptions->setTabText(0, tr("General")));
+    TEXT(pgcOptions->setTabText(1, tr("File Associations")));
+    TEXT(pgcOptions->setTabText(2, tr("Filters")));
+    TEXT(pgcOptions->setTabText(3, tr("Spelling")));
+    TEXT(pgcOptions->setTabText(4, tr("Page Settings")));
     pgcOptions->setCurrentWidget(tsGeneral);
     connect(pgcOptions, &QTabWidget::currentChanged, this, Guarded([this] {
                 if (pgcOptions->currentWidget() == tsFileAssociations) RefreshAssociations();
             }));
 
-    btnOK = Named(new QPushButton(tr("O&K"), this), "btnOK");
-    btnCancel = Named(new QPushButton(tr("Cancel"), this), "btnCancel");
-    btnHelp = Named(new QPushButton(tr("&Help"), this), "btnHelp");
+    btnOK = Named(new QPushButton(this), "btnOK");
+    TEXT(btnOK->setText(tr("O&K")));
+    btnCancel = Named(new QPushButton(this), "btnCancel");
+    TEXT(btnCancel->setText(tr("Cancel")));
+    btnHelp = Named(new QPushButton(this), "btnHelp");
+    TEXT(btnHelp->setText(tr("&Help")));
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, Guarded([this] { accept(); }));
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -119,7 +147,8 @@ TfrmOptions::TfrmOptions(int measurementUnit, TAppLanguage* language, TMILAssoci
     (MeasurementUnit == 2 ? rbMetric : rbEnglish)->setChecked(true);
     SetMetric(MeasurementUnit == 2);
     SetHelpContexts();
-    setFixedSize(492, 423);
+    pgcOptions->setUsesScrollButtons(false);  // every page's tab stays in view
+    FitSize();
     if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -131,14 +160,21 @@ TfrmOptions::~TfrmOptions() = default;
 QWidget* TfrmOptions::CreateGeneralPage() {
     auto* page = Named(new QWidget, "tsGeneral");
 
-    chkMultiLine = Named(new QCheckBox(tr("Show EditTabs in &MultiLine Tabs"), page), "chkMultiLine");
-    chkStatusBar = Named(new QCheckBox(tr("Status&bar Visible"), page), "chkStatusBar");
+    chkMultiLine = Named(new QCheckBox(page), "chkMultiLine");
+    TEXT(chkMultiLine->setText(tr("Show EditTabs in &MultiLine Tabs")));
+    chkStatusBar = Named(new QCheckBox(page), "chkStatusBar");
+    TEXT(chkStatusBar->setText(tr("Status&bar Visible")));
     cmbTabPos = Named(new QComboBox(page), "cmbTabPos");
-    cmbTabPos->addItems({tr("Top"), tr("Bottom"), tr("Left"), tr("Right")});
+    cmbTabPos->addItems({QString(), QString(), QString(), QString()});
+    TEXT(cmbTabPos->setItemText(0, tr("Top")));
+    TEXT(cmbTabPos->setItemText(1, tr("Bottom")));
+    TEXT(cmbTabPos->setItemText(2, tr("Left")));
+    TEXT(cmbTabPos->setItemText(3, tr("Right")));
     udMRULimit = Named(new QSpinBox(page), "udMRULimit");
     udMRULimit->setRange(1, 100);
     udMRULimit->setValue(9);
-    cbMaxWidth = Named(new QCheckBox(tr("Limit MRU items to"), page), "cbMaxWidth");
+    cbMaxWidth = Named(new QCheckBox(page), "cbMaxWidth");
+    TEXT(cbMaxWidth->setText(tr("Limit MRU items to")));
     udMaxWidth = Named(new QSpinBox(page), "udMaxWidth");
     udMaxWidth->setRange(40, 1600);
     udMaxWidth->setValue(250);
@@ -147,17 +183,18 @@ QWidget* TfrmOptions::CreateGeneralPage() {
     auto* view = new QGridLayout;
     view->addWidget(chkMultiLine, 0, 0, 1, 3);
     view->addWidget(chkStatusBar, 1, 0, 1, 3);
-    view->addWidget(BuddyLabel(tr("Show tabs on:"), cmbTabPos, page), 2, 0);
+    view->addWidget(BuddyLabel(QT_TR_NOOP("Show tabs on:"), cmbTabPos, page), 2, 0);
     view->addWidget(cmbTabPos, 2, 1);
-    view->addWidget(BuddyLabel(tr("Limit MRU to"), udMRULimit, page), 3, 0);
+    view->addWidget(BuddyLabel(QT_TR_NOOP("Limit MRU to"), udMRULimit, page), 3, 0);
     view->addWidget(udMRULimit, 3, 1);
-    view->addWidget(new QLabel(tr("items"), page), 3, 2);
+    view->addWidget(BuddyLabel(QT_TR_NOOP("items"), nullptr, page), 3, 2);
     view->addWidget(cbMaxWidth, 4, 0);
     view->addWidget(udMaxWidth, 4, 1);
-    view->addWidget(new QLabel(tr("pixels"), page), 4, 2);
+    view->addWidget(BuddyLabel(QT_TR_NOOP("pixels"), nullptr, page), 4, 2);
     view->setColumnStretch(3, 1);
 
-    auto* languageBox = new QGroupBox(tr("Default Language"), page);
+    auto* languageBox = new QGroupBox(page);
+    TEXT(languageBox->setTitle(tr("Default Language")));
     LanguageComboBox = Named(new QComboBox(languageBox), "LanguageComboBox");
     (new QVBoxLayout(languageBox))->addWidget(LanguageComboBox);
     if (language_) {
@@ -174,15 +211,19 @@ QWidget* TfrmOptions::CreateGeneralPage() {
         LanguageComboBox->setEnabled(false);
     }
 
-    rgMeasurementOptions = Named(new QGroupBox(tr("Default Measurements"), page), "rgMeasurementOptions");
-    rbEnglish = Named(new QRadioButton(tr("&English"), rgMeasurementOptions), "rbEnglish");
-    rbMetric = Named(new QRadioButton(tr("&Metric"), rgMeasurementOptions), "rbMetric");
+    rgMeasurementOptions = Named(new QGroupBox(page), "rgMeasurementOptions");
+    TEXT(rgMeasurementOptions->setTitle(tr("Default Measurements")));
+    rbEnglish = Named(new QRadioButton(rgMeasurementOptions), "rbEnglish");
+    TEXT(rbEnglish->setText(tr("&English")));
+    rbMetric = Named(new QRadioButton(rgMeasurementOptions), "rbMetric");
+    TEXT(rbMetric->setText(tr("&Metric")));
     auto* units = new QVBoxLayout(rgMeasurementOptions);
     units->addWidget(rbEnglish);
     units->addWidget(rbMetric);
     connect(rbMetric, &QRadioButton::toggled, this, [this](bool metric) { SetMetric(metric); });
 
-    auto* fontBox = new QGroupBox(tr("Default font"), page);
+    auto* fontBox = new QGroupBox(page);
+    TEXT(fontBox->setTitle(tr("Default font")));
     wpcbFontName = Named(new QComboBox(fontBox), "wpcbFontName");
     QStringList families = QFontDatabase::families();
     families.sort(Qt::CaseInsensitive);
@@ -191,12 +232,13 @@ QWidget* TfrmOptions::CreateGeneralPage() {
     wpcbFontName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     wpveFontSize = Named(new QSpinBox(fontBox), "wpveFontSize");
     wpveFontSize->setRange(kMinFontPoints, kMaxFontPoints);
-    wpveFontSize->setSuffix(tr(" pt"));
+    TEXT(wpveFontSize->setSuffix(tr(" pt")));
     auto* font = new QFormLayout(fontBox);
-    font->addRow(BuddyLabel(tr("Name"), wpcbFontName, fontBox), wpcbFontName);
-    font->addRow(BuddyLabel(tr("Size"), wpveFontSize, fontBox), wpveFontSize);
+    font->addRow(BuddyLabel(QT_TR_NOOP("Name"), wpcbFontName, fontBox), wpcbFontName);
+    font->addRow(BuddyLabel(QT_TR_NOOP("Size"), wpveFontSize, fontBox), wpveFontSize);
 
-    auto* tabBox = new QGroupBox(tr("Default Tabstop"), page);
+    auto* tabBox = new QGroupBox(page);
+    TEXT(tabBox->setTitle(tr("Default Tabstop")));
     wpveDefaultTabStop = Named(new TLengthEdit(tabBox), "wpveDefaultTabStop");
     wpveDefaultTabStop->SetMaximumTwips(22 * 1440);
     (new QVBoxLayout(tabBox))->addWidget(wpveDefaultTabStop);
@@ -215,8 +257,10 @@ QWidget* TfrmOptions::CreateAssociationsPage() {
     auto* page = Named(new QWidget, "tsFileAssociations");
     lbxAssociations = Named(new QListWidget(page), "lbxAssociations");
     lbxAssociations->setSortingEnabled(true);
-    btnReg = Named(new QPushButton(tr("&Associate"), page), "btnReg");
-    btnUnReg = Named(new QPushButton(tr("&Unassociate"), page), "btnUnReg");
+    btnReg = Named(new QPushButton(page), "btnReg");
+    TEXT(btnReg->setText(tr("&Associate")));
+    btnUnReg = Named(new QPushButton(page), "btnUnReg");
+    TEXT(btnUnReg->setText(tr("&Unassociate")));
     btnUnReg->setEnabled(false);
     btnReg->setEnabled(associate_ != nullptr);
     connect(lbxAssociations, &QListWidget::itemClicked, this, [this] { btnUnReg->setEnabled(associate_ != nullptr); });
@@ -228,7 +272,7 @@ QWidget* TfrmOptions::CreateAssociationsPage() {
     buttons->addWidget(btnUnReg);
     buttons->addStretch(1);
     auto* list = new QVBoxLayout;
-    list->addWidget(BuddyLabel(tr("Associations:"), lbxAssociations, page));
+    list->addWidget(BuddyLabel(QT_TR_NOOP("Associations:"), lbxAssociations, page));
     list->addWidget(lbxAssociations, 1);
     auto* layout = new QHBoxLayout(page);
     layout->addLayout(list, 1);
@@ -242,11 +286,16 @@ QWidget* TfrmOptions::CreateFiltersPage() {
     // Long lines scroll sideways instead of wrapping.
     lbxFileTypes->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lbxFileTypes->setWordWrap(false);
-    btnAdd = Named(new QPushButton(tr("&Add..."), page), "btnAdd");
-    btnRem = Named(new QPushButton(tr("&Remove"), page), "btnRem");
-    btnEdit = Named(new QPushButton(tr("&Edit..."), page), "btnEdit");
-    btnUp = Named(new QPushButton(tr("&Up"), page), "btnUp");
-    btnDown = Named(new QPushButton(tr("&Down"), page), "btnDown");
+    btnAdd = Named(new QPushButton(page), "btnAdd");
+    TEXT(btnAdd->setText(tr("&Add...")));
+    btnRem = Named(new QPushButton(page), "btnRem");
+    TEXT(btnRem->setText(tr("&Remove")));
+    btnEdit = Named(new QPushButton(page), "btnEdit");
+    TEXT(btnEdit->setText(tr("&Edit...")));
+    btnUp = Named(new QPushButton(page), "btnUp");
+    TEXT(btnUp->setText(tr("&Up")));
+    btnDown = Named(new QPushButton(page), "btnDown");
+    TEXT(btnDown->setText(tr("&Down")));
     connect(lbxFileTypes, &QListWidget::currentRowChanged, this, [this] { UpdateFilterButtons(); });
     connect(lbxFileTypes, &QListWidget::itemSelectionChanged, this, [this] { UpdateFilterButtons(); });
     connect(btnAdd, &QPushButton::clicked, this, Guarded([this] { AddFilter(); }));
@@ -259,7 +308,7 @@ QWidget* TfrmOptions::CreateFiltersPage() {
     for (QPushButton* button : {btnAdd, btnRem, btnEdit, btnUp, btnDown}) buttons->addWidget(button);
     buttons->addStretch(1);
     auto* list = new QVBoxLayout;
-    list->addWidget(BuddyLabel(tr("File Type Extensions:"), lbxFileTypes, page));
+    list->addWidget(BuddyLabel(QT_TR_NOOP("File Type Extensions:"), lbxFileTypes, page));
     list->addWidget(lbxFileTypes, 1);
     auto* layout = new QHBoxLayout(page);
     layout->addLayout(list, 1);
@@ -270,11 +319,12 @@ QWidget* TfrmOptions::CreateFiltersPage() {
 
 QWidget* TfrmOptions::CreateSpellingPage() {
     auto* page = Named(new QWidget, "tsSpelling");
-    auto* box = new QGroupBox(tr("Character Options"), page);
+    auto* box = new QGroupBox(page);
+    TEXT(box->setTitle(tr("Character Options")));
     edtQuoteChar = Named(new QLineEdit(box), "edtQuoteChar");
     edtQuoteChar->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto* form = new QFormLayout(box);
-    form->addRow(BuddyLabel(tr("&Quoted Characters..."), edtQuoteChar, box), edtQuoteChar);
+    form->addRow(BuddyLabel(QT_TR_NOOP("&Quoted Characters..."), edtQuoteChar, box), edtQuoteChar);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(box);
     layout->addStretch(1);
@@ -283,32 +333,37 @@ QWidget* TfrmOptions::CreateSpellingPage() {
 
 QWidget* TfrmOptions::CreatePageSettingsPage() {
     auto* page = Named(new QWidget, "tsPageSettings");
-    auto* paperBox = new QGroupBox(tr("Paper Size"), page);
+    auto* paperBox = new QGroupBox(page);
+    TEXT(paperBox->setTitle(tr("Paper Size")));
     cbxPaperSize = Named(new QComboBox(paperBox), "cbxPaperSize");
     wpvePSWidth = Named(new TLengthEdit(paperBox), "wpvePSWidth");
     wpvePSHeight = Named(new TLengthEdit(paperBox), "wpvePSHeight");
     auto* paper = new QFormLayout(paperBox);
     paper->addRow(cbxPaperSize);
-    paper->addRow(BuddyLabel(tr("Width"), wpvePSWidth, paperBox), wpvePSWidth);
-    paper->addRow(BuddyLabel(tr("Height"), wpvePSHeight, paperBox), wpvePSHeight);
+    paper->addRow(BuddyLabel(QT_TR_NOOP("Width"), wpvePSWidth, paperBox), wpvePSWidth);
+    paper->addRow(BuddyLabel(QT_TR_NOOP("Height"), wpvePSHeight, paperBox), wpvePSHeight);
     connect(cbxPaperSize, &QComboBox::activated, this, [this](int index) { ChoosePaperSize(index); });
     connect(wpvePSWidth, &TLengthEdit::TwipsChanged, this, [this] { MatchPaperSize(); });
     connect(wpvePSHeight, &TLengthEdit::TwipsChanged, this, [this] { MatchPaperSize(); });
 
-    auto* marginBox = new QGroupBox(tr("Margins"), page);
+    auto* marginBox = new QGroupBox(page);
+    TEXT(marginBox->setTitle(tr("Margins")));
     wpveMarginLeft = Named(new TLengthEdit(marginBox), "wpveMarginLeft");
     wpveMarginRight = Named(new TLengthEdit(marginBox), "wpveMarginRight");
     wpveMarginTop = Named(new TLengthEdit(marginBox), "wpveMarginTop");
     wpveMarginBottom = Named(new TLengthEdit(marginBox), "wpveMarginBottom");
     auto* margins = new QFormLayout(marginBox);
-    margins->addRow(BuddyLabel(tr("Left"), wpveMarginLeft, marginBox), wpveMarginLeft);
-    margins->addRow(BuddyLabel(tr("Right"), wpveMarginRight, marginBox), wpveMarginRight);
-    margins->addRow(BuddyLabel(tr("Top"), wpveMarginTop, marginBox), wpveMarginTop);
-    margins->addRow(BuddyLabel(tr("Bottom"), wpveMarginBottom, marginBox), wpveMarginBottom);
+    margins->addRow(BuddyLabel(QT_TR_NOOP("Left"), wpveMarginLeft, marginBox), wpveMarginLeft);
+    margins->addRow(BuddyLabel(QT_TR_NOOP("Right"), wpveMarginRight, marginBox), wpveMarginRight);
+    margins->addRow(BuddyLabel(QT_TR_NOOP("Top"), wpveMarginTop, marginBox), wpveMarginTop);
+    margins->addRow(BuddyLabel(QT_TR_NOOP("Bottom"), wpveMarginBottom, marginBox), wpveMarginBottom);
 
-    rgOrientation = Named(new QGroupBox(tr("Orientation"), page), "rgOrientation");
-    rbPortrait = Named(new QRadioButton(tr("P&ortrait"), rgOrientation), "rbPortrait");
-    rbLandscape = Named(new QRadioButton(tr("L&andscape"), rgOrientation), "rbLandscape");
+    rgOrientation = Named(new QGroupBox(page), "rgOrientation");
+    TEXT(rgOrientation->setTitle(tr("Orientation")));
+    rbPortrait = Named(new QRadioButton(rgOrientation), "rbPortrait");
+    TEXT(rbPortrait->setText(tr("P&ortrait")));
+    rbLandscape = Named(new QRadioButton(rgOrientation), "rbLandscape");
+    TEXT(rbLandscape->setText(tr("L&andscape")));
     rbPortrait->setChecked(true);
     auto* orientation = new QVBoxLayout(rgOrientation);
     orientation->addWidget(rbPortrait);

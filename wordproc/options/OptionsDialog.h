@@ -15,11 +15,13 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -140,10 +142,14 @@ public slots:
     void accept() override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void Translated(std::function<void()> apply);
+    void FitSize();
+    QLabel* BuddyLabel(const char* source, QWidget* buddy, QWidget* parent);
     QWidget* CreateGeneralPage();
     QWidget* CreateAssociationsPage();
     QWidget* CreateFiltersPage();
@@ -170,6 +176,7 @@ private:
     QString fontName_;       // kept when the list does not offer it
     bool updating_ = false;  // the dialog itself writes the paper size
     bool shown_ = false;
+    std::vector<std::function<void()>> texts_;  // re-run when the language changes
 };
 
 }  // namespace scrivona

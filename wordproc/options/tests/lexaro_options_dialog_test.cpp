@@ -241,9 +241,18 @@ TEST(LexaroOptionsDialog, AChosenLanguageAppliesAtOnceEvenOnCancel) {
     dialog.LanguageComboBox->setCurrentIndex(german);
     emit dialog.LanguageComboBox->activated(german);
     EXPECT_EQ(language.StoredLanguageCode(), 0x0407);
+    // The open dialog speaks the new language at once.
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.btnCancel->text(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(dialog.pgcOptions->tabText(0), QStringLiteral("Allgemein"));
+    EXPECT_EQ(dialog.cmbTabPos->itemText(1), QStringLiteral("Unten"));
+    EXPECT_EQ(dialog.wpveDefaultTabStop->suffix(), QStringLiteral(" Zoll"));
     dialog.grab().save(QStringLiteral("/tmp/lexaro_options_general_language.png"));
     dialog.btnCancel->click();
     EXPECT_EQ(language.StoredLanguageCode(), 0x0407);
+    language.SetLanguage(0x0409);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.btnCancel->text(), QStringLiteral("Cancel"));
 }
 
 TEST(LexaroOptionsDialog, AssociationButtons) {
@@ -278,22 +287,39 @@ TEST(LexaroOptionsDialog, AssociationButtons) {
     EXPECT_TRUE(associate.Extensions().isEmpty());
 }
 
-TEST(LexaroOptionsDialog, EveryPageFitsTheFixedSize) {
-    TDialogFixture f;
-    f.Show();
-    auto& d = f.dialog;
-    for (int page = 0; page < d.pgcOptions->count(); ++page) {
-        d.pgcOptions->setCurrentIndex(page);
+TEST(LexaroOptionsDialog, EveryPageFitsInEnglishAndInGerman) {
+    TempEnvironment env;
+    SettingsStore store(env.str(QStringLiteral("settings.db")));
+    TAppLanguage language(store);
+    TfrmOptions d(1, &language, nullptr, nullptr);
+    TLexaroOptionsValues v;
+    v.Filter = kDefaultFilter;
+    d.Fill(v);
+    d.show();
+    EXPECT_EQ(d.size(), QSize(492, 423)) << "English keeps the dialog's own size";
+    for (const int id : {0x0409, 0x0407}) {
+        language.SetLanguage(id);
         QApplication::processEvents();
-        QWidget* current = d.pgcOptions->currentWidget();
-        // Every control lies whole inside its page, none squeezed below its smallest size.
-        for (QWidget* w : current->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(current) || w->parentWidget() != current) continue;
-            EXPECT_TRUE(current->rect().contains(w->geometry())) << w->metaObject()->className() << " on page " << page;
-            EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->metaObject()->className() << " on page " << page;
+        for (int page = 0; page < d.pgcOptions->count(); ++page) {
+            d.pgcOptions->setCurrentIndex(page);
+            QApplication::processEvents();
+            QWidget* current = d.pgcOptions->currentWidget();
+            // Every control lies whole inside its page, none squeezed below its smallest size.
+            for (QWidget* w : current->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(current)) continue;
+                const QRect place(w->mapTo(current, QPoint(0, 0)), w->size());
+                const QString what = QStringLiteral("%1 \"%2\" on page %3 in %4")
+                                         .arg(QString::fromLatin1(w->metaObject()->className()))
+                                         .arg(w->property("text").toString())
+                                         .arg(page)
+                                         .arg(id, 0, 16);
+                EXPECT_TRUE(current->rect().contains(place)) << what.toStdString();
+                EXPECT_GE(w->width(), w->minimumSizeHint().width()) << what.toStdString();
+            }
+            d.grab().save(QStringLiteral("/tmp/lexaro_options_%1_page%2.png").arg(id, 0, 16).arg(page));
         }
-        d.grab().save(QStringLiteral("/tmp/lexaro_options_page%1.png").arg(page));
     }
+    language.SetLanguage(0x0409);
 }
 
 // ---- The main window
