@@ -78,8 +78,7 @@ const QStringList kWithoutDocument = {QStringLiteral("&New"),
                                       QStringLiteral("Printer Setup")};
 
 // Commands whose window is not part of Lexaro yet: disabled, no handler.
-const QStringList kNotBuilt = {QStringLiteral("General O&ptions"), QStringLiteral("&Insert Character"),
-                               QStringLiteral("&Borders...")};
+const QStringList kNotBuilt = {QStringLiteral("&Insert Character"), QStringLiteral("&Borders...")};
 
 // A colour button's icon: the glyph with a stripe of the colour below.
 QIcon StripeIcon(const QString& glyph, const QColor& color, bool highlight) {
@@ -361,7 +360,7 @@ void TfrmLexaro::CreateCommands() {
         }
         editor->setFocus();
     });
-    LEXARO_COMMAND("General O&ptions", QKeySequence(), {});
+    LEXARO_COMMAND("General O&ptions", QKeySequence(), ShowOptions());
     LEXARO_COMMAND("Spe&lling Options", K("Shift+Ctrl+P"), OpenSpellingOptions(*OrthexSpell, this));
     LEXARO_COMMAND("E&dit Custom Dictionary", QKeySequence(), OpenEditCustomDictionary(*OrthexSpell, this));
     LEXARO_COMMAND("&Vantrel Wizard...", QKeySequence(), {

@@ -3,6 +3,7 @@
 #include "platform/core/SettingsStore.h"
 #include "shared/Suite.h"
 #include "wordproc/app/FormatRules.h"
+#include "wordproc/options/PaperSizes.h"
 
 #include <string>
 
@@ -52,8 +53,10 @@ void TLexaroSettings::Read(SettingsStore& store) {
     MultilineTabs = r.Bool("Multiline Tabs", true);
     FontColor = r.Integer("FontColor", 0);
     HighlightColor = r.Integer("HighlightColor", 65535);
-    Page.PageWidth = int(r.Integer("NewDocumentDefaultPageWidth   ", 12240));
-    Page.PageHeight = int(r.Integer("NewDocumentDefaultPageHeight  ", 15840));
+    // Without a stored page, new documents take the locale's paper.
+    const TPaperSize paper = LocaleDefaultPaper();
+    Page.PageWidth = int(r.Integer("NewDocumentDefaultPageWidth   ", paper.Width));
+    Page.PageHeight = int(r.Integer("NewDocumentDefaultPageHeight  ", paper.Height));
     Page.TopMargin = int(r.Integer("NewDocumentDefaultTopMargin   ", 720));
     Page.BottomMargin = int(r.Integer("NewDocumentDefaultBottomMargin", 720));
     Page.LeftMargin = int(r.Integer("NewDocumentDefaultLeftMargin  ", 720));
@@ -80,7 +83,7 @@ void TLexaroSettings::Read(SettingsStore& store) {
     if (MRULimit < 0) MRULimit = 0;
     if (DefaultFontSize < kMinFontSize || DefaultFontSize > kMaxFontSize) DefaultFontSize = 10;
     if (Page.PageWidth <= Page.LeftMargin + Page.RightMargin || Page.PageHeight <= Page.TopMargin + Page.BottomMargin)
-        Page = TPageSetup{};
+        Page = TPageSetup{paper.Width, paper.Height};
 
     HasPlace = ini.valueExists(kOptions, "Width") && ini.valueExists(kOptions, "Height") &&
                ini.valueExists(kOptions, "Top") && ini.valueExists(kOptions, "Left");

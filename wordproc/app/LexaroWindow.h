@@ -32,6 +32,8 @@ class TFindDialog;
 class TLanguageDispatcher;
 class TOrthexSpell3;
 class TRuler;
+class TMILAssociate;
+class TfrmOptions;
 
 class TfrmLexaro : public QMainWindow {
     Q_OBJECT
@@ -116,6 +118,14 @@ public:
     // The Save As file dialog: suggested name and filter index (0-based,
     // updated), answers the chosen path or empty.
     std::function<QString(const QString& suggested, int& filterIndex)> AskSaveName;
+
+    // "General O&ptions": the Options dialog, its values applied and written
+    // on OK. OnOptionsShown sees the filled dialog before it runs (tests).
+    void ShowOptions();
+    std::function<void(TfrmOptions&)> OnOptionsShown;
+    // The desktop's file associations for Lexaro: its name, description,
+    // program and icon.
+    static void ConfigureAssociations(TMILAssociate& associate);
 
     // The time since the process started, for "DEBUG_LoadingTime".
     static double SecondsSinceProcessStart();

@@ -76,8 +76,8 @@ TEST(LexaroCommands, EnablingFollowsDocumentSelectionAndClipboard) {
                                 "&Thesaurus", "&Spell Check", "Definitions ClipBoard", "Zoom &In", "&Paste",
                                 "Insert &File...", "&Indent", "Format Style &3"})
         EXPECT_FALSE(f.enabled(caption)) << caption;
-    // Windows that are not part of Lexaro yet stay disabled throughout.
-    EXPECT_FALSE(f.enabled("General O&ptions"));
+    // The options need no document.
+    EXPECT_TRUE(f.enabled("General O&ptions"));
     EXPECT_THROW(f.window.SetZoomText(QStringLiteral("100")), std::runtime_error);
 
     TEditorClass* editor = f.window.NewDocument();
@@ -92,7 +92,7 @@ TEST(LexaroCommands, EnablingFollowsDocumentSelectionAndClipboard) {
     EXPECT_FALSE(f.enabled("&Save"));  // nothing changed yet
     EXPECT_FALSE(f.enabled("Cut"));
     EXPECT_FALSE(f.enabled("Find &Next"));
-    EXPECT_FALSE(f.enabled("General O&ptions"));
+    EXPECT_TRUE(f.enabled("General O&ptions"));
 
     editor->insertPlainText(QStringLiteral("hello world"));
     EXPECT_TRUE(f.enabled("&Save"));
