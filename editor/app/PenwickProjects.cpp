@@ -22,7 +22,7 @@ QString menuText(const QString& text) { return QString(text).replace(QLatin1Char
 
 void TfrmPenwick::CreateListMenus() {
     QAction* quickOpen = Command(QStringLiteral("dxbbQuickOpen"));
-    projectsMenu_ = new QMenu(tr("Quick Open &Projects"), this);
+    projectsMenu_ = new QMenu(tr("Quick Open Pro&jects"), this);
     projectsMenu_->setObjectName(QStringLiteral("mnuQuickOpenProjects"));
     connect(projectsMenu_, &QMenu::aboutToShow, this, [this] { RebuildProjectsMenu(); });
     RebuildProjectsMenu();

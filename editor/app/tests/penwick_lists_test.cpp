@@ -11,6 +11,7 @@
 #include "platform/gui/tests/GuiTest.h"
 #include "shared/AppFiles.h"
 #include "shared/ErrorReport.h"
+#include "spelling/ui/SpellDialog.h"
 #include "spelling/ui/TextWidgetParsers.h"
 #include "thesaurus/ui/ThesDialog.h"
 
@@ -388,4 +389,52 @@ TEST_F(PenwickListsTest, TheDefinitionsWindowLooksUpTheSelectionAndItsWordReplac
     window->close();
     RegIniFile ini(*store, TfrmPenwick::kRegistryKey);
     EXPECT_EQ(ini.readString("Options", "Dictionary Lookup", ""), "big");
+}
+
+TEST_F(PenwickListsTest, SpellCheckAllStopsWhenCancelledAndReturnsToTheActiveDocument) {
+    ASSERT_TRUE(bundle("American.qxm")) << "build the maindict_American target first";
+    restart();  // the engine finds its dictionaries in the program folder as the window starts
+    QStringList informed;
+    window->Prompts.Information = [&](QWidget*, const QString& text) { informed << text; };
+    window->OpenDocument(file("one.txt", "We recieve mail.\n"), false);
+    window->OpenDocument(file("two.txt", "The wrng word.\n"), false);
+    window->OpenDocument(file("three.txt", "A speling error.\n"), false);
+    window->Tabs()->setCurrentIndex(1);
+    QTextCursor selection(window->ActiveEditor()->document());
+    selection.setPosition(4);
+    selection.setPosition(8, QTextCursor::KeepAnchor);
+    window->ActiveEditor()->setTextCursor(selection);
+
+    // The user ignores the word of the first document and cancels in the second.
+    QStringList shown;
+    bool cancelSecond = true;
+    QTimer player;
+    player.setInterval(10);
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* d = qobject_cast<TSpellDialog*>(w);
+            if (!d || !d->isVisible() || d->edtNotFound->text().isEmpty() ||
+                (!shown.isEmpty() && shown.last() == d->edtNotFound->text()))
+                continue;
+            shown << d->edtNotFound->text();
+            (shown.size() == 2 && cancelSecond ? d->btnCancel : d->btnIgnore)->click();
+        }
+    });
+    player.start();
+    window->SpellCheckAll();
+    player.stop();
+    EXPECT_EQ(shown, (QStringList{"recieve", "wrng"})) << "the third document is not checked";
+    EXPECT_EQ(informed, QStringList{"Spell check canceled."});
+    EXPECT_EQ(window->Tabs()->currentIndex(), 1);
+    EXPECT_EQ(window->ActiveEditor()->textCursor().selectedText(), "wrng");
+
+    // Uncancelled, every document is checked and the end is told once.
+    shown.clear();
+    informed.clear();
+    cancelSecond = false;
+    player.start();
+    window->SpellCheckAll();
+    player.stop();
+    EXPECT_EQ(shown, (QStringList{"recieve", "wrng", "speling"}));
+    EXPECT_EQ(informed, QStringList{"Spell Check All Complete."});
 }

@@ -15,12 +15,16 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <iostream>
 
 #include <gtest/gtest.h>
 
@@ -174,9 +178,8 @@ TEST_F(PenwickLanguageX11, F7RunsTheSpellingDialogAndChangeFixesTheWord) {
     ASSERT_TRUE(waitFor([&] { return player.done(); }, 20000)) << "the spelling dialog did not show or end";
     EXPECT_EQ(notFound, "recieve");
     EXPECT_TRUE(offered) << "the dialog suggests the right word";
-    ASSERT_TRUE(waitFor([&] {
-        return window->ActiveEditor()->toPlainText() == "We receive letters.\nThey are fine.\n";
-    })) << window->ActiveEditor()->toPlainText().toStdString();
+    ASSERT_TRUE(waitFor([&] { return window->ActiveEditor()->toPlainText() == "We receive letters.\nThey are fine."; }))
+        << window->ActiveEditor()->toPlainText().toStdString();
     EXPECT_TRUE(window->ActiveTab()->Modified());
 }
 
@@ -201,8 +204,52 @@ TEST_F(PenwickLanguageX11, F8OnHappyReplacesItWithTheChosenWord) {
     pressKeys({XK_F8});
     ASSERT_TRUE(waitFor([&] { return player.done(); }, 20000)) << "the thesaurus did not show";
     EXPECT_EQ(lookedUp, "happy");
-    EXPECT_TRUE(waitFor([&] { return window->ActiveEditor()->toPlainText() == "I am glad today.\n"; }))
+    EXPECT_TRUE(waitFor([&] { return window->ActiveEditor()->toPlainText() == "I am glad today."; }))
         << window->ActiveEditor()->toPlainText().toStdString();
+}
+
+TEST_F(PenwickLanguageX11, FileMenuListsTheRecentFilesAndTheProjects) {
+    open("chapter-one.txt", "one\n");
+    open("chapter-two.txt", "two\n");
+    window->Prompts.InputText = [](QWidget*, const QString&, const QString&) { return QString("Novel"); };
+    window->AddCurrentFilesToNewProject();
+    window->CloseAll();
+    window->OpenDocument("untitled", false);
+    // The user opens File and Reopen with the keyboard: the files just
+    // closed, newest first, shortened to the list's width.
+    auto* reopen = window->findChild<QMenu*>("mnuReopen");
+    pressKeys({XK_Alt_L, XK_f});
+    ASSERT_TRUE(waitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+    pressKeys({XK_r});
+    ASSERT_TRUE(waitFor([&] { return reopen->isVisible(); }));
+    EXPECT_TRUE(reopen->actions().first()->text().endsWith("/chapter-one.txt"))
+        << "Close All closes the last tab first";
+    reopen->repaint();
+    QGuiApplication::sync();
+    QGuiApplication::primaryScreen()
+        ->grabWindow(0)
+        .copy(window->frameGeometry().adjusted(0, 0, 250, 0))
+        .save("/tmp/penwicklists_reopen_menu.png");
+    pressKeys({XK_Escape});
+    pressKeys({XK_Escape});
+    ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    // Then the projects.
+    pressKeys({XK_Alt_L, XK_f});
+    ASSERT_TRUE(waitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+    pressKeys({XK_j});
+    QMenu* projects = window->ProjectsMenu();
+    ASSERT_TRUE(waitFor([&] { return projects->isVisible(); }));
+    EXPECT_EQ(projects->actions().first()->text(), "Novel");
+    projects->repaint();  // painted and on the server before the picture
+    QGuiApplication::sync();
+    QGuiApplication::primaryScreen()
+        ->grabWindow(0)
+        .copy(window->frameGeometry().adjusted(0, 0, 250, 0))
+        .save("/tmp/penwicklists_projects_menu.png");
+    pressKeys({XK_Return});  // the project's files open
+    ASSERT_TRUE(waitFor([&] { return window->DocumentCount() == 2; }));
+    EXPECT_TRUE(window->ActiveTab()->Path.endsWith("chapter-two.txt"));
+    EXPECT_EQ(window->RecentFiles().size(), 0) << "opening takes the files off the recent list";
 }
 
 TEST(PenwickRecentX11, AClosedFileReopensFromTheMenuAfterARestart) {
@@ -217,22 +264,30 @@ TEST(PenwickRecentX11, AClosedFileReopensFromTheMenuAfterARestart) {
         f.write("remember the milk\n");
     }
     auto titled = [](const QString& title) {
-        return waitFor([&] { return windowTitle(gui::activeWindowId()) == title; }, 20000);
+        return waitFor([&] { return windowTitle(gui::activeWindowId()).contains(title); }, 20000);
     };
 
+    // Each run shows its loading time in the title once its first idle has
+    // run: from then on it takes the keyboard.
+    {
+        SettingsStore store(env.str("registry.db"));
+        RegIniFile(store, TfrmPenwick::kRegistryKey).writeBool("Options", "DEBUG_LoadingTime", true);
+    }
     QProcess first;
     first.start(program, {notes});
     ASSERT_TRUE(first.waitForStarted(5000));
-    ASSERT_TRUE(titled("notes.txt - Penwick (Scrivona)")) << windowTitle(gui::activeWindowId()).toStdString();
+    ASSERT_TRUE(titled("sec loading time [notes.txt - Penwick (Scrivona)]"))
+        << windowTitle(gui::activeWindowId()).toStdString();
     pressKeys({XK_Control_L, XK_F4});  // Close: the file joins the recent files
-    ASSERT_TRUE(titled("Penwick (Scrivona)"));
+    ASSERT_TRUE(waitFor([&] { return windowTitle(gui::activeWindowId()) == "Penwick (Scrivona)"; }, 20000));
     pressKeys({XK_Alt_L, XK_F4});  // Exit: the list is written
     ASSERT_TRUE(first.waitForFinished(20000));
 
     QProcess second;
     second.start(program, {});
     ASSERT_TRUE(second.waitForStarted(5000));
-    ASSERT_TRUE(titled("untitled - Penwick (Scrivona)")) << windowTitle(gui::activeWindowId()).toStdString();
+    ASSERT_TRUE(titled("sec loading time [untitled - Penwick (Scrivona)]"))
+        << windowTitle(gui::activeWindowId()).toStdString();
     // File, Reopen, the first entry.
     pressKeys({XK_Alt_L, XK_f});
     pressKeys({XK_r});
