@@ -16,15 +16,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
-#include <iostream>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +65,8 @@ QString windowTitle(unsigned long window) {
 
 // Saves what the screen shows of `widget`'s frame, for looking at.
 void screenshot(QWidget* widget, const char* name) {
+    widget->repaint();  // painted and on the server first
+    QGuiApplication::sync();
     const QRect frame = widget->frameGeometry();
     widget->screen()
         ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
