@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -34,6 +35,7 @@ using namespace scrivona;
 using scrivona::testing::clickAt;
 using scrivona::testing::pressKeys;
 using scrivona::testing::TempEnvironment;
+using scrivona::testing::typeText;
 using scrivona::testing::waitFor;
 using scrivona::testing::windowPid;
 
@@ -61,6 +63,40 @@ QString windowTitle(unsigned long window) {
         XFree(data);
     }
     return title;
+}
+
+// How many menus the screen shows: mapped windows whose type is a drop-down
+// or popup menu (tool tips and other popups do not count).
+int shownMenus() {
+    Display* dpy = gui::x11Display();
+    const Atom typeAtom = XInternAtom(dpy, "_NET_WM_WINDOW_TYPE", False);
+    const Atom menuTypes[] = {XInternAtom(dpy, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", False),
+                              XInternAtom(dpy, "_NET_WM_WINDOW_TYPE_POPUP_MENU", False)};
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &count)) return -1;
+    int shown = 0;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(dpy, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(dpy, children[i], typeAtom, 0, 16, False, XA_ATOM, &type, &format, &items, &after,
+                               &data) == Success &&
+            data) {
+            const auto* atoms = reinterpret_cast<const Atom*>(data);
+            for (unsigned long k = 0; k < items; ++k)
+                if (atoms[k] == menuTypes[0] || atoms[k] == menuTypes[1]) {
+                    ++shown;
+                    break;
+                }
+            XFree(data);
+        }
+    }
+    if (children) XFree(children);
+    return shown;
 }
 
 // Saves what the screen shows of `widget`'s frame, for looking at.
@@ -210,13 +246,30 @@ TEST_F(PenwickLanguageX11, F8OnHappyReplacesItWithTheChosenWord) {
 TEST_F(PenwickLanguageX11, FileMenuListsTheRecentFilesAndTheProjects) {
     open("chapter-one.txt", "one\n");
     open("chapter-two.txt", "two\n");
-    window->Prompts.InputText = [](QWidget*, const QString&, const QString&) { return QString("Novel"); };
+    // The project's name is typed into the input box.
+    Player namer({
+        {[] { return shownModal<QInputDialog>() != nullptr; },
+         [&] {
+             QInputDialog* d = shownModal<QInputDialog>();
+             EXPECT_EQ(d->windowTitle(), "Enter the new project name");
+             EXPECT_EQ(d->labelText(), "Project name:");
+             typeText("novel");
+             EXPECT_TRUE(waitFor([&] { return d->textValue() == "novel"; }));
+             screenshot(d, "project_name");
+             pressKeys({XK_Return});
+         }},
+    });
     window->AddCurrentFilesToNewProject();
+    ASSERT_TRUE(namer.done());
+    ASSERT_EQ(window->QuickOpenProjects().size(), 1u);
     window->CloseAll();
     window->OpenDocument("untitled", false);
     // The user opens File and Reopen with the keyboard: the files just
     // closed, newest first, shortened to the list's width.
     auto* reopen = window->findChild<QMenu*>("mnuReopen");
+    ASSERT_TRUE(waitFor([&] {
+        return gui::activeWindowId() == window->winId() && QApplication::activeWindow() == window.get();
+    })) << "the window is active again after the input box";
     pressKeys({XK_Alt_L, XK_f});
     ASSERT_TRUE(waitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
     pressKeys({XK_r});
@@ -238,7 +291,7 @@ TEST_F(PenwickLanguageX11, FileMenuListsTheRecentFilesAndTheProjects) {
     pressKeys({XK_j});
     QMenu* projects = window->ProjectsMenu();
     ASSERT_TRUE(waitFor([&] { return projects->isVisible(); }));
-    EXPECT_EQ(projects->actions().first()->text(), "Novel");
+    EXPECT_EQ(projects->actions().first()->text(), "novel");
     projects->repaint();  // painted and on the server before the picture
     QGuiApplication::sync();
     QGuiApplication::primaryScreen()
@@ -287,9 +340,17 @@ TEST(PenwickRecentX11, AClosedFileReopensFromTheMenuAfterARestart) {
     ASSERT_TRUE(second.waitForStarted(5000));
     ASSERT_TRUE(titled("sec loading time [untitled - Penwick (Scrivona)]"))
         << windowTitle(gui::activeWindowId()).toStdString();
-    // File, Reopen, the first entry.
-    pressKeys({XK_Alt_L, XK_f});
+    // File, Reopen (each menu waited for, as a user looks), the first entry.
+    // The window manager may hand the keyboard over a moment after it shows
+    // the window active: Alt+F again, as a user would, until File opens.
+    bool fileShown = false;
+    for (int attempt = 0; attempt < 5 && !fileShown; ++attempt) {
+        pressKeys({XK_Alt_L, XK_f});
+        fileShown = waitFor([] { return shownMenus() == 1; }, 2000);
+    }
+    ASSERT_TRUE(fileShown);
     pressKeys({XK_r});
+    ASSERT_TRUE(waitFor([] { return shownMenus() == 2; }));
     pressKeys({XK_Return});
     EXPECT_TRUE(titled("notes.txt - Penwick (Scrivona)")) << windowTitle(gui::activeWindowId()).toStdString();
     second.terminate();
