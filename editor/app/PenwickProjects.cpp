@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -99,9 +100,13 @@ void TfrmPenwick::AddCurrentFilesToNewProject() {
     if (Prompts.InputText) {
         name = Prompts.InputText(this, caption, prompt);
     } else {
-        bool ok = false;
-        const QString text = QInputDialog::getText(this, caption, prompt, QLineEdit::Normal, QString(), &ok);
-        if (ok) name = text;
+        QInputDialog dialog(this);
+        dialog.setWindowTitle(caption);
+        dialog.setLabelText(prompt);
+        dialog.setInputMode(QInputDialog::TextInput);
+        // Wide enough for the whole caption; the box sizes itself to its edit.
+        if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMinimumWidth(320);
+        if (dialog.exec() == QDialog::Accepted) name = dialog.textValue();
     }
     if (!name) return;
     // The name becomes a key of the settings store: it needs a character,
