@@ -38,6 +38,18 @@ void replaceRange(QPlainTextEdit* editor, QTextCursor range, const QString& word
     editor->setTextCursor(range);
 }
 
+// Where `range` shows on the screen (the box of its start and end), so that
+// the look-up's dialog keeps clear of it.
+TParserRect screenRect(QPlainTextEdit* editor, const QTextCursor& range) {
+    QTextCursor start = range, end = range;
+    start.setPosition(range.selectionStart());
+    end.setPosition(range.selectionEnd());
+    const QRect box = editor->cursorRect(start).united(editor->cursorRect(end));
+    const QPoint topLeft = editor->viewport()->mapToGlobal(box.topLeft());
+    const QPoint bottomRight = editor->viewport()->mapToGlobal(box.bottomRight());
+    return TParserRect{topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y()};
+}
+
 }  // namespace
 
 void TfrmPenwick::ShowInformation(const QString& text) {
@@ -141,7 +153,7 @@ void TfrmPenwick::Thesaurus() {
 
     const QTextCursor range = lookupRangeAt(editor->textCursor());
     editor->setTextCursor(range);  // the user sees what is looked up
-    const QString replacement = thesaurus->LookupWordText(range.selectedText());
+    const QString replacement = thesaurus->LookupWordText(range.selectedText(), screenRect(editor, range));
     if (!replacement.isEmpty() && ActiveEditor() == editor) replaceRange(editor, range, replacement);
     if (ActiveEditor() == editor) editor->setFocus();
 }
