@@ -184,11 +184,18 @@ void TfrmPenwick::CreateCommands() {
     AddCommand("dxbbUpper", tr("&Upper"), {}, nullptr);
     AddCommand("dxbbLower", tr("&Lower"), {}, nullptr);
     // Tools
-    AddCommand("dxbbSpellCheck", tr("&Spell Check"), QKeySequence(Qt::Key_F7), nullptr);
-    AddCommand("dxbbSpellCheckAll", tr("Spell Check All..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_F7),
-               nullptr);
-    AddCommand("dxbbThesaurus", tr("&Thesaurus"), QKeySequence(Qt::Key_F8), nullptr);
-    AddCommand("dxbbDefinitions", tr("&Definitions Dictionary"), QKeySequence(Qt::Key_F9), nullptr);
+    AddCommand(
+        "dxbbSpellCheck", tr("&Spell Check"), QKeySequence(Qt::Key_F7), [this] { SpellCheck(); },
+        tr("Checks the spelling of the active document"));
+    AddCommand(
+        "dxbbSpellCheckAll", tr("Spell Check All..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_F7),
+        [this] { SpellCheckAll(); }, tr("Checks the spelling of every open document"));
+    AddCommand(
+        "dxbbThesaurus", tr("&Thesaurus"), QKeySequence(Qt::Key_F8), [this] { Thesaurus(); },
+        tr("Finds synonyms for the selected word or the word at the caret"));
+    AddCommand(
+        "dxbbDefinitions", tr("&Definitions Dictionary"), QKeySequence(Qt::Key_F9), [this] { Definitions(); },
+        tr("Shows the definitions of the selected word or the word at the caret"));
     AddCommand("dxbbSetBookmark", tr("Set &Bookmark"), {}, nullptr);
     AddCommand("dxbbGotoBookmark", tr("&Go to Bookmark"), {}, nullptr);
     // Options
@@ -467,31 +474,6 @@ void TfrmPenwick::RefreshCommands() {
     setWindowTitle(title);
     UpdateLockPanels();
     tabs_->setVisible(open);
-}
-
-void TfrmPenwick::RebuildRecentMenu() {
-    recentMenu_->clear();
-    const QFontMetrics metrics(font());
-    for (const QString& path : recent_) {
-        const QString shown = recentWidth_ < 0 ? path : metrics.elidedText(path, Qt::ElideLeft, recentWidth_);
-        QAction* a = recentMenu_->addAction(shown);
-        a->setToolTip(path);
-        connect(a, &QAction::triggered, this, Guarded([this, path] {
-                    OpenDocument(path, false);
-                    RefreshCommands();
-                    if (auto* e = ActiveEditor()) e->setFocus();
-                }));
-    }
-    recentMenu_->addSeparator();
-    connect(recentMenu_->addAction(tr("Clear MRU List")), &QAction::triggered, this, [this] {
-        recent_.clear();
-        RefreshCommands();
-    });
-    connect(recentMenu_->addAction(tr("&Remove Obsolete")), &QAction::triggered, this, [this] {
-        for (int i = recent_.size() - 1; i >= 0; --i)
-            if (!QFileInfo::exists(recent_[i])) recent_.removeAt(i);
-        RefreshCommands();
-    });
 }
 
 void TfrmPenwick::RebuildHighlightingMenu() {

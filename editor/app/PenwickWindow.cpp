@@ -42,7 +42,6 @@
 
 #include <stdexcept>
 
-
 namespace scrivona {
 
 namespace {
@@ -156,6 +155,7 @@ TfrmPenwick::TfrmPenwick(SettingsStore& store, const QStringList& parameters, QW
 
     CreateCommands();
     CreateMenus();
+    CreateListMenus();
     CreateStatusBar();
     ReadSettings();
 
@@ -529,12 +529,6 @@ void TfrmPenwick::UpdateTabMark(int index) {
 
 QMessageBox::StandardButton TfrmPenwick::ConfirmSaveChanges(const QString& path) {
     return Prompts.Confirm(this, tr("File \"%1\" has been modified\nSave changes ?").arg(path));
-}
-
-void TfrmPenwick::AddRecentFile(const QString& path) {
-    if (autoSave_) return;
-    while (recent_.size() > recentLimit_ && !recent_.isEmpty()) recent_.removeLast();
-    if (!recent_.contains(path)) recent_.prepend(path);
 }
 
 void TfrmPenwick::CloseDocument() {

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "editor/app/EditTab.h"
@@ -31,7 +32,9 @@ class QToolButton;
 
 namespace scrivona {
 class TOrthexSpell3;
-}
+class TRoruzuvev3;
+class TSennic;
+}  // namespace scrivona
 
 namespace scrivona {
 
@@ -50,6 +53,11 @@ struct TPenwickPrompts {
         SaveFileName;
     // Files to open (existing ones only), or none when cancelled.
     std::function<QStringList(QWidget*, const QString& filter, const QString& folder)> OpenFileNames;
+    // A line of text in an input box with `caption` and `prompt`; nothing
+    // when cancelled. Unset: the usual input box.
+    std::function<std::optional<QString>(QWidget*, const QString& caption, const QString& prompt)> InputText;
+    // An information box with OK. Unset: the usual box.
+    std::function<void(QWidget*, const QString& text)> Information;
 };
 
 class TfrmPenwick : public QMainWindow {
@@ -148,6 +156,26 @@ public:
     // Checks the open files against the disk now (the file watcher runs this).
     void CheckFilesOnDisk();
 
+    // The Quick Open projects' menu: each project, then "Add Current Files
+    // To New Project..." and "&System Files".
+    QMenu* ProjectsMenu() const { return projectsMenu_; }
+    // Opens each path of the first project named `name`, in order.
+    void OpenProject(const QString& name);
+    // Asks for a name and keeps the open files as a new project.
+    void AddCurrentFilesToNewProject();
+
+    // The language commands on the active document: the spelling dialog
+    // from the caret (or over the selection, then the rest); every document
+    // in turn; the thesaurus and the definitions for the selection or the
+    // word at the caret, which the chosen word replaces.
+    void SpellCheck();
+    void SpellCheckAll();
+    void Thesaurus();
+    void Definitions();
+    // The window's own thesaurus and definitions components, made on first use.
+    TRoruzuvev3* ThesaurusComponent();
+    TSennic* DefinitionsComponent();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
@@ -184,6 +212,9 @@ private:
     void UpdateLockPanels();
     void UpdateHintPanel(const QString& hint);
     void RebuildRecentMenu();
+    void CreateListMenus();
+    void RebuildProjectsMenu();
+    void ShowInformation(const QString& text);
     void RebuildHighlightingMenu();
     void ActivateNeighbour(int step);
     void RaiseWindow();
@@ -197,6 +228,9 @@ private:
     QLabel* formatPanel_ = nullptr;
     QToolButton* closeButton_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    QMenu* projectsMenu_ = nullptr;
+    TRoruzuvev3* thesaurus_ = nullptr;
+    TSennic* sennic_ = nullptr;
     QMenu* highlightingMenu_ = nullptr;
     QMenu* newAsMenu_ = nullptr;
     QMenu* tabMenu_ = nullptr;

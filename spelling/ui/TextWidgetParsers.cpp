@@ -487,4 +487,39 @@ void TTextEditParser::CenterOn(const QTextCursor& Cursor) {
     bar->setValue(bar->value() + r.center().y() - FEdit->viewport()->height() / 2);
 }
 
+// ---- words at the cursor ------------------------------------------------
+
+namespace {
+
+bool isWordUnit(QChar c) { return c.isLetterOrNumber() || c == u'\'' || c == u'\u2019' || c.isMark(); }
+bool isQuote(QChar c) { return c == u'\'' || c == u'\u2019'; }
+
+}  // namespace
+
+QString wordAtCursor(const QTextCursor& Cursor, int* Start, int* End) {
+    const QTextBlock block = Cursor.block();
+    const QString text = block.text();
+    const int at = std::clamp(Cursor.position() - block.position(), 0, static_cast<int>(text.size()));
+    int from = at;
+    while (from > 0 && isWordUnit(text[from - 1])) --from;
+    int to = at;
+    while (to < text.size() && isWordUnit(text[to])) ++to;
+    while (from < to && isQuote(text[from])) ++from;
+    while (to > from && isQuote(text[to - 1])) --to;
+    if (from == to) from = to = at;
+    if (Start) *Start = block.position() + from;
+    if (End) *End = block.position() + to;
+    return text.mid(from, to - from);
+}
+
+QTextCursor lookupRangeAt(const QTextCursor& Cursor) {
+    QTextCursor range = Cursor;
+    if (range.hasSelection()) return range;
+    int start = 0, end = 0;
+    if (wordAtCursor(range, &start, &end).isEmpty()) return range;
+    range.setPosition(start);
+    range.setPosition(end, QTextCursor::KeepAnchor);
+    return range;
+}
+
 }  // namespace scrivona

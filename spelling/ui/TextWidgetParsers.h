@@ -200,6 +200,17 @@ private:
     QPointer<QPlainTextEdit> FEdit;
 };
 
+// The word the cursor stands in or right behind, within its paragraph, and
+// its document bounds [Start, End); empty (Start = End = the cursor's
+// position) when there is none. Letters, digits, marks and apostrophes make
+// words; apostrophes at either end are quotes and stay outside.
+QString wordAtCursor(const QTextCursor& Cursor, int* Start = nullptr, int* End = nullptr);
+
+// What a look-up command acts on: the cursor's selection when it has one,
+// else the word at the cursor selected (wordAtCursor), else the cursor as it
+// is. Inserting text with the answer replaces exactly that.
+QTextCursor lookupRangeAt(const QTextCursor& Cursor);
+
 // Over a QTextEdit, plain or rich.
 class TTextEditParser : public TTextDocumentParser {
 public:

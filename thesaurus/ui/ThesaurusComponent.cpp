@@ -47,11 +47,15 @@ void TRoruzuvev3::ShowWaitCursor(bool On) {
         QApplication::restoreOverrideCursor();
 }
 
-QString TRoruzuvev3::LookupWordText(const QString& Word) {
+QString TRoruzuvev3::LookupWordText(const QString& Word) { return LookupWordText(Word, TParserRect{}); }
+
+QString TRoruzuvev3::LookupWordText(const QString& Word, const TParserRect& WordScreenRect) {
     const CodePage cp = ThesaurusFile().TextCodePage();
     FReplaceText.clear();
     std::string replacement;
-    LookupWord(fromUtf8(Word.toStdString(), cp), replacement);
+    // LookupWord without its forgetting of the word's place.
+    WordRect = WordScreenRect;
+    ShowThesaurus(fromUtf8(Word.toStdString(), cp), replacement);
     if (replacement.empty()) return {};
     // The text as the user chose it, unless a handler changed the choice.
     if (fromUtf8(FReplaceText.toStdString(), cp) == replacement) return FReplaceText;

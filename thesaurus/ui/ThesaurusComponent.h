@@ -66,6 +66,9 @@ public:
     // exactly as typed, also where the code page cannot hold it. Empty when
     // nothing was chosen.
     QString LookupWordText(const QString& Word);
+    // The same for a word shown on the screen at WordScreenRect (global
+    // pixels): the dialog is placed beside the word, keeping it in view.
+    QString LookupWordText(const QString& Word, const TParserRect& WordScreenRect);
 
     // The dialog while one is shown.
     TThesDialog* ShownDialog() const { return FShownDialog; }

@@ -1,6 +1,7 @@
 #include "wordproc/app/WPToolsControlParser.h"
 
 #include "platform/core/CodePage.h"
+#include "spelling/ui/TextWidgetParsers.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -27,8 +28,6 @@ char ByteOf(QChar c) {
     const int byte = encodeChar(c.unicode());
     return byte < 0 ? kUnmappableByte : char(byte);
 }
-
-bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == u'\'' || c == u'\u2019' || c.isMark(); }
 
 }  // namespace
 
@@ -184,20 +183,7 @@ void TWPToolsControlParser::NotifyUndo(int State, TSpellAction Action, std::int3
 }
 
 QString TWPToolsControlParser::WordAtCaret(QTextEdit* Editor, int* Start, int* End) {
-    const QTextCursor cursor = Editor->textCursor();
-    const QTextBlock block = cursor.block();
-    const QString text = block.text();
-    int at = cursor.position() - block.position();
-    int from = at;
-    while (from > 0 && IsWordChar(text[from - 1])) --from;
-    int to = at;
-    while (to < text.size() && IsWordChar(text[to])) ++to;
-    // Apostrophes at the ends belong to quotes, not to the word.
-    while (from < to && (text[from] == u'\'' || text[from] == u'\u2019')) ++from;
-    while (to > from && (text[to - 1] == u'\'' || text[to - 1] == u'\u2019')) --to;
-    if (Start) *Start = block.position() + from;
-    if (End) *End = block.position() + to;
-    return text.mid(from, to - from);
+    return wordAtCursor(Editor->textCursor(), Start, End);
 }
 
 }  // namespace scrivona
