@@ -3,6 +3,7 @@
 #include <QTextBlock>
 
 #include "editor/dialogs/FindDialogs.h"
+#include "editor/dialogs/PageSetup.h"
 #include "editor/dialogs/PrintDialogs.h"
 
 #include <QApplication>
@@ -64,6 +65,7 @@ void RunFindNextCommand(QPlainTextEdit* editor, RegIniFile& ini) {
 
 QPrinter& SharedPrinter() {
     static QPrinter printer(QPrinter::HighResolution);
+    [[maybe_unused]] static const bool setUp = (ApplyPageSetup(&printer, SharedPageSetup()), true);
     return printer;
 }
 
@@ -79,6 +81,12 @@ void RunPrintCommand(QWidget* parent, QPlainTextEdit* editor, const QString& pat
         ~Restore() { QApplication::restoreOverrideCursor(); }
     } restore;
     PrintDocument(editor, &SharedPrinter());
+}
+
+bool RunPageSetupCommand(QWidget* parent) {
+    if (!RunPageSetupDialog(parent, SharedPageSetup())) return false;
+    ApplyPageSetup(&SharedPrinter(), SharedPageSetup());
+    return true;
 }
 
 void RunPrinterSetup(QWidget* parent) {

@@ -26,11 +26,14 @@ void RunGoToCommand(QWidget* parent, QPlainTextEdit* editor, RegIniFile& ini);
 // Find Next: the next match with the shared settings.
 void RunFindNextCommand(QPlainTextEdit* editor, RegIniFile& ini);
 
-// The printer all documents print on.
+// The printer all documents print on, with the shared page setup.
 QPrinter& SharedPrinter();
 // Print: wrapping on; with `withDialog` the "Print settings" dialog first
 // (printing follows its OK), then the document on the shared printer.
 void RunPrintCommand(QWidget* parent, QPlainTextEdit* editor, const QString& path, bool withDialog);
+// Page Setup: the dialog on the shared page setup; on OK the shared printer
+// takes it. True on OK.
+bool RunPageSetupCommand(QWidget* parent);
 // The system's printer setup dialog for the shared printer.
 void RunPrinterSetup(QWidget* parent);
 // Print Preview: wrapping as the document wraps; opens a preview window (not modal).
