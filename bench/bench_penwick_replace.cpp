@@ -8,9 +8,11 @@
 // replaced text from the first to the last match computed outside the
 // document, then put in as one edit (one QTextCursor::insertText).
 //
-// Prints "replacements replace_ms replace_cpu_ms undo_ms undo_cpu_ms restored"
-// (wall and this process's CPU time). Runs offscreen or under an X server;
-// the window is shown so that the editor lays its text out.
+// Prints "replacements replace_ms replace_cpu_ms undo_ms undo_cpu_ms restored
+// open_ms open_cpu_ms" (wall and this process's CPU time; "open" is opening
+// the file, the cost of building the document's million blocks). Runs
+// offscreen or under an X server; the window is shown so that the editor
+// lays its text out.
 #include "editor/app/PenwickWindow.h"
 #include "editor/dialogs/TextSearch.h"
 
@@ -95,8 +97,12 @@ int main(int argc, char** argv) {
     scrivona::TfrmPenwick window(store);
     window.resize(1000, 800);
     window.show();
+    QElapsedTimer openClock;
+    openClock.start();
+    const double openCpuStart = cpuMs();
     window.OpenDocument(path, false);
     QApplication::processEvents();
+    const double openMs = openClock.nsecsElapsed() / 1e6, openCpu = cpuMs() - openCpuStart;
     scrivona::TDocumentEditor* editor = window.ActiveEditor();
     if (!editor) return 1;
     const QString original = editor->toPlainText();
@@ -126,8 +132,8 @@ int main(int argc, char** argv) {
     const double undoMs = clock.nsecsElapsed() / 1e6;
     const double undoCpu = cpuMs() - cpu;
     const bool restored = editor->toPlainText() == original;
-    std::printf("%d %.0f %.0f %.0f %.0f %s\n", count, replaceMs, replaceCpu, undoMs, undoCpu,
-                restored ? "restored" : "NOT-restored");
+    std::printf("%d %.0f %.0f %.0f %.0f %s %.0f %.0f\n", count, replaceMs, replaceCpu, undoMs, undoCpu,
+                restored ? "restored" : "NOT-restored", openMs, openCpu);
     editor->document()->setModified(false);
     window.CloseAll();
     QFile::remove(path);

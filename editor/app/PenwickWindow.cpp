@@ -453,8 +453,7 @@ void TfrmPenwick::RunPageSetup() {
 
 void TfrmPenwick::ApplyEditorSettings() {
     // Printing, "Print to File" and the preview use the stored page setup.
-    SharedPageSetup() = StoredPageSetup();
-    ApplyPageSetup(&SharedPrinter(), SharedPageSetup());
+    SetSharedPageSetup(StoredPageSetup());
     for (int i = 0; i < tabs_->count(); ++i) {
         TEditTab* tab = Tab(i);
         ConfigureEditor(tab);

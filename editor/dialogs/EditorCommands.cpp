@@ -10,6 +10,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <memory>
+
 namespace scrivona {
 
 namespace {
@@ -63,10 +65,26 @@ void RunFindNextCommand(QPlainTextEdit* editor, RegIniFile& ini) {
     if (!s.TextToFind.isEmpty()) SearchText(editor, s, false);
 }
 
-QPrinter& SharedPrinter() {
-    static QPrinter printer(QPrinter::HighResolution);
-    [[maybe_unused]] static const bool setUp = (ApplyPageSetup(&printer, SharedPageSetup()), true);
+namespace {
+// Made on first use: a printer loads the system's print support.
+std::unique_ptr<QPrinter>& sharedPrinterSlot() {
+    static std::unique_ptr<QPrinter> printer;
     return printer;
+}
+}  // namespace
+
+QPrinter& SharedPrinter() {
+    std::unique_ptr<QPrinter>& printer = sharedPrinterSlot();
+    if (!printer) {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        ApplyPageSetup(printer.get(), SharedPageSetup());
+    }
+    return *printer;
+}
+
+void SetSharedPageSetup(const TPageSetup& setup) {
+    SharedPageSetup() = setup;
+    if (sharedPrinterSlot()) ApplyPageSetup(sharedPrinterSlot().get(), setup);
 }
 
 void RunPrintCommand(QWidget* parent, QPlainTextEdit* editor, const QString& path, bool withDialog) {
@@ -81,12 +99,6 @@ void RunPrintCommand(QWidget* parent, QPlainTextEdit* editor, const QString& pat
         ~Restore() { QApplication::restoreOverrideCursor(); }
     } restore;
     PrintDocument(editor, &SharedPrinter());
-}
-
-bool RunPageSetupCommand(QWidget* parent) {
-    if (!RunPageSetupDialog(parent, SharedPageSetup())) return false;
-    ApplyPageSetup(&SharedPrinter(), SharedPageSetup());
-    return true;
 }
 
 void RunPrinterSetup(QWidget* parent) {

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
+#include "editor/dialogs/PageSetup.h"
 #include "editor/dialogs/SearchSettings.h"
 #include "editor/dialogs/TextSearch.h"
 #include "platform/core/SettingsStore.h"
@@ -31,9 +32,8 @@ QPrinter& SharedPrinter();
 // Print: wrapping on; with `withDialog` the "Print settings" dialog first
 // (printing follows its OK), then the document on the shared printer.
 void RunPrintCommand(QWidget* parent, QPlainTextEdit* editor, const QString& path, bool withDialog);
-// Page Setup: the dialog on the shared page setup; on OK the shared printer
-// takes it. True on OK.
-bool RunPageSetupCommand(QWidget* parent);
+// The shared page setup := `setup`, given to the shared printer as well.
+void SetSharedPageSetup(const TPageSetup& setup);
 // The system's printer setup dialog for the shared printer.
 void RunPrinterSetup(QWidget* parent);
 // Print Preview: wrapping as the document wraps; opens a preview window (not modal).

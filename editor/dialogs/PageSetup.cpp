@@ -66,16 +66,23 @@ qreal pointsOf(int pixels, int ppi) { return pixels * 72.0 / (ppi > 0 ? ppi : 96
 QPageLayout TPageSetup::Layout() const {
     const QMarginsF margins(pointsOf(MarginLeft, PixelsPerInch), pointsOf(MarginTop, PixelsPerInch),
                             pointsOf(MarginRight, PixelsPerInch), pointsOf(MarginBottom, PixelsPerInch));
-    return QPageLayout(QPageSize(Paper), Orientation, margins, QPageLayout::Point);
+    return QPageLayout(QPageSize(EffectivePaper()), Orientation, margins, QPageLayout::Point);
 }
 
-QPageSize::PageSizeId TPageSetup::PaperFromKey(const QString& key, const QLocale& locale) {
+QPageSize::PageSizeId TPageSetup::PaperFromKey(const QString& key) {
     if (!key.isEmpty())
         for (int id = 0; id <= QPageSize::LastPageSize; ++id)
-            if (QPageSize::key(QPageSize::PageSizeId(id)).compare(key, Qt::CaseInsensitive) == 0 &&
-                id != QPageSize::Custom)
+            if (QPageSize::key(QPageSize::PageSizeId(id)).compare(key, Qt::CaseInsensitive) == 0)
                 return QPageSize::PageSizeId(id);
-    const QPageSize printerPaper = QPrinterInfo::defaultPrinter().defaultPageSize();
+    return QPageSize::Custom;
+}
+
+QString TPageSetup::KeyOf(QPageSize::PageSizeId paper) {
+    return paper == QPageSize::Custom ? QString() : QPageSize::key(paper);
+}
+
+QPageSize::PageSizeId TPageSetup::DefaultPaper(const QLocale& locale) {
+    static const QPageSize printerPaper = QPrinterInfo::defaultPrinter().defaultPageSize();
     if (printerPaper.isValid() && printerPaper.id() != QPageSize::Custom) return printerPaper.id();
     return locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4;
 }
@@ -105,9 +112,10 @@ TPageSetupDialog::TPageSetupDialog(TPageSetup& setup, QWidget* parent, const QLo
     auto* paperForm = new QFormLayout(paperBox);
     paper_ = new QComboBox;
     paper_->setObjectName(QStringLiteral("cboPaperSize"));
+    const QPageSize::PageSizeId shown = setup.EffectivePaper();
     for (QPageSize::PageSizeId id : kPapers) paper_->addItem(QPageSize::name(id), int(id));
-    if (paper_->findData(int(setup.Paper)) < 0) paper_->addItem(QPageSize::name(setup.Paper), int(setup.Paper));
-    paper_->setCurrentIndex(paper_->findData(int(setup.Paper)));
+    if (paper_->findData(int(shown)) < 0) paper_->addItem(QPageSize::name(shown), int(shown));
+    paper_->setCurrentIndex(paper_->findData(int(shown)));
     paperForm->addRow(tr("Si&ze:"), paper_);
 
     auto* orientationBox = new QGroupBox(tr("Orientation"));
@@ -199,17 +207,18 @@ int TPageSetupDialog::BoxUnits(const QDoubleSpinBox* box) const {
 
 void TPageSetupDialog::accept() {
     TPageSetup next = setup_;
-    next.Paper = QPageSize::PageSizeId(paper_->currentData().toInt());
+    const auto paper = QPageSize::PageSizeId(paper_->currentData().toInt());
+    if (paper != setup_.EffectivePaper()) next.Paper = paper;  // the default paper stays the default
     next.Orientation = landscape_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait;
     next.MarginLeft = ToPixels(BoxUnits(left_));
     next.MarginRight = ToPixels(BoxUnits(right_));
     next.MarginTop = ToPixels(BoxUnits(top_));
     next.MarginBottom = ToPixels(BoxUnits(bottom_));
     const QPageLayout layout = next.Layout();
-    const QSizeF paper = layout.fullRect(QPageLayout::Point).size();
+    const QSizeF page = layout.fullRect(QPageLayout::Point).size();
     const QMarginsF m = layout.margins(QPageLayout::Point);
     // At least an inch of the page is left for the text each way.
-    if (m.left() + m.right() > paper.width() - 72 || m.top() + m.bottom() > paper.height() - 72) {
+    if (m.left() + m.right() > page.width() - 72 || m.top() + m.bottom() > page.height() - 72) {
         if (ReportError) ReportError(this, tr("The margins leave no room for the text on this paper."));
         return;
     }

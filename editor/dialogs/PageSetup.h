@@ -20,21 +20,27 @@ class QPrinter;
 namespace scrivona {
 
 struct TPageSetup {
-    QPageSize::PageSizeId Paper = QPageSize::A4;
+    // Custom: none chosen, the default paper (DefaultPaper).
+    QPageSize::PageSizeId Paper = QPageSize::Custom;
     QPageLayout::Orientation Orientation = QPageLayout::Portrait;
     // Screen pixels at PixelsPerInch.
     int MarginLeft = 96, MarginRight = 96, MarginTop = 96, MarginBottom = 96;
     int PixelsPerInch = 96;
 
+    // The paper chosen, or the default one.
+    QPageSize::PageSizeId EffectivePaper() const { return Paper == QPageSize::Custom ? DefaultPaper() : Paper; }
     // The layout a printer takes: margins in points.
     QPageLayout Layout() const;
     bool operator==(const TPageSetup&) const = default;
 
     // The paper of a stored key (QPageSize's key, "A4", "Letter", ...); an
-    // empty or unknown key gives the default printer's paper, else the
-    // locale's (Letter where it measures in inches, else A4).
-    static QPageSize::PageSizeId PaperFromKey(const QString& key, const QLocale& locale = QLocale());
-    static QString KeyOf(QPageSize::PageSizeId paper) { return QPageSize::key(paper); }
+    // empty or unknown key: Custom, none chosen.
+    static QPageSize::PageSizeId PaperFromKey(const QString& key);
+    // The key to store; empty for none chosen.
+    static QString KeyOf(QPageSize::PageSizeId paper);
+    // The default printer's paper, else the locale's (Letter where it
+    // measures in inches, else A4). Asked once: it loads the print system.
+    static QPageSize::PageSizeId DefaultPaper(const QLocale& locale = QLocale());
 };
 
 // The page setup all documents share; the main window fills it from the

@@ -326,6 +326,15 @@ TEST_F(PrintTest, PageSetupDialogKeepsMarginsInTheLocalesUnit) {
     }
     EXPECT_EQ(TPageSetup::PaperFromKey("a5"), QPageSize::A5);
     EXPECT_EQ(TPageSetup::KeyOf(QPageSize::Letter), "Letter");
+    // No paper chosen: stored as empty, printed on the default paper, and
+    // still none chosen after OK without changing it.
+    EXPECT_EQ(TPageSetup::PaperFromKey(""), QPageSize::Custom);
+    EXPECT_EQ(TPageSetup::KeyOf(QPageSize::Custom), "");
+    TPageSetup unset;
+    EXPECT_EQ(unset.Layout().pageSize().id(), TPageSetup::DefaultPaper());
+    TPageSetupDialog dialog(unset);
+    dialog.accept();
+    EXPECT_EQ(unset.Paper, QPageSize::Custom);
 }
 
 TEST_F(PrintTest, PageSetupReachesThePdfAndThePreview) {
