@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBlock>
