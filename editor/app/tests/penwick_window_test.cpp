@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
 #include <QUrl>
 
 #include <cerrno>
@@ -478,11 +479,14 @@ TEST_F(PenwickWindowTest, FindTakesTheSelectionAndFindNextFollows) {
 
 TEST_F(PenwickWindowTest, PageSetupStoresItsValuesAndThePrinterTakesThem) {
     ASSERT_TRUE(window->Command("dxbbPageSetup")->isEnabled());
-    scrivona::testing::ModalCloser closer;
+    // The dialog is answered with OK (a ModalCloser would cancel it afterwards).
     bool shown = false;
-    closer.inspect = [&](QWidget* modal) {
-        auto* dialog = qobject_cast<TPageSetupDialog*>(modal);
-        if (!dialog) return;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<TPageSetupDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        answer.stop();
         shown = true;
         auto* paper = dialog->findChild<QComboBox*>("cboPaperSize");
         paper->setCurrentIndex(paper->findData(int(QPageSize::A5)));
@@ -490,7 +494,8 @@ TEST_F(PenwickWindowTest, PageSetupStoresItsValuesAndThePrinterTakesThem) {
         // Half an inch on the left.
         dialog->findChild<QDoubleSpinBox*>("edtMarginLeft")->setValue(dialog->Metric() ? 12.7 : 0.5);
         dialog->accept();
-    };
+    });
+    answer.start();
     window->Command("dxbbPageSetup")->trigger();
     ASSERT_TRUE(shown);
     RegIniFile ini(*store, "Software\\Morvane\\Penwick");
