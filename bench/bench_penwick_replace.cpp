@@ -2,10 +2,17 @@
 // lines bench_penwick.sh makes): the time of Replace All of a word, of the
 // one Ctrl+Z that undoes it, and whether the undo gave the text back whole.
 //
-//   bench_penwick_replace [WORD [REPLACEMENT]]     (default: "req" -> "request", on every line)
+//   bench_penwick_replace [--one-edit] [WORD [REPLACEMENT]]   (default: "req" -> "request", on every line)
 //
-// Prints "replacements replace_ms undo_ms restored". Runs offscreen or under
-// an X server; the window is shown so that the editor lays its text out.
+// --one-edit measures the other way of applying the same replacements: the
+// replaced text from the first to the last match computed outside the
+// document, then put in as one edit (one QTextCursor::insertText).
+//
+// Prints "replacements replace_ms replace_cpu_ms undo_ms undo_cpu_ms restored
+// open_ms open_cpu_ms" (wall and this process's CPU time; "open" is opening
+// the file, the cost of building the document's million blocks). Runs
+// offscreen or under an X server; the window is shown so that the editor
+// lays its text out.
 #include "editor/app/PenwickWindow.h"
 #include "editor/dialogs/TextSearch.h"
 
@@ -15,13 +22,59 @@
 #include <QKeyEvent>
 #include <QRandomGenerator>
 
+#include <QTextCursor>
+
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <memory>
+
+namespace {
+
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Every match of the settings in the document replaced by one edit that
+// covers the text from the first to the last match.
+int replaceAsOneEdit(QTextDocument* doc, const scrivona::TEditSearchSettings& s) {
+    const scrivona::TTextMatcher m(s);
+    const QString all = doc->toPlainText();
+    QString out;
+    qsizetype first = -1, pos = 0, length = 0;
+    int count = 0;
+    for (;;) {
+        const qsizetype at = m.Next(all, pos, -1, &length);
+        if (at < 0) break;
+        if (first < 0)
+            first = at;
+        else
+            out += QStringView(all).mid(pos, at - pos);
+        out += s.ReplaceWith;
+        pos = at + length;
+        ++count;
+    }
+    if (count == 0) return 0;
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    c.setPosition(static_cast<int>(first));
+    c.setPosition(static_cast<int>(pos), QTextCursor::KeepAnchor);
+    c.insertText(out);
+    c.endEditBlock();
+    return count;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QString word = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("req");
-    const QString replacement = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("request");
+    int arg = 1;
+    const bool oneEdit = argc > 1 && std::strcmp(argv[1], "--one-edit") == 0;
+    if (oneEdit) ++arg;
+    const QString word = argc > arg ? QString::fromLocal8Bit(argv[arg]) : QStringLiteral("req");
+    const QString replacement = argc > arg + 1 ? QString::fromLocal8Bit(argv[arg + 1]) : QStringLiteral("request");
 
     const QString path = QStringLiteral("/tmp/bench_penwick_replace.log");
     {
@@ -44,8 +97,12 @@ int main(int argc, char** argv) {
     scrivona::TfrmPenwick window(store);
     window.resize(1000, 800);
     window.show();
+    QElapsedTimer openClock;
+    openClock.start();
+    const double openCpuStart = cpuMs();
     window.OpenDocument(path, false);
     QApplication::processEvents();
+    const double openMs = openClock.nsecsElapsed() / 1e6, openCpu = cpuMs() - openCpuStart;
     scrivona::TDocumentEditor* editor = window.ActiveEditor();
     if (!editor) return 1;
     const QString original = editor->toPlainText();
@@ -61,17 +118,22 @@ int main(int argc, char** argv) {
 
     QElapsedTimer clock;
     clock.start();
-    const int count = scrivona::ReplaceText(editor, s);
+    double cpu = cpuMs();
+    const int count = oneEdit ? replaceAsOneEdit(editor->document(), s) : scrivona::ReplaceText(editor, s);
     QApplication::processEvents();
     const double replaceMs = clock.nsecsElapsed() / 1e6;
+    const double replaceCpu = cpuMs() - cpu;
 
     clock.restart();
+    cpu = cpuMs();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
     QApplication::sendEvent(editor, &press);
     QApplication::processEvents();
     const double undoMs = clock.nsecsElapsed() / 1e6;
+    const double undoCpu = cpuMs() - cpu;
     const bool restored = editor->toPlainText() == original;
-    std::printf("%d %.0f %.0f %s\n", count, replaceMs, undoMs, restored ? "restored" : "NOT-restored");
+    std::printf("%d %.0f %.0f %.0f %.0f %s %.0f %.0f\n", count, replaceMs, replaceCpu, undoMs, undoCpu,
+                restored ? "restored" : "NOT-restored", openMs, openCpu);
     editor->document()->setModified(false);
     window.CloseAll();
     QFile::remove(path);

@@ -138,7 +138,7 @@ void TfrmPenwick::CreateCommands() {
         } restore{panels_[6], hint};
         RunPrintPreviewCommand(t->Editor(), t->IsUntitled() ? QString() : t->Path, ini_);
     });
-    AddCommand("dxbbPageSetup", tr("Pa&ge Setup"), {}, nullptr);
+    AddCommand("dxbbPageSetup", tr("Pa&ge Setup"), {}, [this] { RunPageSetup(); });
     AddCommand(
         "dxbbExit", tr("E&xit"), QKeySequence(Qt::ALT | Qt::Key_F4), [this] { close(); }, tr("Ends Penwick"));
     // Edit

@@ -430,7 +430,31 @@ void TfrmPenwick::ConfigureEditor(TEditTab* tab) {
     e->setTabChangesFocus(false);
 }
 
+TPageSetup TfrmPenwick::StoredPageSetup() const {
+    TPageSetup setup;
+    const TPageMargins m = edPersistent_.ReadMargins();
+    setup.MarginLeft = m.Left;
+    setup.MarginRight = m.Right;
+    setup.MarginTop = m.Top;
+    setup.MarginBottom = m.Bottom;
+    setup.PixelsPerInch = edPersistent_.PixelsPerInch();
+    setup.Paper = TPageSetup::PaperFromKey(edPersistent_.ReadPaperSize());
+    setup.Orientation = edPersistent_.ReadOrientation() == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    return setup;
+}
+
+void TfrmPenwick::RunPageSetup() {
+    TPageSetup setup = StoredPageSetup();
+    if (!RunPageSetupDialog(this, setup)) return;
+    edPersistent_.WriteMargins({setup.MarginLeft, setup.MarginRight, setup.MarginTop, setup.MarginBottom});
+    edPersistent_.WritePaperSize(TPageSetup::KeyOf(setup.Paper));
+    edPersistent_.WriteOrientation(setup.Orientation == QPageLayout::Landscape ? 1 : 0);
+    ApplyEditorSettings();
+}
+
 void TfrmPenwick::ApplyEditorSettings() {
+    // Printing, "Print to File" and the preview use the stored page setup.
+    SetSharedPageSetup(StoredPageSetup());
     for (int i = 0; i < tabs_->count(); ++i) {
         TEditTab* tab = Tab(i);
         ConfigureEditor(tab);

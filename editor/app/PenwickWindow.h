@@ -21,6 +21,7 @@
 #include <set>
 
 #include "editor/app/EditTab.h"
+#include "editor/dialogs/PageSetup.h"
 #include "editor/findinfiles/FindInFilesWindow.h"
 #include "editor/options/EdPersistent.h"
 #include "editor/options/GenOptionsDialog.h"
@@ -97,6 +98,10 @@ public:
 
     void ConfigureEditor(TEditTab* tab);
     void ApplyEditorSettings();
+    // The page setup as the settings keep it, and Page Setup: its dialog,
+    // then on OK the settings and ApplyEditorSettings.
+    TPageSetup StoredPageSetup() const;
+    void RunPageSetup();
     void RefreshCommands();
     void RefreshStatus();
     QMessageBox::StandardButton ConfirmSaveChanges(const QString& path);

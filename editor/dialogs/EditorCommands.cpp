@@ -3,11 +3,14 @@
 #include <QTextBlock>
 
 #include "editor/dialogs/FindDialogs.h"
+#include "editor/dialogs/PageSetup.h"
 #include "editor/dialogs/PrintDialogs.h"
 
 #include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include <memory>
 
 namespace scrivona {
 
@@ -62,9 +65,26 @@ void RunFindNextCommand(QPlainTextEdit* editor, RegIniFile& ini) {
     if (!s.TextToFind.isEmpty()) SearchText(editor, s, false);
 }
 
-QPrinter& SharedPrinter() {
-    static QPrinter printer(QPrinter::HighResolution);
+namespace {
+// Made on first use: a printer loads the system's print support.
+std::unique_ptr<QPrinter>& sharedPrinterSlot() {
+    static std::unique_ptr<QPrinter> printer;
     return printer;
+}
+}  // namespace
+
+QPrinter& SharedPrinter() {
+    std::unique_ptr<QPrinter>& printer = sharedPrinterSlot();
+    if (!printer) {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        ApplyPageSetup(printer.get(), SharedPageSetup());
+    }
+    return *printer;
+}
+
+void SetSharedPageSetup(const TPageSetup& setup) {
+    SharedPageSetup() = setup;
+    if (sharedPrinterSlot()) ApplyPageSetup(sharedPrinterSlot().get(), setup);
 }
 
 void RunPrintCommand(QWidget* parent, QPlainTextEdit* editor, const QString& path, bool withDialog) {

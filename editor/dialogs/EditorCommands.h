@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
+#include "editor/dialogs/PageSetup.h"
 #include "editor/dialogs/SearchSettings.h"
 #include "editor/dialogs/TextSearch.h"
 #include "platform/core/SettingsStore.h"
@@ -26,11 +27,13 @@ void RunGoToCommand(QWidget* parent, QPlainTextEdit* editor, RegIniFile& ini);
 // Find Next: the next match with the shared settings.
 void RunFindNextCommand(QPlainTextEdit* editor, RegIniFile& ini);
 
-// The printer all documents print on.
+// The printer all documents print on, with the shared page setup.
 QPrinter& SharedPrinter();
 // Print: wrapping on; with `withDialog` the "Print settings" dialog first
 // (printing follows its OK), then the document on the shared printer.
 void RunPrintCommand(QWidget* parent, QPlainTextEdit* editor, const QString& path, bool withDialog);
+// The shared page setup := `setup`, given to the shared printer as well.
+void SetSharedPageSetup(const TPageSetup& setup);
 // The system's printer setup dialog for the shared printer.
 void RunPrinterSetup(QWidget* parent);
 // Print Preview: wrapping as the document wraps; opens a preview window (not modal).

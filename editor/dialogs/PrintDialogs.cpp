@@ -1,5 +1,7 @@
 #include "editor/dialogs/PrintDialogs.h"
 
+#include "editor/dialogs/PageSetup.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
@@ -220,6 +222,7 @@ TfrmPreviewForm::TfrmPreviewForm(QPlainTextEdit* editor, const QString& path, Re
     settings.Set(TPrintSettings::WrapLines, editor->lineWrapMode() != QPlainTextEdit::NoWrap);
     if (!path.isEmpty()) settings.HeaderText = path;
     pages_ = std::make_unique<TDocumentPages>(editor, settings);
+    ApplyPageSetup(&printer_, SharedPageSetup());
     setWindowTitle(tr("Preview [%1]").arg(path));
 
     preview_ = new QPrintPreviewWidget(&printer_, this);

@@ -92,12 +92,16 @@ bool checkMatcher(QPlainTextEdit* editor, const TTextMatcher& m, const TEditSear
     return false;
 }
 
-// Replaces every match in [a, b) as one undo step; answers the count and
-// sets `caret` behind the last replacement. The text is scanned as one
-// string (reading a million blocks one by one costs more than the search),
-// and each line with matches gets one edit inside the line, so no line is
-// rebuilt: the document keeps its blocks and their layouts.
-int replaceRange(QTextDocument* doc, const TTextMatcher& m, int a, int b, bool join, int* caret) {
+// Replaces every match in [a, b) as one undo step; answers the count, sets
+// `caret` behind the last replacement and adds the change in the text's
+// length to `growth`. The text is scanned as one string (reading a million
+// blocks one by one costs more than the search), and each line with matches
+// gets one edit inside the line, so no line is rebuilt: the document keeps
+// its blocks and their layouts. Re-inserting the whole span from the first
+// to the last match as one edit instead costs more, both to apply and to
+// undo, because every line in between becomes a new block (see
+// docs/benchmarks.md).
+int replaceRange(QTextDocument* doc, const TTextMatcher& m, int a, int b, bool join, int* caret, int* growth) {
     if (a >= b) return 0;
     struct TEdit {
         int Start, Length;
@@ -162,12 +166,11 @@ int replaceRange(QTextDocument* doc, const TTextMatcher& m, int a, int b, bool j
         c.insertText(e->Text);
     }
     c.endEditBlock();
-    if (caret) {
-        int shift = 0;
-        for (const TEdit& e : edits) shift += static_cast<int>(e.Text.size()) - e.Length;
-        *caret = edits.back().Start + static_cast<int>(edits.back().Text.size()) + shift -
-                 (static_cast<int>(edits.back().Text.size()) - edits.back().Length);
-    }
+    int shift = 0;
+    for (const TEdit& e : edits) shift += static_cast<int>(e.Text.size()) - e.Length;
+    // Behind the last replacement: its end moved by every edit but its own.
+    if (caret) *caret = edits.back().Start + edits.back().Length + shift;
+    if (growth) *growth += shift;
     return count;
 }
 
@@ -312,6 +315,7 @@ int ReplaceText(QPlainTextEdit* editor, const TEditSearchSettings& s, const TSea
     TRange range = scopeRange(editor, s, true);
     const QTextCursor c = editor->textCursor();
     const bool inSelection = s.Scope == TEditSearchSettings::Selected && c.hasSelection();
+    const int inSelectionStart = c.selectionStart(), inSelectionEnd = c.selectionEnd();
     if (s.Origin == TEditSearchSettings::FromCursor && !inSelection) {
         if (backward)
             range.End = c.selectionEnd();
@@ -321,8 +325,9 @@ int ReplaceText(QPlainTextEdit* editor, const TEditSearchSettings& s, const TSea
     int count = 0;
     bool joined = false;
     int caret = -1;
+    int growth = 0;  // the change in the scope's length
     if (s.ReplaceAll && !s.PromptOnReplace) {
-        count = replaceRange(doc, m, range.Begin, range.End, false, &caret);
+        count = replaceRange(doc, m, range.Begin, range.End, false, &caret, &growth);
     } else {
         int pos = backward ? range.End : range.Begin;
         bool all = false;
@@ -345,7 +350,7 @@ int ReplaceText(QPlainTextEdit* editor, const TEditSearchSettings& s, const TSea
             }
             if (all && !backward) {
                 // The rest at once, joined to the replacements made so far.
-                const int n = replaceRange(doc, m, f.Start, range.End, joined, &caret);
+                const int n = replaceRange(doc, m, f.Start, range.End, joined, &caret, &growth);
                 count += n;
                 break;
             }
@@ -363,6 +368,7 @@ int ReplaceText(QPlainTextEdit* editor, const TEditSearchSettings& s, const TSea
             ++count;
             caret = edit.position();
             range.End += static_cast<int>(replacement.size()) - f.Length;
+            growth += static_cast<int>(replacement.size()) - f.Length;
             pos = backward ? f.Start : f.Start + static_cast<int>(replacement.size());
             if (!s.ReplaceAll && !all) break;
         }
@@ -370,6 +376,15 @@ int ReplaceText(QPlainTextEdit* editor, const TEditSearchSettings& s, const TSea
     }
     if (count == 0) {
         notFound(editor, s, prompts);
+    } else if (inSelection && s.ReplaceAll) {
+        // The selection still covers the text replaced in, so that the same
+        // scope can be searched again.
+        QTextCursor after = editor->textCursor();
+        const int end = inSelectionEnd + growth;
+        after.setPosition(inSelectionStart);
+        after.setPosition(end, QTextCursor::KeepAnchor);
+        editor->setTextCursor(after);
+        editor->ensureCursorVisible();
     } else if (caret >= 0) {
         QTextCursor after = editor->textCursor();
         after.setPosition(caret);

@@ -161,6 +161,14 @@ void TEdPersistent::WriteMargins(const TPageMargins& Value) {
     writeInt("MarginBottom", Value.Bottom);
 }
 
+QString TEdPersistent::ReadPaperSize() const { return readString("PaperSize", QString()); }
+void TEdPersistent::WritePaperSize(const QString& Value) {
+    ini_.writeString(kSection, "PaperSize", Value.toStdString());
+}
+
+int TEdPersistent::ReadOrientation() const { return readInt("Orientation", 0, 0, 1); }
+void TEdPersistent::WriteOrientation(int Value) { writeInt("Orientation", Value); }
+
 int TEdPersistent::ReadPageType() const { return readInt("PageType", kDefaultPageType, 0, 2); }
 void TEdPersistent::WritePageType(int Value) { writeInt("PageType", Value & 0x7F); }
 

@@ -174,6 +174,13 @@ public:
     // MarginLeft, MarginRight, MarginTop and MarginBottom, as one group.
     TPageMargins ReadMargins() const;
     void WriteMargins(const TPageMargins& Value);
+    // Page Setup's paper by its page-size key ("A4", "Letter", ...); empty
+    // (the default) leaves it to the default printer.
+    QString ReadPaperSize() const;
+    void WritePaperSize(const QString& Value);
+    // Page Setup's orientation: 0 portrait, 1 landscape.
+    int ReadOrientation() const;
+    void WriteOrientation(int Value);
     // 0 normal, 1 normal with page breaks, 2 print layout.
     int ReadPageType() const;
     void WritePageType(int Value);

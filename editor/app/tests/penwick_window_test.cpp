@@ -6,6 +6,7 @@
 
 #include "editor/app/PenwickWindow.h"
 #include "editor/app/SafeSave.h"
+#include "editor/dialogs/EditorCommands.h"
 #include "editor/syntaxui/SyntaxHighlighter.h"
 #include "platform/gui/SingleInstance.h"
 #include "platform/gui/tests/GuiTest.h"
@@ -15,15 +16,20 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPrinter>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
 #include <QUrl>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -434,7 +440,7 @@ TEST_F(PenwickWindowTest, HighlightedCFileScreenshot) {
 }
 
 TEST_F(PenwickWindowTest, OptionsCommandsOpenTheGeneralOptionsOnTheirPage) {
-    EXPECT_FALSE(window->Command("dxbbPageSetup")->isEnabled())
+    EXPECT_FALSE(window->Command("dxbbInsertCharacter")->isEnabled())
         << "a command whose feature is not built stays disabled";
     EXPECT_TRUE(window->Command("dxbbFindInFiles")->isEnabled());
     for (const auto& [command, page] :
@@ -469,7 +475,39 @@ TEST_F(PenwickWindowTest, FindTakesTheSelectionAndFindNextFollows) {
     EXPECT_TRUE(window->Command("dxbbFindNext")->isEnabled());
     window->Command("dxbbFindNext")->trigger();
     EXPECT_EQ(e->textCursor().selectionStart(), 11) << "the next beta, on the second line";
-    EXPECT_FALSE(window->Command("dxbbPageSetup")->isEnabled());
+}
+
+TEST_F(PenwickWindowTest, PageSetupStoresItsValuesAndThePrinterTakesThem) {
+    ASSERT_TRUE(window->Command("dxbbPageSetup")->isEnabled());
+    // The dialog is answered with OK (a ModalCloser would cancel it afterwards).
+    bool shown = false;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<TPageSetupDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        answer.stop();
+        shown = true;
+        auto* paper = dialog->findChild<QComboBox*>("cboPaperSize");
+        paper->setCurrentIndex(paper->findData(int(QPageSize::A5)));
+        dialog->findChild<QRadioButton*>("rbLandscape")->setChecked(true);
+        // Half an inch on the left.
+        dialog->findChild<QDoubleSpinBox*>("edtMarginLeft")->setValue(dialog->Metric() ? 12.7 : 0.5);
+        dialog->accept();
+    });
+    answer.start();
+    window->Command("dxbbPageSetup")->trigger();
+    ASSERT_TRUE(shown);
+    RegIniFile ini(*store, "Software\\Morvane\\Penwick");
+    EXPECT_EQ(ini.readString("Options", "PaperSize", ""), "A5");
+    EXPECT_EQ(ini.readInteger("Options", "Orientation", -1), 1);
+    const int ppi = TEdPersistent(*store).PixelsPerInch();
+    EXPECT_EQ(ini.readInteger("Options", "MarginLeft", -1), std::lround(ppi / 2.0));
+    EXPECT_EQ(ini.readInteger("Options", "MarginTop", -1), ppi) << "an unchanged margin stays one inch";
+    const QPageLayout layout = SharedPrinter().pageLayout();
+    EXPECT_EQ(layout.pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(layout.orientation(), QPageLayout::Landscape);
+    EXPECT_NEAR(layout.margins(QPageLayout::Point).left(), 36.0, 0.5);
 }
 
 TEST_F(PenwickWindowTest, TwoDocumentsScreenshot) {

@@ -4,15 +4,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFontDatabase>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTextBlock>
 
 #include "editor/dialogs/EditorCommands.h"
+#include "editor/dialogs/PageSetup.h"
 #include "editor/dialogs/PrintDialogs.h"
 #include "editor/dialogs/Printing.h"
 #include "editor/syntax/HighlightingSchemes.h"
@@ -269,4 +273,114 @@ TEST_F(PrintTest, PreviewZoomAndPages) {
     form->close();
     ASSERT_TRUE(waitFor([&] { return guard.isNull(); }));
     EXPECT_TRUE(ini->readWindowPlace("Print Preview").has_value());
+}
+
+TEST_F(PrintTest, PageSetupDialogKeepsMarginsInTheLocalesUnit) {
+    const TPageSetup start{QPageSize::A4, QPageLayout::Portrait, 96, 50, 120, 7, 96};
+    for (const QLocale& locale :
+         {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const bool metric = locale.measurementSystem() == QLocale::MetricSystem;
+        TPageSetup setup = start;
+        {
+            // OK without changes keeps every margin.
+            TPageSetupDialog dialog(setup, nullptr, locale);
+            EXPECT_EQ(dialog.Metric(), metric);
+            EXPECT_DOUBLE_EQ(dialog.findChild<QDoubleSpinBox*>("edtMarginLeft")->value(), metric ? 25.4 : 1.0);
+            EXPECT_EQ(dialog.ToDialogUnits(96), metric ? 2540 : 1000);
+            dialog.accept();
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        }
+        EXPECT_EQ(setup, start);
+        {
+            // Cancel changes nothing.
+            TPageSetupDialog dialog(setup, nullptr, locale);
+            dialog.findChild<QRadioButton*>("rbLandscape")->setChecked(true);
+            dialog.reject();
+        }
+        EXPECT_EQ(setup, start);
+        {
+            TPageSetupDialog dialog(setup, nullptr, locale);
+            auto* paper = dialog.findChild<QComboBox*>("cboPaperSize");
+            paper->setCurrentIndex(paper->findData(int(QPageSize::A5)));
+            dialog.findChild<QRadioButton*>("rbLandscape")->setChecked(true);
+            // 10 mm or 0.5 inch on the left.
+            dialog.findChild<QDoubleSpinBox*>("edtMarginLeft")->setValue(metric ? 10.0 : 0.5);
+            // A top and bottom margin that leave no room: refused, the dialog stays.
+            QStringList errors;
+            dialog.ReportError = [&](QWidget*, const QString& text) { errors << text; };
+            dialog.findChild<QDoubleSpinBox*>("edtMarginTop")->setValue(metric ? 130.0 : 5.0);
+            dialog.accept();
+            EXPECT_EQ(errors.size(), 1);
+            EXPECT_EQ(setup, start);
+            dialog.findChild<QDoubleSpinBox*>("edtMarginTop")->setValue(metric ? 5.0 : 0.2);
+            if (metric) dialog.grab().save("/tmp/penwick_page_setup.png");
+            dialog.accept();
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        }
+        EXPECT_EQ(setup.Paper, QPageSize::A5);
+        EXPECT_EQ(setup.Orientation, QPageLayout::Landscape);
+        EXPECT_EQ(setup.MarginLeft, metric ? 38 : 48);  // 37.8 and 48 pixels at 96 per inch
+        EXPECT_EQ(setup.MarginTop, metric ? 19 : 19);   // 18.9 and 19.2
+        EXPECT_EQ(setup.MarginRight, 50);
+    }
+    EXPECT_EQ(TPageSetup::PaperFromKey("a5"), QPageSize::A5);
+    EXPECT_EQ(TPageSetup::KeyOf(QPageSize::Letter), "Letter");
+    // No paper chosen: stored as empty, printed on the default paper, and
+    // still none chosen after OK without changing it.
+    EXPECT_EQ(TPageSetup::PaperFromKey(""), QPageSize::Custom);
+    EXPECT_EQ(TPageSetup::KeyOf(QPageSize::Custom), "");
+    TPageSetup unset;
+    EXPECT_EQ(unset.Layout().pageSize().id(), TPageSetup::DefaultPaper());
+    TPageSetupDialog dialog(unset);
+    dialog.accept();
+    EXPECT_EQ(unset.Paper, QPageSize::Custom);
+}
+
+TEST_F(PrintTest, PageSetupReachesThePdfAndThePreview) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    if (pdftotext.isEmpty() || pdfinfo.isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+    editor.setPlainText("Leftmost words of the page\nsecond line");
+    settings.Options = 0;  // no header: the first line starts at the top margin
+    // A5 landscape, two inches on the left, one inch at the top (96 pixels per inch).
+    const TPageSetup setup{QPageSize::A5, QPageLayout::Landscape, 192, 48, 96, 48, 96};
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = env.path("a5.pdf");
+    printer.setOutputFileName(pdf);
+    ApplyPageSetup(&printer, setup);
+    TDocumentPages pages(&editor, settings);
+    ASSERT_TRUE(pages.Print(&printer, {}));
+
+    QProcess info;
+    info.start(pdfinfo, {pdf});
+    ASSERT_TRUE(info.waitForFinished());
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    const auto size = QRegularExpression("Page size:\\s+([0-9.]+) x ([0-9.]+) pts").match(out);
+    ASSERT_TRUE(size.hasMatch()) << out.toStdString();
+    EXPECT_NEAR(size.captured(1).toDouble(), 595.3, 1.0);  // A5 across
+    EXPECT_NEAR(size.captured(2).toDouble(), 419.5, 1.0);
+
+    // The first word starts at the left margin (144 points) and below the top one (72).
+    QProcess boxes;
+    boxes.start(pdftotext, {"-bbox", pdf, "-"});
+    ASSERT_TRUE(boxes.waitForFinished());
+    const auto word = QRegularExpression("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>Leftmost<")
+                          .match(QString::fromUtf8(boxes.readAllStandardOutput()));
+    ASSERT_TRUE(word.hasMatch());
+    EXPECT_NEAR(word.captured(1).toDouble(), 144.0, 3.0);
+    EXPECT_GE(word.captured(2).toDouble(), 71.0);
+    EXPECT_LT(word.captured(2).toDouble(), 90.0);
+
+    // The preview draws on the shared page setup.
+    const TPageSetup kept = SharedPageSetup();
+    SharedPageSetup() = setup;
+    auto* form = TfrmPreviewForm::Open(&editor, QString(), *ini);
+    const QPageLayout layout = form->Printer()->pageLayout();
+    EXPECT_EQ(layout.pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(layout.orientation(), QPageLayout::Landscape);
+    EXPECT_NEAR(layout.margins(QPageLayout::Point).left(), 144.0, 0.5);
+    delete form;
+    SharedPageSetup() = kept;
 }

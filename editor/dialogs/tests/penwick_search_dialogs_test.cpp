@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSyntaxHighlighter>
 #include <QTextBlock>
 
 #include "editor/dialogs/FindDialogs.h"
@@ -190,6 +191,97 @@ TEST_F(SearchTest, ReplaceAllIsOneUndoStepAndHandlesCapturesAndLineBreaks) {
     s.ReplaceWith = "aa";
     EXPECT_EQ(ReplaceText(&editor, s, rec.Prompts()), 2);
     EXPECT_EQ(editor.toPlainText(), "aa aa");
+}
+
+TEST_F(SearchTest, ReplaceAllTable) {
+    struct Case {
+        const char* name;
+        QString text;
+        int from, to;  // the selection (from == to: the caret)
+        QString find, with;
+        bool caseSensitive, wholeWords, regex, selectedScope;
+        int count;
+        QString expect;
+        int afterFrom, afterTo;  // the selection afterwards (equal: the caret)
+    };
+    const Case cases[] = {
+        {"whole words at the text's edges", "cat concat cat\ncat", 0, 0, "cat", "dog", false, true, false, false, 3,
+         "dog concat dog\ndog", 18, 18},
+        {"case matched", "Cat cat CAT", 0, 0, "cat", "dog", true, false, false, false, 1, "Cat dog CAT", 7, 7},
+        {"regex groups on each line", "a@b x\nc@d", 0, 0, "(\\w+)@(\\w+)", "\\2 at \\1", false, false, true, false, 2,
+         "b at a x\nd at c", 15, 15},
+        {"regex replacement with line breaks", "a; b; c", 0, 0, "; ", ";\\n", false, false, true, false, 2, "a;\nb;\nc",
+         6, 6},
+        {"selection over parts of three lines", "xx xx\nxx xx\nxx xx", 3, 14, "xx", "yyy", false, false, false, true, 4,
+         "xx yyy\nyyy yyy\nyyy xx", 3, 18},
+        {"a match crossing the selection's end stays", "xx xx", 0, 4, "xx", "y", false, false, false, true, 1, "y xx",
+         0, 3},
+        {"from the caret onwards", "ab ab ab", 1, 1, "ab", "c", false, false, false, false, 2, "ab c c", 6, 6},
+        {"ß is not SS: nothing found, nothing to undo", "Straße straße", 0, 0, "STRASSE", "x", false, false, false,
+         false, 0, "Straße straße", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetText(c.text);
+        Select(c.from, c.to);
+        editor.document()->clearUndoRedoStacks();
+        s.TextToFind = c.find;
+        s.ReplaceWith = c.with;
+        s.CaseSensitive = c.caseSensitive;
+        s.WholeWords = c.wholeWords;
+        s.RegularExpressions = c.regex;
+        s.Scope = c.selectedScope ? TEditSearchSettings::Selected : TEditSearchSettings::Global;
+        s.Origin = TEditSearchSettings::FromCursor;
+        s.ReplaceAll = true;
+        rec.messages.clear();
+        EXPECT_EQ(ReplaceText(&editor, s, rec.Prompts()), c.count);
+        EXPECT_EQ(editor.toPlainText(), c.expect);
+        EXPECT_EQ(editor.document()->blockCount(), c.expect.count('\n') + 1);
+        const QTextCursor after = editor.textCursor();
+        EXPECT_EQ(std::make_pair(after.selectionStart(), after.selectionEnd()), std::make_pair(c.afterFrom, c.afterTo));
+        if (c.count == 0) {
+            EXPECT_FALSE(editor.document()->isUndoAvailable());
+            EXPECT_EQ(rec.messages.size(), 1);
+            continue;
+        }
+        // One undo step gives the text back exactly; redo replaces again.
+        editor.undo();
+        EXPECT_EQ(editor.toPlainText(), c.text);
+        EXPECT_FALSE(editor.document()->isUndoAvailable());
+        editor.redo();
+        EXPECT_EQ(editor.toPlainText(), c.expect);
+    }
+}
+
+// Marks every "XX" in bold, as a highlighting scheme marks its words.
+class MarkXX : public QSyntaxHighlighter {
+public:
+    using QSyntaxHighlighter::QSyntaxHighlighter;
+
+protected:
+    void highlightBlock(const QString& text) override {
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        for (qsizetype at = text.indexOf("XX"); at >= 0; at = text.indexOf("XX", at + 2)) setFormat(at, 2, bold);
+    }
+};
+
+TEST_F(SearchTest, ReplaceAllAndItsUndoAreHighlighted) {
+    QString text;
+    for (int i = 0; i < 200; ++i) text += QString("line %1 req done\n").arg(i);
+    SetText(text + "XX");
+    MarkXX marker(editor.document());
+    auto marked = [&](int line) { return !editor.document()->findBlockByNumber(line).layout()->formats().isEmpty(); };
+    ASSERT_TRUE(scrivona::testing::waitFor([&] { return marked(200); }));  // the first highlighting ran
+    EXPECT_FALSE(marked(0));
+    s.TextToFind = "req";
+    s.ReplaceWith = "XX";
+    s.ReplaceAll = true;
+    s.Origin = TEditSearchSettings::EntireText;
+    EXPECT_EQ(ReplaceText(&editor, s, rec.Prompts()), 200);
+    for (int line : {0, 100, 199}) EXPECT_TRUE(marked(line)) << line;
+    editor.undo();
+    for (int line : {0, 100, 199}) EXPECT_FALSE(marked(line)) << line;
 }
 
 TEST_F(SearchTest, ReplaceWithPromptAndFromCursor) {

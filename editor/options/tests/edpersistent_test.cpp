@@ -68,6 +68,8 @@ std::vector<IntCase> intCases() {
         {"Margin", 80, 72, [](auto& e) { return e.ReadMargin(); }, [](auto& e, long long v) { e.WriteMargin(int(v)); }},
         {"PageType", 0, 1, [](auto& e) { return e.ReadPageType(); },
          [](auto& e, long long v) { e.WritePageType(int(v)); }},
+        {"Orientation", 0, 1, [](auto& e) { return e.ReadOrientation(); },
+         [](auto& e, long long v) { e.WriteOrientation(int(v)); }},
     };
 }
 
@@ -95,10 +97,10 @@ TEST_F(EdPersistentTest, OutOfRangeValuesReadAsDefaults) {
     const struct {
         const char* name;
         const char* text;
-    } cases[] = {{"BlockIndent", "0"}, {"BlockIndent", "-3"},       {"ColorMapping", "4"}, {"KeyMapping", "5"},
-                 {"PageType", "3"},    {"LineNumbersAlign", "2"},   {"GutterWidth", "-1"}, {"Margin", "0"},
-                 {"FontSize", "0"},    {"FontSize", "99999999999"}, {"TabStops", "-4"},    {"TabStops", "2 x"},
-                 {"TabStops", ""},     {"MarginTop", "-5"}};
+    } cases[] = {{"BlockIndent", "0"}, {"BlockIndent", "-3"}, {"ColorMapping", "4"},       {"KeyMapping", "5"},
+                 {"PageType", "3"},    {"Orientation", "2"},  {"LineNumbersAlign", "2"},   {"GutterWidth", "-1"},
+                 {"Margin", "0"},      {"FontSize", "0"},     {"FontSize", "99999999999"}, {"TabStops", "-4"},
+                 {"TabStops", "2 x"},  {"TabStops", ""},      {"MarginTop", "-5"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + "=" + c.text);
         ini_.writeString("Options", c.name, c.text);
@@ -107,6 +109,7 @@ TEST_F(EdPersistentTest, OutOfRangeValuesReadAsDefaults) {
     EXPECT_EQ(ed_.ReadColorMapping(), 0);
     EXPECT_EQ(ed_.ReadKeyMapping(), 0);
     EXPECT_EQ(ed_.ReadPageType(), 0);
+    EXPECT_EQ(ed_.ReadOrientation(), 0);
     EXPECT_EQ(ed_.ReadLineNumbersAlign(), 0);
     EXPECT_EQ(ed_.ReadGutterWidth(), 32);
     EXPECT_EQ(ed_.ReadMargin(), 80);
@@ -162,6 +165,8 @@ TEST_F(EdPersistentTest, StringsFontAndMarginsRoundTrip) {
     font.setStrikeOut(true);
     ed_.WriteFont(font);
     ed_.WriteMargins({10, 20, 30, 40});
+    EXPECT_EQ(ed_.ReadPaperSize(), QString());  // the default printer's paper
+    ed_.WritePaperSize(QStringLiteral("A5"));
 
     TEdPersistent again(store_, TEdPersistent::kRegistryKey, 96);
     EXPECT_EQ(again.ReadBlockQuoteChars(), QStringLiteral("» | "));
@@ -173,6 +178,7 @@ TEST_F(EdPersistentTest, StringsFontAndMarginsRoundTrip) {
     EXPECT_FALSE(back.bold() || back.underline());
     EXPECT_EQ(stored("FontStyles"), "10");
     EXPECT_EQ(again.ReadMargins(), (TPageMargins{10, 20, 30, 40}));
+    EXPECT_EQ(again.ReadPaperSize(), "A5");
 }
 
 TEST_F(EdPersistentTest, SmallIntegersAreMaskedWhenWritten) {
