@@ -28,12 +28,32 @@ inline constexpr THelpTopic DefinitionsWordLists{"definitions", 109};
 // Lexaro
 inline constexpr THelpTopic LexaroContents{"lexaro", 0};
 
+// Penwick
+inline constexpr THelpTopic PenwickContents{"penwick", 0};
+inline constexpr THelpTopic PenwickTopics{"penwick", 10};
+inline constexpr THelpTopic PenwickMainWindow{"penwick", 2010};
+inline constexpr THelpTopic PenwickStatusBar{"penwick", 2110};
+inline constexpr THelpTopic PenwickInsertCharacter{"penwick", 7210};
+inline constexpr THelpTopic PenwickCommandBars{"penwick", 11000};
+
 }  // namespace help
 
 inline constexpr THelpTopic kHelpTopics[] = {
-    help::TrayMenu,          help::Options,         help::AutoRun,           help::SingleClickAction,
-    help::DoubleClickAction, help::QuoteCharacters, help::DefinitionsWindow, help::DefinitionsWordLists,
+    help::TrayMenu,
+    help::Options,
+    help::AutoRun,
+    help::SingleClickAction,
+    help::DoubleClickAction,
+    help::QuoteCharacters,
+    help::DefinitionsWindow,
+    help::DefinitionsWordLists,
     help::LexaroContents,
+    help::PenwickContents,
+    help::PenwickTopics,
+    help::PenwickMainWindow,
+    help::PenwickStatusBar,
+    help::PenwickInsertCharacter,
+    help::PenwickCommandBars,
 };
 
 }  // namespace scrivona
