@@ -130,18 +130,20 @@ const TCommandEntry* findEntry(const QString& objectName) {
     return it == commandTable().end() ? nullptr : &it->second;
 }
 
-// Opening a menu from a toolbar button, or the box's list, is not a command:
-// the box runs Quick Find on Enter, on F2, and when an entry is chosen.
+// The Quick Find box's keys: Enter and F2 search for the text typed in it.
 class TQuickFindKeys : public QObject {
 public:
     TQuickFindKeys(QComboBox* box, std::function<void()> run) : QObject(box), run_(std::move(run)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_F2 && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-        run_();
+        // F2 is also the window's Quick Find shortcut; in the box it must
+        // reach the box, which searches for what was typed.
+        event->accept();
+        if (event->type() == QEvent::KeyPress) run_();
         return true;
     }
 
@@ -186,6 +188,7 @@ void TfrmPenwick::CreateTextCommands() {
         dateTime->addAction(a);
     }
     Command(QStringLiteral("dxbbDateTime"))->setMenu(dateTime);
+    connect(dateTime, &QMenu::aboutToShow, this, [this] { RefreshDateTimeCaptions(); });
 
     // Bookmarks 1 to 9.
     auto* setMarks = new QMenu(this);

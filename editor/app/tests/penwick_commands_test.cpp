@@ -387,6 +387,10 @@ TEST_F(PenwickCommandsTest, BookmarksFollowTheirTextAndQuickFindSearchesBothWays
     // F2 in the box searches for what was typed there, not for the selection.
     QLineEdit* box = window->QuickFindBox()->lineEdit();
     box->setText("one");
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_F2, Qt::NoModifier);
+    override.ignore();
+    QApplication::sendEvent(box, &override);
+    EXPECT_TRUE(override.isAccepted()) << "the window's F2 shortcut leaves the box's F2 alone";
     QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
     QApplication::sendEvent(box, &f2);
     EXPECT_EQ(editor()->textCursor().selectedText(), "one");
