@@ -21,9 +21,9 @@ namespace scrivona {
 
 QString TCharacterMapDialog::CharacterOf(int code) {
     const char32_t u = decodeByte(static_cast<unsigned char>(code), CodePage::Windows1252);
-    // The five bytes the code page leaves undefined show as nothing useful;
-    // they insert the Latin-1 character of the same number.
-    if (u == 0 || u == 0xFFFD) return QString(QChar(char16_t(code)));
+    // The five bytes the code page leaves undefined would be control
+    // characters: their cells stay empty and insert nothing.
+    if (u == 0 || u == 0xFFFD || (u >= 0x80 && u <= 0x9F)) return QString();
     return QString::fromUcs4(&u, 1);
 }
 
@@ -44,12 +44,17 @@ TCharacterMapDialog::TCharacterMapDialog(const QFont& editorFont, QWidget* paren
     grdCharacters->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdCharacters->setSelectionMode(QAbstractItemView::SingleSelection);
     grdCharacters->setFont(mapFont);
-    const int cell = QFontMetrics(mapFont).height() + 8;
+    const int cell = QFontMetrics(mapFont).height() + 6;
+    for (QHeaderView* header : {grdCharacters->horizontalHeader(), grdCharacters->verticalHeader()}) {
+        header->setMinimumSectionSize(1);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+    }
     for (int r = 0; r < kRows; ++r) {
         grdCharacters->setRowHeight(r, cell);
         for (int c = 0; c < kColumns; ++c) {
             auto* item = new QTableWidgetItem(CharacterOf(CodeAt(r, c)));
             item->setTextAlignment(Qt::AlignCenter);
+            if (item->text().isEmpty()) item->setFlags(Qt::NoItemFlags);
             grdCharacters->setItem(r, c, item);
         }
     }

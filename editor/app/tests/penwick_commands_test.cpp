@@ -427,6 +427,7 @@ TEST_F(PenwickCommandsTest, CharacterMapShowsCodesAndCollectsTheChosenCharacters
     EXPECT_EQ(dialog.grdCharacters->item(0, 0)->text(), " ");
     EXPECT_EQ(dialog.grdCharacters->item(3, 0)->text(), "€");   // 128 in Windows-1252
     EXPECT_EQ(dialog.grdCharacters->item(6, 31)->text(), "ÿ");  // 255
+    EXPECT_EQ(dialog.grdCharacters->item(3, 1)->text(), "");    // 129 is undefined: no control character
     dialog.grdCharacters->setCurrentCell(1, 1);                 // 65
     EXPECT_EQ(dialog.windowTitle(), "Select Character (#65)");
     EXPECT_EQ(dialog.pnlKeystroke->text(), "  Keystroke: Alt+0065");
@@ -440,6 +441,11 @@ TEST_F(PenwickCommandsTest, CharacterMapShowsCodesAndCollectsTheChosenCharacters
         EXPECT_EQ(dialog.pnlFont->text(), "  DejaVu Sans Mono");
     }
     dialog.show();
+    QApplication::processEvents();
+    QTableWidget* grid = dialog.grdCharacters;
+    EXPECT_LE(grid->columnViewportPosition(31) + grid->columnWidth(31), grid->viewport()->width())
+        << "every column is in view";
+    EXPECT_LE(grid->rowViewportPosition(6) + grid->rowHeight(6), grid->viewport()->height());
     EXPECT_TRUE(dialog.grab().save("/tmp/penwick_character_map.png"));
 }
 
