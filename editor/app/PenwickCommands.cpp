@@ -448,7 +448,7 @@ void TfrmPenwick::RefreshStatus() {
                               .arg(QString::fromLatin1(EncodingName(tab->Format)),
                                    QString::fromLatin1(LineBreakName(tab->Format.LineBreak))));
 
-    ApplyCommandStates();
+    ApplyCommandStates(true);
 }
 
 void TfrmPenwick::RefreshCommands() {

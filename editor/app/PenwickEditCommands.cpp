@@ -263,8 +263,6 @@ void TfrmPenwick::CreateCommandBars() {
         quick->addSeparator();
         quick->addActions(quickFindDirection_->actions());
     }
-    if (auto* helpMenu = findChild<QMenu*>(QStringLiteral("mnuHelp")))
-        helpMenu->insertAction(c("dxbbHelpTopics"), c("dxbbHelpContents"));
 
     // Glyphs from the desktop's icon theme; a command without one shows its caption.
     const std::pair<const char*, const char*> glyphs[] = {
@@ -343,7 +341,7 @@ void TfrmPenwick::CreateCommandBars() {
     bar(tr("Tools"), {"dxbbSpellCheck", "dxbbThesaurus", "dxbbDefinitions"})->setObjectName(QStringLiteral("Tools"));
     QToolBar* optionsBar = bar(tr("Options"), {"dxbbOptions"});
     optionsBar->setObjectName(QStringLiteral("Options"));
-    // The help contents are not shown on the bar: F1 and the Help menu reach them.
+    // The help contents are on no bar or menu: F1 reaches them.
 
     // The bars' help button, beside the menus.
     auto* helpButton = new QToolButton(menuBar());
@@ -381,7 +379,7 @@ void TfrmPenwick::CreateCommandBars() {
 
 // ---- enabling -----------------------------------------------------------
 
-void TfrmPenwick::ApplyCommandStates() {
+void TfrmPenwick::ApplyCommandStates(bool documentOnly) {
     TEditTab* tab = ActiveTab();
     TDocumentEditor* e = tab ? tab->Editor() : nullptr;
     const bool open = tabs_->count() > 0;
@@ -390,8 +388,13 @@ void TfrmPenwick::ApplyCommandStates() {
             a->setEnabled(false);
             continue;
         }
+        const TCommandRule rule = CommandRule(a->objectName());
+        // Only the rules that editing the active document can change.
+        if (documentOnly && (rule == TCommandRule::Always || rule == TCommandRule::Open ||
+                             rule == TCommandRule::FindText || rule == TCommandRule::Vantrel))
+            continue;
         bool on = open;
-        switch (CommandRule(a->objectName())) {
+        switch (rule) {
             case TCommandRule::Always: on = true; break;
             case TCommandRule::Open: on = open; break;
             case TCommandRule::Selection: on = e && e->textCursor().hasSelection(); break;
@@ -404,10 +407,11 @@ void TfrmPenwick::ApplyCommandStates() {
         }
         a->setEnabled(on);
     }
+    if (e) Command(QStringLiteral("dxbbMarkWrapped"))->setChecked(e->MarkWrappedLines());
+    if (documentOnly) return;
     if (quickFindBox_) quickFindBox_->setEnabled(open);
     for (const char* menu : {"mnuEdit", "mnuInsert", "mnuFormat", "mnuTools"})
         if (auto* m = findChild<QMenu*>(QString::fromLatin1(menu))) m->menuAction()->setEnabled(open);
-    if (e) Command(QStringLiteral("dxbbMarkWrapped"))->setChecked(e->MarkWrappedLines());
 }
 
 void TfrmPenwick::RefreshDateTimeCaptions() {

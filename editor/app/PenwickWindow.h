@@ -210,7 +210,9 @@ private:
     void CreateStatusBar();
     void CreateTextCommands();  // the Insert, Format, bookmark, Quick Find and help commands
     void CreateCommandBars();   // toolbars and the document context menu
-    void ApplyCommandStates();  // every command enabled by its rule
+    // Every command enabled by its rule; `documentOnly`: only the rules that
+    // edits of the active document change (selection, modified, undo...).
+    void ApplyCommandStates(bool documentOnly = false);
     void RefreshDateTimeCaptions();
     void RestoreToolBarLayout();
     void SaveToolBarLayout();
