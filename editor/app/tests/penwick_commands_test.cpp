@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -26,6 +27,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -396,6 +398,20 @@ TEST_F(PenwickCommandsTest, BookmarksFollowTheirTextAndQuickFindSearchesBothWays
     EXPECT_EQ(editor()->textCursor().selectedText(), "one");
     EXPECT_EQ(editor()->textCursor().selectionStart(), 8);
     EXPECT_EQ(window->QuickFindBox()->itemText(0), "one") << "the box keeps its history, newest first";
+
+    // Real key presses through the window's shortcuts: F2 in the editor
+    // searches for the selection, F2 in the box for the box's text.
+    window->activateWindow();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == window.get(); }));
+    setText("one two one two one", 4, 7);
+    editor()->setFocus();
+    QTest::keyClick(editor(), Qt::Key_F2);
+    EXPECT_EQ(editor()->textCursor().selectionStart(), 12);
+    box->setFocus();
+    box->setText("one");
+    QTest::keyClick(box, Qt::Key_F2);
+    EXPECT_EQ(editor()->textCursor().selectedText(), "one");
+    EXPECT_EQ(editor()->textCursor().selectionStart(), 16);
 }
 
 TEST_F(PenwickCommandsTest, PrintFromTheToolbarPrintsAtOnceAndFromTheMenuAsksFirst) {
@@ -501,4 +517,31 @@ TEST_F(PenwickCommandsTest, MainWindowWithTwoTabsScreenshot) {
     EXPECT_TRUE(dateTime->grab().save("/tmp/penwick_datetime_menu.png"));
     dateTime->hide();
     insert->hide();
+    // The document context menu, as a right click in the text shows it.
+    editor()->selectAll();
+    QWidget* text = editor()->viewport();
+    const QPoint below(200, text->height() - 20);  // under the last line: no word there
+    QContextMenuEvent click(QContextMenuEvent::Mouse, below, text->mapToGlobal(below));
+    bool shown = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QMenu* menu = window->DocumentMenu();
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup && popup != menu) {
+            ADD_FAILURE() << "another popup: " << popup->objectName().toStdString();
+            poll.stop();
+            popup->close();
+            return;
+        }
+        if (!menu->isVisible()) return;
+        poll.stop();
+        shown = true;
+        EXPECT_TRUE(window->Command("dxbbCut")->isEnabled()) << "opening the menu refreshed the commands";
+        menu->grab().save("/tmp/penwick_document_menu.png");
+        menu->close();
+    });
+    poll.start();
+    QApplication::sendEvent(text, &click);
+    EXPECT_TRUE(shown);
 }
