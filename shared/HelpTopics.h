@@ -49,6 +49,14 @@ inline constexpr THelpTopic LexaroOptionsSpelling{"lexaro-options", 5300};
 inline constexpr THelpTopic LexaroOptionsQuoteCharacters{"lexaro-options", 5310};
 inline constexpr THelpTopic LexaroOptionsHelp{"lexaro-options", 5340};
 
+// Penwick
+inline constexpr THelpTopic PenwickContents{"penwick", 0};
+inline constexpr THelpTopic PenwickTopics{"penwick", 10};
+inline constexpr THelpTopic PenwickMainWindow{"penwick", 2010};
+inline constexpr THelpTopic PenwickStatusBar{"penwick", 2110};
+inline constexpr THelpTopic PenwickInsertCharacter{"penwick", 7210};
+inline constexpr THelpTopic PenwickCommandBars{"penwick", 11000};
+
 }  // namespace help
 
 inline constexpr THelpTopic kHelpTopics[] = {
@@ -80,6 +88,13 @@ inline constexpr THelpTopic kHelpTopics[] = {
     help::LexaroOptionsSpelling,
     help::LexaroOptionsQuoteCharacters,
     help::LexaroOptionsHelp,
+
+    help::PenwickContents,
+    help::PenwickTopics,
+    help::PenwickMainWindow,
+    help::PenwickStatusBar,
+    help::PenwickInsertCharacter,
+    help::PenwickCommandBars,
 };
 
 }  // namespace scrivona

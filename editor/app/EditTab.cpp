@@ -2,11 +2,13 @@
 
 #include "editor/syntaxui/SyntaxHighlighter.h"
 
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QUuid>
 #include <QVBoxLayout>
 
@@ -115,6 +117,21 @@ void TDocumentEditor::SetShowAllCharacters(bool on) {
     document()->setDefaultTextOption(option);
 }
 
+void TDocumentEditor::SetMarkWrappedLines(bool on) {
+    if (markWrapped_ == on) return;
+    markWrapped_ = on;
+    viewport()->update();
+}
+
+void TDocumentEditor::contextMenuEvent(QContextMenuEvent* event) {
+    if (!popupMenu_) {
+        QPlainTextEdit::contextMenuEvent(event);
+        return;
+    }
+    emit aboutToPopup();
+    popupMenu_->exec(event->globalPos());
+}
+
 void TDocumentEditor::UpdateGutterGeometry() {
     const int width = GutterWidth();
     setViewportMargins(width, 0, 0, 0);
@@ -147,10 +164,31 @@ void TDocumentEditor::PaintGutter(QPaintEvent* event) {
 
 void TDocumentEditor::paintEvent(QPaintEvent* event) {
     QPlainTextEdit::paintEvent(event);
+    QPainter painter(viewport());
+    if (markWrapped_ && lineWrapMode() != NoWrap) {
+        // A small hooked arrow after each screen line that continues below.
+        painter.setPen(QColor(0x80, 0x80, 0xC0));
+        const qreal unit = fontMetrics().horizontalAdvance(QLatin1Char('x'));
+        for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+            const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
+            if (box.top() > event->rect().bottom()) break;
+            const QTextLayout* layout = block.layout();
+            if (!block.isVisible() || !layout) continue;
+            for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                // At the text's end, or at the edge when the text fills the line.
+                const qreal x = std::min(box.left() + line.naturalTextRect().right() + unit,
+                                         qreal(viewport()->width()) - unit * 0.3);
+                const qreal y = box.top() + line.y() + line.ascent() - unit / 2;
+                painter.drawLine(QPointF(x, y - unit / 2), QPointF(x, y));
+                painter.drawLine(QPointF(x, y), QPointF(x - unit * 0.6, y));
+                painter.drawLine(QPointF(x - unit * 0.6, y), QPointF(x - unit * 0.3, y - unit * 0.3));
+            }
+        }
+    }
     if (rightMargin_ <= 0) return;
     const qreal x = contentOffset().x() + document()->documentMargin() +
                     fontMetrics().horizontalAdvance(QLatin1Char('x')) * rightMargin_;
-    QPainter painter(viewport());
     painter.setPen(QColor(0xC0, 0xC0, 0xC0));
     painter.drawLine(QPointF(x, event->rect().top()), QPointF(x, event->rect().bottom()));
 }

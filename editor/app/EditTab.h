@@ -3,7 +3,9 @@
 // format on disk and its link to a highlighting scheme.
 #pragma once
 
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -43,6 +45,13 @@ public:
     bool AutoIndent() const { return autoIndent_; }
     void SetShowAllCharacters(bool on);
     bool ShowAllCharacters() const { return showAll_; }
+    // A mark at the end of every screen line that wraps on to the next.
+    void SetMarkWrappedLines(bool on);
+    bool MarkWrappedLines() const { return markWrapped_; }
+    // The menu a right click shows (when live spelling has not shown its
+    // suggestions); aboutToPopup comes first. Null: the control's own menu.
+    void SetPopupMenu(QMenu* menu) { popupMenu_ = menu; }
+    QMenu* PopupMenu() const { return popupMenu_; }
 
     // Typing stops once the text holds this many characters (line breaks
     // counted by the document's own line break); 0 or less: no limit.
@@ -57,7 +66,11 @@ public:
     void PaintGutter(QPaintEvent* event);
     int GutterWidth() const;
 
+signals:
+    void aboutToPopup();
+
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -72,6 +85,8 @@ private:
     int rightMargin_ = -1;
     bool autoIndent_ = true;
     bool showAll_ = false;
+    bool markWrapped_ = false;
+    QPointer<QMenu> popupMenu_;
     long long maxLength_ = -1;
     TLineBreak lineBreak_ = TLineBreak::LF;
 };

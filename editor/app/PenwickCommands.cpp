@@ -36,6 +36,7 @@
 #include "shared/AboutBox.h"
 #include "shared/AppFiles.h"
 #include "shared/ErrorReport.h"
+#include "shared/HelpTopics.h"
 #include "shared/ManagedServices.h"
 #include "shared/Suite.h"
 #include "spelling/SuiteSpelling.h"
@@ -51,8 +52,11 @@ QAction* TfrmPenwick::AddCommand(const char* name, const QString& caption, const
     auto* action = new QAction(caption, this);
     action->setObjectName(QString::fromLatin1(name));
     if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    // A hint is "short|long": the short text is the tool tip, the long one
+    // goes to the status bar's hint panel.
     QString tip = hint.isEmpty() ? QString(caption).remove(QLatin1Char('&')) : hint;
     action->setStatusTip(tip);
+    action->setToolTip(tip.section(QLatin1Char('|'), 0, 0));
     if (handler)
         connect(action, &QAction::triggered, this, Guarded(std::move(handler)));
     else
@@ -114,9 +118,9 @@ void TfrmPenwick::CreateCommands() {
     AddCommand(
         "dxbbConvertUtf8", tr("to UTF-&8"), {}, [this] { ConvertToUtf8(); },
         tr("Saves the document as UTF-8 from the next save on"));
-    AddCommand("dxbbPrint", tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
-        if (TEditTab* t = ActiveTab()) RunPrintCommand(this, t->Editor(), t->Path, true);
-    });
+    AddCommand(
+        "dxbbPrint", tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintDocument(false); },
+        tr("Print|Prints the active document"));
     AddCommand("dxbbPrintAll", tr("Prin&t All..."), {}, [this] {
         for (int i = 0; i < tabs_->count(); ++i) {
             tabs_->setCurrentIndex(i);
@@ -130,11 +134,15 @@ void TfrmPenwick::CreateCommands() {
         if (!t) return;
         const QString hint = panels_[6]->text();
         panels_[6]->setText(tr("Rendering pages..."));
+        QApplication::setOverrideCursor(Qt::BusyCursor);
         QApplication::processEvents();
         struct Restore {
             QLabel* panel;
             QString text;
-            ~Restore() { panel->setText(text); }
+            ~Restore() {
+                QApplication::restoreOverrideCursor();
+                panel->setText(text);
+            }
         } restore{panels_[6], hint};
         RunPrintPreviewCommand(t->Editor(), t->IsUntitled() ? QString() : t->Path, ini_);
     });
@@ -142,7 +150,17 @@ void TfrmPenwick::CreateCommands() {
     AddCommand(
         "dxbbExit", tr("E&xit"), QKeySequence(Qt::ALT | Qt::Key_F4), [this] { close(); }, tr("Ends Penwick"));
     // Edit
-    AddCommand("dxbbUndo", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), onEditor(&QPlainTextEdit::undo));
+    AddCommand(
+        "dxbbUndo", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+        [this] {
+            TEditTab* t = ActiveTab();
+            if (!t) return;
+            t->Editor()->undo();
+            t->SetModified(t->Editor()->document()->isUndoAvailable());
+            RefreshCommands();
+            RefreshStatus();
+        },
+        tr("Undo|Undoes the last change"));
     AddCommand("dxbbRedo", tr("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                onEditor(&QPlainTextEdit::redo));
     AddCommand("dxbbCut", tr("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X), onEditor(&QPlainTextEdit::cut));
@@ -173,31 +191,50 @@ void TfrmPenwick::CreateCommands() {
     AddCommand("dxbbFindNext", tr("Find &Next"), QKeySequence(Qt::Key_F3), [this] {
         if (auto* e = ActiveEditor()) RunFindNextCommand(e, ini_);
     });
-    AddCommand("dxbbQuickFind", tr("&QuickFind"), QKeySequence(Qt::Key_F2), nullptr);
+    AddCommand(
+        "dxbbQuickFind", tr("&QuickFind"), QKeySequence(Qt::Key_F2), [this] { QuickFind(); },
+        tr("QuickFind|Finds the selection or the Quick Find text once more"));
     // Insert and Format
-    AddCommand("dxbbDateTime", tr("&Date/Time"), {}, nullptr);
-    AddCommand("dxbbInsertCharacter", tr("&Insert Character"), {}, nullptr);
-    AddCommand("dxbbInsertFile", tr("Insert &File..."), {}, nullptr);
-    AddCommand("dxbbIndent", tr("&Indent"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), nullptr);
-    AddCommand("dxbbUndent", tr("&Undent"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), nullptr);
-    AddCommand("dxbbQuoteBlock", tr("&Quote Block"), {}, nullptr);
-    AddCommand("dxbbUpper", tr("&Upper"), {}, nullptr);
-    AddCommand("dxbbLower", tr("&Lower"), {}, nullptr);
+    AddCommand(
+        "dxbbDateTime", tr("&Date/Time"), {}, [] {}, tr("Date/Time|Inserts the current date and time"));
+    AddCommand(
+        "dxbbInsertCharacter", tr("&Insert Character"), {}, [this] { InsertCharacter(); },
+        tr("Insert Character|Inserts characters chosen from a character map"));
+    AddCommand(
+        "dxbbInsertFile", tr("Insert &File..."), {}, [this] { InsertFile(); },
+        tr("Insert File|Inserts the text of a file at the caret"));
+    AddCommand(
+        "dxbbIndent", tr("&Indent"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), [this] { IndentBlock(false); },
+        tr("Indent|Indents the selected lines"));
+    AddCommand(
+        "dxbbUndent", tr("&Undent"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), [this] { IndentBlock(true); },
+        tr("Undent|Unindents the selected lines"));
+    AddCommand(
+        "dxbbQuoteBlock", tr("&Quote Block"), {}, [this] { QuoteBlock(); },
+        tr("Quote Block|Puts the quote text before each selected line"));
+    AddCommand(
+        "dxbbUpper", tr("&Upper"), {}, [this] { ChangeCase(true); },
+        tr("Upper|Changes the selected letters to upper case"));
+    AddCommand(
+        "dxbbLower", tr("&Lower"), {}, [this] { ChangeCase(false); },
+        tr("Lower|Changes the selected letters to lower case"));
     // Tools
     AddCommand(
         "dxbbSpellCheck", tr("&Spell Check"), QKeySequence(Qt::Key_F7), [this] { SpellCheck(); },
-        tr("Checks the spelling of the active document"));
+        tr("Spell Check|Checks the spelling of the active document"));
     AddCommand(
         "dxbbSpellCheckAll", tr("Spell Check All..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_F7),
-        [this] { SpellCheckAll(); }, tr("Checks the spelling of every open document"));
+        [this] { SpellCheckAll(); }, tr("Spell Check All|Checks the spelling of every open document"));
     AddCommand(
         "dxbbThesaurus", tr("&Thesaurus"), QKeySequence(Qt::Key_F8), [this] { Thesaurus(); },
-        tr("Finds synonyms for the selected word or the word at the caret"));
+        tr("Thesaurus|Finds synonyms for the selected word or the word at the caret"));
     AddCommand(
         "dxbbDefinitions", tr("&Definitions Dictionary"), QKeySequence(Qt::Key_F9), [this] { Definitions(); },
-        tr("Shows the definitions of the selected word or the word at the caret"));
-    AddCommand("dxbbSetBookmark", tr("Set &Bookmark"), {}, nullptr);
-    AddCommand("dxbbGotoBookmark", tr("&Go to Bookmark"), {}, nullptr);
+        tr("Definitions Dictionary|Shows the definitions of the selected word or the word at the caret"));
+    AddCommand(
+        "dxbbSetBookmark", tr("Set &Bookmark"), {}, [] {}, tr("Set Bookmark|Sets a bookmark at the caret"));
+    AddCommand(
+        "dxbbGotoBookmark", tr("&Go to Bookmark"), {}, [] {}, tr("Go to Bookmark|Moves the caret to a bookmark"));
     // Options
     auto check = [this](const char* name, const QString& caption, std::function<void(bool)> toggled) {
         QAction* a = AddCommand(name, caption, {}, {});
@@ -215,7 +252,9 @@ void TfrmPenwick::CreateCommands() {
     check("dxbbAutoIndent", tr("A&uto Indent"), [this](bool on) {
         if (auto* e = ActiveEditor()) e->SetAutoIndent(on);
     });
-    AddCommand("dxbbMarkWrapped", tr("Mark &Wrapped Lines"), {}, nullptr)->setCheckable(true);
+    check("dxbbMarkWrapped", tr("Mark &Wrapped Lines"), [this](bool on) {
+        if (auto* e = ActiveEditor()) e->SetMarkWrappedLines(on);
+    });
     check("dxbbShowLineNumbers", tr("Show Line &Numbers"), [this](bool on) {
         if (auto* e = ActiveEditor())
             e->SetGutter(HasBit(edPersistent_.ReadOptions(), eoPaintGutter), edPersistent_.ReadGutterWidth(), on);
@@ -243,7 +282,9 @@ void TfrmPenwick::CreateCommands() {
     check("dxbbMultipleEditors", tr("&Allow Multiple Editors"),
           [this](bool on) { ini_.writeBool("Options", "MultipleInstance", on); });
     // Help
-    AddCommand("dxbbHelpTopics", tr("Help &Topics"), {}, nullptr);
+    AddCommand(
+        "dxbbHelpTopics", tr("Help &Topics"), {}, [] { ShowHelp(help::PenwickTopics); },
+        tr("Help Topics|Shows the help topics"));
     AddCommand("dxbbWebSite", tr("Internet &Web Site"), {}, [] { OpenWebAddress(QString::fromLatin1(kWebAddress)); });
     AddCommand("dxbbVantrel", tr("&Vantrel Wizard..."), {}, [] {
         if (!ExecuteAppDirFile(kVantrelFile)) throw EFileNotFoundAppDir(kVantrelFile);
@@ -260,6 +301,8 @@ void TfrmPenwick::CreateCommands() {
     connect(previous, &QShortcut::activated, this, [this] { ActivateNeighbour(-1); });
     auto* previous2 = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), this);
     connect(previous2, &QShortcut::activated, this, [this] { ActivateNeighbour(-1); });
+
+    CreateTextCommands();
 }
 
 void TfrmPenwick::CreateMenus() {
@@ -303,8 +346,7 @@ void TfrmPenwick::CreateMenus() {
     QMenu* format = menuBar()->addMenu(tr("For&mat"));
     format->setObjectName(QStringLiteral("mnuFormat"));
     for (const char* n : {"dxbbIndent", "dxbbUndent", "dxbbQuoteBlock"}) format->addAction(c(n));
-    QMenu* fontMenu = format->addMenu(tr("&Font"));
-    for (const char* n : {"dxbbUpper", "dxbbLower"}) fontMenu->addAction(c(n));
+    format->addAction(c("dxbbFont"));
 
     highlightingMenu_ = menuBar()->addMenu(tr("Highlighti&ng"));
     highlightingMenu_->setObjectName(QStringLiteral("mnuHighlighting"));
@@ -332,22 +374,6 @@ void TfrmPenwick::CreateMenus() {
     help->setObjectName(QStringLiteral("mnuHelp"));
     for (const char* n : {"dxbbHelpTopics", "dxbbWebSite", "dxbbVantrel", "dxbbAbout"}) help->addAction(c(n));
 
-    // Tool bars: File and Edit on the first row, Search and Tools on the second.
-    auto bar = [this](const QString& title, std::initializer_list<const char*> names) {
-        QToolBar* b = addToolBar(title);
-        b->setObjectName(title);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setMovable(false);
-        for (const char* n : names) b->addAction(Command(QString::fromLatin1(n)));
-        return b;
-    };
-    QToolBar* fileBar = bar(QStringLiteral("File"), {"dxbbNew", "dxbbOpen", "dxbbClose", "dxbbSave", "dxbbSaveAll"});
-    if (auto* open = qobject_cast<QToolButton*>(fileBar->widgetForAction(Command(QStringLiteral("dxbbOpen"))))) {
-        open->setMenu(recentMenu_);
-        open->setPopupMode(QToolButton::MenuButtonPopup);
-    }
-    bar(QStringLiteral("Edit"), {"dxbbCut", "dxbbCopy", "dxbbPaste", "dxbbUndo", "dxbbRedo"});
-
     // The close button of the tab strip and the tab context menu.
     closeButton_ = new QToolButton(tabs_);
     closeButton_->setObjectName(QStringLiteral("btnCloseDocument"));
@@ -368,6 +394,7 @@ void TfrmPenwick::CreateMenus() {
     });
     connect(newAsMenu_, &QMenu::aboutToShow, this, [this] { RebuildHighlightingMenu(); });
     connect(highlightingMenu_, &QMenu::aboutToShow, this, [this] { RebuildHighlightingMenu(); });
+    CreateCommandBars();
 }
 
 void TfrmPenwick::CreateStatusBar() {
@@ -428,11 +455,7 @@ void TfrmPenwick::RefreshStatus() {
                               .arg(QString::fromLatin1(EncodingName(tab->Format)),
                                    QString::fromLatin1(LineBreakName(tab->Format.LineBreak))));
 
-    const bool selection = cursor.hasSelection();
-    Command(QStringLiteral("dxbbUndo"))->setEnabled(modified);
-    Command(QStringLiteral("dxbbRedo"))->setEnabled(e->document()->isRedoAvailable());
-    for (const char* n : {"dxbbCut", "dxbbCopy"}) Command(QString::fromLatin1(n))->setEnabled(selection);
-    Command(QStringLiteral("dxbbPaste"))->setEnabled(e->canPaste());
+    ApplyCommandStates(true);
 }
 
 void TfrmPenwick::RefreshCommands() {
@@ -441,32 +464,15 @@ void TfrmPenwick::RefreshCommands() {
     for (int i = 0; i < tabs_->count(); ++i) UpdateTabMark(i);
     closeButton_->setVisible(open);
 
-    for (QAction* a : findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (unbuilt_.count(a)) {
-            a->setEnabled(false);
-            continue;
-        }
-        const QString name = a->objectName();
-        static const QStringList always = {"dxbbNew",   "dxbbOpen",          "dxbbExit",           "dxbbWebSite",
-                                           "dxbbAbout", "dxbbStartAutoOpen", "dxbbMultipleEditors"};
-        if (always.contains(name)) continue;
-        a->setEnabled(open);
-    }
+    ApplyCommandStates();
+    RefreshDateTimeCaptions();
     if (tab) {
         TDocumentEditor* e = tab->Editor();
-        const bool selection = e->textCursor().hasSelection();
-        for (const char* n : {"dxbbCut", "dxbbCopy"}) Command(QString::fromLatin1(n))->setEnabled(selection);
-        Command(QStringLiteral("dxbbPaste"))->setEnabled(e->canPaste());
-        Command(QStringLiteral("dxbbUndo"))->setEnabled(tab->Modified());
-        Command(QStringLiteral("dxbbRedo"))->setEnabled(e->document()->isRedoAvailable());
-        Command(QStringLiteral("dxbbSave"))->setEnabled(tab->Modified());
         Command(QStringLiteral("dxbbShowAllChars"))->setChecked(e->ShowAllCharacters());
         Command(QStringLiteral("dxbbShowLineNumbers"))->setChecked(e->LineNumbersVisible());
         Command(QStringLiteral("dxbbAutoIndent"))->setChecked(e->AutoIndent());
         Command(QStringLiteral("dxbbWordWrap"))->setChecked(e->lineWrapMode() != QPlainTextEdit::NoWrap);
     }
-    Command(QStringLiteral("dxbbVantrel"))->setEnabled(FindProgramFile(kVantrelFile).has_value());
-    Command(QStringLiteral("dxbbFindNext"))->setEnabled(open && !LoadedSearchSettings(ini_).TextToFind.isEmpty());
     recentMenu_->setEnabled(!recent_.isEmpty());
     RebuildRecentMenu();
 

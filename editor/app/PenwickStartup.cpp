@@ -73,6 +73,7 @@ void TfrmPenwick::ReadSettings() {
                                                         QTabWidget::East};
     tabs_->setTabPosition(position >= 0 && position < 4 ? positions[position] : QTabWidget::North);
     Command(QStringLiteral("dxbbMultipleEditors"))->setChecked(ini_.readBool("Options", "MultipleInstance", false));
+    RestoreToolBarLayout();
 }
 
 void TfrmPenwick::WriteSettings() {
@@ -101,6 +102,7 @@ void TfrmPenwick::WriteSettings() {
     ini_.writeInteger("Options", "Dictionary Left", dictionaryLeft_);
     ini_.writeInteger("Options", "Dictionary Top", dictionaryTop_);
     WriteList("Reopen", recent_);
+    SaveToolBarLayout();
 }
 
 // ---- start-up -----------------------------------------------------------

@@ -116,6 +116,8 @@ QString qtFilter(const std::string& filter) {
 
 }  // namespace
 
+QString QtFileFilter(const std::string& filter) { return qtFilter(filter); }
+
 TfrmPenwick::TfrmPenwick(SettingsStore& store, const QStringList& parameters, QWidget* parent)
     : QMainWindow(parent),
       store_(store),
@@ -424,6 +426,8 @@ void TfrmPenwick::ConfigureEditor(TEditTab* tab) {
                       : HasBit(options, eoPaintRightMargin) ? edPersistent_.ReadMargin()
                                                             : -1);
     e->SetShowAllCharacters(HasBit(options, eoPaintFormattingMarks));
+    e->SetMarkWrappedLines(HasBit(options, eoMarkWrappedLines));
+    e->SetPopupMenu(documentMenu_);
     e->SetAutoIndent(HasBit(sourceOptions, soAutoIndent));
     e->SetMaxTextLength(maxTextLength_);
     e->SetLineBreak(tab->Format.LineBreak);

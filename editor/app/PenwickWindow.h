@@ -28,6 +28,8 @@
 #include "editor/syntax/HighlightingSchemes.h"
 #include "platform/core/SettingsStore.h"
 
+class QActionGroup;
+class QComboBox;
 class QMenu;
 class QToolButton;
 
@@ -59,6 +61,27 @@ struct TPenwickPrompts {
     std::function<std::optional<QString>(QWidget*, const QString& caption, const QString& prompt)> InputText;
     // An information box with OK. Unset: the usual box.
     std::function<void(QWidget*, const QString& text)> Information;
+
+    // One file to open (Insert File), or empty when cancelled.
+    std::function<QString(QWidget*, const QString& filter, const QString& folder)> OpenFileName;
+    // The characters chosen in the Insert Character dialog, or empty when cancelled.
+    std::function<QString(QWidget*, const QFont& editorFont)> InsertCharacters;
+};
+
+// A file-dialog filter "Text|*.txt|All|*.*" in Qt's form.
+QString QtFileFilter(const std::string& filter);
+
+// When a command is enabled (see TfrmPenwick::CommandRule).
+enum class TCommandRule {
+    Always,     // whether or not a document is open
+    Open,       // a document is open
+    Selection,  // the active document has a selection
+    CanPaste,   // the active editor can paste
+    Modified,   // the active document is modified
+    CanRedo,    // the active editor can redo
+    FindText,   // a document is open and the shared text to find is not empty
+    HasText,    // the active document's text is not empty
+    Vantrel,    // the download wizard's program exists
 };
 
 class TfrmPenwick : public QMainWindow {
@@ -130,6 +153,28 @@ public:
     static QString SuggestedName(const QStringList& firstLines);
 
     QAction* Command(const QString& objectName) const;
+    // The enabling rule and the category ("File", "Edit", ...) of a command by
+    // its object name ("dxbbDateTime3" as "dxbbDateTime").
+    static TCommandRule CommandRule(const QString& objectName);
+    static QString CommandCategory(const QString& objectName);
+
+    // Commands on the active document's text.
+    // Quick Find: `fromBox` when the box itself asks (Enter or F2 in it),
+    // so the text typed there is searched rather than the selection.
+    void QuickFind(bool fromBox = false);
+    QComboBox* QuickFindBox() const { return quickFindBox_; }
+    bool QuickFindBackward() const;
+    void InsertDateTime(int item);  // 1 to 5
+    void InsertCharacter();
+    void InsertFile();
+    void IndentBlock(bool unindent);
+    void QuoteBlock();
+    void ChangeCase(bool upper);
+    void SetBookmark(int number);
+    void GotoBookmark(int number);
+    // Print: the Print dialog first unless `fromToolbar`.
+    void PrintDocument(bool fromToolbar);
+    QMenu* DocumentMenu() const { return documentMenu_; }
 
     // "Find in Files": the results window, created on first use with the
     // options dialog opened at once, else brought to the front.
@@ -197,6 +242,14 @@ private:
     void CreateCommands();
     void CreateMenus();
     void CreateStatusBar();
+    void CreateTextCommands();  // the Insert, Format, bookmark, Quick Find and help commands
+    void CreateCommandBars();   // toolbars and the document context menu
+    // Every command enabled by its rule; `documentOnly`: only the rules that
+    // edits of the active document change (selection, modified, undo...).
+    void ApplyCommandStates(bool documentOnly = false);
+    void RefreshDateTimeCaptions();
+    void RestoreToolBarLayout();
+    void SaveToolBarLayout();
     QAction* AddCommand(const char* name, const QString& caption, const QKeySequence& shortcut,
                         std::function<void()> handler, const QString& hint = {});
     void ReadSettings();
@@ -239,6 +292,9 @@ private:
     QMenu* highlightingMenu_ = nullptr;
     QMenu* newAsMenu_ = nullptr;
     QMenu* tabMenu_ = nullptr;
+    QMenu* documentMenu_ = nullptr;
+    QComboBox* quickFindBox_ = nullptr;
+    QActionGroup* quickFindDirection_ = nullptr;
     QPointer<TfrmFindInFiles> findInFiles_;
     std::set<QAction*> unbuilt_;  // commands whose feature does not exist yet: always disabled
     THighlightingSchemes schemes_;
