@@ -209,7 +209,7 @@ TEST_F(PenwickCommandsTest, CommandsAreEnabledByTheStateOfTheDocuments) {
         {"dxbbCut", {0, 0, 0, 1, 0}},           {"dxbbIndent", {0, 0, 0, 1, 0}},
         {"dxbbQuoteBlock", {0, 0, 0, 1, 0}},    {"dxbbFont", {0, 0, 0, 1, 0}},
         {"dxbbLower", {0, 0, 0, 1, 0}},         {"dxbbSetBookmark4", {0, 0, 1, 1, 0}},
-        {"dxbbGotoBookmark", {0, 0, 1, 1, 0}},  {"dxbbPageSetup", {0, 0, 0, 0, 0}},  // not built here
+        {"dxbbGotoBookmark", {0, 0, 1, 1, 0}},  {"dxbbPageSetup", {0, 1, 1, 1, 1}},
     };
     for (State s : {None, Empty, Typed, Selected, Undone}) {
         SCOPED_TRACE(s);

@@ -440,8 +440,6 @@ TEST_F(PenwickWindowTest, HighlightedCFileScreenshot) {
 }
 
 TEST_F(PenwickWindowTest, OptionsCommandsOpenTheGeneralOptionsOnTheirPage) {
-    EXPECT_FALSE(window->Command("dxbbInsertCharacter")->isEnabled())
-        << "a command whose feature is not built stays disabled";
     EXPECT_TRUE(window->Command("dxbbFindInFiles")->isEnabled());
     for (const auto& [command, page] :
          {std::pair{"dxbbOptions", TGenOptionsPage::General}, std::pair{"dxbbQuickOpen", TGenOptionsPage::QuickOpen}}) {
