@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
@@ -37,6 +38,7 @@
 #include <QTextBlock>
 #include <QTextTable>
 #include <QTimer>
+#include <QToolBar>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -393,6 +395,29 @@ TEST(LexaroLookUps, DefinitionsReplaceTheWordAtTheCaret) {
     f.window.Command(QStringLiteral("Definitions ClipBoard"))->trigger();
     EXPECT_EQ(editor->toPlainText(), QStringLiteral("a big dog"));
     EXPECT_TRUE(f.messages.isEmpty()) << f.messages.join(u'\n').toStdString();
+}
+
+TEST(LexaroTranslations, TheUsersLanguageIsLoadedAtStart) {
+    TempEnvironment env;
+    // The captions the window shows when the user's language (nothing chosen
+    // yet, so the system's) has the given Windows identifier.
+    auto captions = [&](const QString& storeName, int language) {
+        SettingsStore store(env.str(storeName));
+        TSuiteServices services(store, TSuiteServices::Thesaurus);
+        AppLanguage()->UserDefaultLanguage = [language] { return language; };
+        TfrmLexaro window(store);
+        QStringList shown;
+        for (QAction* action : window.menuBar()->actions()) shown << action->text();
+        shown << window.MainToolbar->windowTitle();
+        return shown;
+    };
+    const QStringList german = captions(QStringLiteral("german.db"), 1031);
+    EXPECT_EQ(german.value(0), QStringLiteral("&Datei"));
+    EXPECT_TRUE(german.contains(QStringLiteral("&Bearbeiten"))) << german.join(u' ').toStdString();
+    EXPECT_EQ(german.last(), QStringLiteral("Hauptsymbolleiste"));
+    // English has no translation file: the source captions stay.
+    const QStringList english = captions(QStringLiteral("english.db"), 1033);
+    EXPECT_EQ(english.value(0), QStringLiteral("&File"));
 }
 
 int main(int argc, char** argv) {
