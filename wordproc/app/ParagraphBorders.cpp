@@ -21,9 +21,9 @@ QColor ColorOf(const rtf::TBorder& side) {
     return QColor((side.Color >> 16) & 255, (side.Color >> 8) & 255, side.Color & 255);
 }
 
-// One side from `from` to `to`; `outward` points away from the text (a
-// double line's second stroke goes that way).
-void DrawSide(QPainter& painter, const rtf::TBorder& side, double perTwip, QPointF from, QPointF to, QPointF outward) {
+// One side from `from` to `to`; `inward` points towards the text (a double
+// line's second stroke goes that way, so that it stays off the neighbours).
+void DrawSide(QPainter& painter, const rtf::TBorder& side, double perTwip, QPointF from, QPointF to, QPointF inward) {
     double width = std::max(1.0, side.Width * perTwip);
     if (side.Style == rtf::TBorderStyle::Thick) width *= 2;
     QPen pen(ColorOf(side), width, Qt::SolidLine, Qt::FlatCap);
@@ -32,7 +32,7 @@ void DrawSide(QPainter& painter, const rtf::TBorder& side, double perTwip, QPoin
     painter.setPen(pen);
     painter.drawLine(from, to);
     if (side.Style == rtf::TBorderStyle::Double) {
-        const QPointF shift = outward * (width * 2);
+        const QPointF shift = inward * (width * 2);
         painter.drawLine(from + shift, to + shift);
     }
 }
@@ -60,16 +60,20 @@ void PaintParagraphBorders(QPainter& painter, const QTextDocument& doc, const QR
         const auto space = [&](const rtf::TBorder& side) { return side.IsSet() ? side.Space * perTwip : 0.0; };
         const double left = rect.left() - space(borders.Left);
         const double right = rect.right() + space(borders.Right);
-        const double top = joinPrevious ? rect.top() : rect.top() - space(borders.Top);
+        // The spacing goes outside the text, but not into the lines of the
+        // paragraphs around.
+        double top = joinPrevious ? rect.top() : rect.top() - space(borders.Top);
+        if (!joinPrevious && previous.isValid()) top = std::max(top, layout->blockBoundingRect(previous).bottom());
         // A shared box runs on to the next paragraph's top.
-        const double bottom = joinNext ? std::max(rect.bottom(), layout->blockBoundingRect(next).top())
-                                       : rect.bottom() + space(borders.Bottom);
+        double bottom = joinNext ? std::max(rect.bottom(), layout->blockBoundingRect(next).top())
+                                 : rect.bottom() + space(borders.Bottom);
+        if (!joinNext && next.isValid()) bottom = std::min(bottom, layout->blockBoundingRect(next).top());
         if (borders.Top.IsSet() && !joinPrevious)
-            DrawSide(painter, borders.Top, perTwip, {left, top}, {right, top}, {0, -1});
+            DrawSide(painter, borders.Top, perTwip, {left, top}, {right, top}, {0, 1});
         if (borders.Bottom.IsSet() && !joinNext)
-            DrawSide(painter, borders.Bottom, perTwip, {left, bottom}, {right, bottom}, {0, 1});
-        if (borders.Left.IsSet()) DrawSide(painter, borders.Left, perTwip, {left, top}, {left, bottom}, {-1, 0});
-        if (borders.Right.IsSet()) DrawSide(painter, borders.Right, perTwip, {right, top}, {right, bottom}, {1, 0});
+            DrawSide(painter, borders.Bottom, perTwip, {left, bottom}, {right, bottom}, {0, -1});
+        if (borders.Left.IsSet()) DrawSide(painter, borders.Left, perTwip, {left, top}, {left, bottom}, {1, 0});
+        if (borders.Right.IsSet()) DrawSide(painter, borders.Right, perTwip, {right, top}, {right, bottom}, {-1, 0});
     }
     painter.restore();
 }
@@ -101,10 +105,12 @@ bool SetTableBorders(QTextCursor cursor, const rtf::TBorders& borders) {
     QTextTable* table = cursor.currentTable();
     if (!table) return false;
     cursor.beginEditBlock();
-    // The cells draw the borders: the table's own border would hide theirs.
+    // The cells draw the borders; Qt draws them only in a table with a
+    // border of its own, which is made invisible.
     QTextTableFormat format = table->format();
     format.setBorderCollapse(true);
-    format.setBorder(0);
+    format.setBorder(1);
+    format.setBorderBrush(QBrush(Qt::transparent));
     table->setFormat(format);
     for (int r = 0; r < table->rows(); ++r)
         for (int c = 0; c < table->columns(); ++c) {

@@ -260,8 +260,10 @@ private:
         QTextTableFormat tf;
         tf.setCellPadding(2);
         tf.setCellSpacing(0);
-        // The cells draw their own borders; the table itself has none.
-        tf.setBorder(0);
+        // The cells draw their own borders. Qt draws cell borders only in a
+        // table that has a border; the table's own is invisible.
+        tf.setBorder(1);
+        tf.setBorderBrush(QBrush(Qt::transparent));
         tf.setBorderCollapse(true);
         tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         // Column widths from the first row that has them all.
@@ -284,16 +286,18 @@ private:
             for (int c = 0; c < static_cast<int>(row.Cells.size()) && c < columns; ++c) {
                 QTextTableCell tableCell = qtable->cellAt(r, c);
                 const rtf::TTableCell& source = row.Cells[static_cast<std::size_t>(c)];
-                if (source.Borders.Any()) {
-                    QTextTableCellFormat cf = tableCell.format().toTableCellFormat();
-                    setCellBorders(cf, source.Borders);
-                    tableCell.setFormat(cf);
-                }
                 QTextCursor cell = tableCell.firstCursorPosition();
                 const auto& paragraphs = source.Paragraphs;
                 for (std::size_t i = 0; i < paragraphs.size(); ++i) {
                     if (i > 0) cell.insertBlock();
                     Paragraph(paragraphs[i], cell, false);
+                }
+                // After the content: the first paragraph's character format
+                // is the cell's own, which it would overwrite.
+                if (source.Borders.Any()) {
+                    QTextTableCellFormat cf = qtable->cellAt(r, c).format().toTableCellFormat();
+                    setCellBorders(cf, source.Borders);
+                    qtable->cellAt(r, c).setFormat(cf);
                 }
             }
         }
@@ -412,7 +416,9 @@ private:
         const QTextTableCellFormat cf = cell.format().toTableCellFormat();
         if (cf.hasProperty(kBorderProperty)) return bordersOf(cf);
         rtf::TBorders b;
-        if (tf.border() <= 0 || tf.borderStyle() == QTextFrameFormat::BorderStyle_None) return b;
+        if (tf.border() <= 0 || tf.borderStyle() == QTextFrameFormat::BorderStyle_None ||
+            tf.borderBrush().color().alpha() == 0)
+            return b;
         rtf::TBorder side;
         side.Style = rtf::TBorderStyle::Single;
         side.Width = std::max(1, pixelsToTwips(tf.border()));

@@ -259,6 +259,15 @@ TEST(LexaroBorders, TableBordersGoToEveryCellAndCanBeRemoved) {
              "\\pard after\\par}");
     f.window.OpenFile(file);
     TEditorClass* editor = f.window.CurrentEditor();
+    {
+        // Read from the file: the one bordered side, kept and drawn.
+        QTextTable* read = QTextCursor(editor->document()->find(QStringLiteral("a1"))).currentTable();
+        ASSERT_NE(read, nullptr);
+        const QTextTableCellFormat a1 = read->cellAt(0, 0).format().toTableCellFormat();
+        EXPECT_EQ(bordersOf(a1), (rtf::TBorders{{}, {}, {rtf::TBorderStyle::Single, 10, 0, rtf::kAutoColor}, {}}));
+        EXPECT_GE(a1.bottomBorder(), 1.0);
+        EXPECT_FALSE(bordersOf(read->cellAt(1, 0).format()).Any());
+    }
     const int inB2 = editor->document()->find(QStringLiteral("b2")).selectionStart();
     f.CaretAt(editor, inB2);
     WhenShown<TfrmBorders>([](TfrmBorders* dialog) {
