@@ -105,12 +105,10 @@ bool SetTableBorders(QTextCursor cursor, const rtf::TBorders& borders) {
     QTextTable* table = cursor.currentTable();
     if (!table) return false;
     cursor.beginEditBlock();
-    // The cells draw the borders; Qt draws them only in a table with a
-    // border of its own, which is made invisible.
+    // The cells draw the borders; the table's own would be drawn beside them.
     QTextTableFormat format = table->format();
     format.setBorderCollapse(true);
-    format.setBorder(1);
-    format.setBorderBrush(QBrush(Qt::transparent));
+    format.setBorder(0);
     table->setFormat(format);
     for (int r = 0; r < table->rows(); ++r)
         for (int c = 0; c < table->columns(); ++c) {

@@ -260,10 +260,8 @@ private:
         QTextTableFormat tf;
         tf.setCellPadding(2);
         tf.setCellSpacing(0);
-        // The cells draw their own borders. Qt draws cell borders only in a
-        // table that has a border; the table's own is invisible.
-        tf.setBorder(1);
-        tf.setBorderBrush(QBrush(Qt::transparent));
+        // The cells draw their own borders; the table has none of its own.
+        tf.setBorder(0);
         tf.setBorderCollapse(true);
         tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         // Column widths from the first row that has them all.
