@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 using namespace scrivona;
@@ -29,6 +30,23 @@ public:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// Processor time of the whole process (every thread), seconds: on a shared
+// machine the wall clock mostly measures waiting for a core.
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+double LoadAverage() {
+    double load = 0;
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &load) != 1) load = 0;
+        std::fclose(f);
+    }
+    return load;
+}
 
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -54,10 +72,12 @@ int main(int argc, char** argv) {
     window.show();
     QApplication::processEvents();
 
-    std::vector<double> loads, saves, opens;
+    std::vector<double> loads, saves, opens, loadCpu, saveCpu;
+    const double loadBefore = LoadAverage();
     for (int run = 0; run < runs; ++run) {
         TPaintWatch watch;
         QElapsedTimer timer;
+        double cpu = CpuSeconds();
         timer.start();
         window.OpenFile(file);
         const double opened = timer.nsecsElapsed() / 1e9;
@@ -65,13 +85,16 @@ int main(int argc, char** argv) {
         editor->viewport()->installEventFilter(&watch);
         while (!watch.painted) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         loads.push_back(timer.nsecsElapsed() / 1e9);
+        loadCpu.push_back(CpuSeconds() - cpu);
         opens.push_back(opened);
         editor->viewport()->removeEventFilter(&watch);
 
         const QString copy = scratch.filePath(QStringLiteral("copy%1.rtf").arg(run));
+        cpu = CpuSeconds();
         timer.restart();
         window.SaveDocumentAs(editor, copy);
         saves.push_back(timer.nsecsElapsed() / 1e9);
+        saveCpu.push_back(CpuSeconds() - cpu);
         if (run == 0)
             std::printf("document: %lld bytes, %d characters, %d paragraphs; saved %lld bytes\n",
                         QFileInfo(file).size(), editor->document()->characterCount(), editor->document()->blockCount(),
@@ -84,5 +107,8 @@ int main(int argc, char** argv) {
     std::printf("  of which reading:  median %.3f s\n", Median(opens));
     std::printf("save as RTF:         median %.3f s (min %.3f, max %.3f)\n", Median(saves),
                 *std::min_element(saves.begin(), saves.end()), *std::max_element(saves.begin(), saves.end()));
+    std::printf("processor time:      open to first paint %.3f s, save %.3f s (medians)\n", Median(loadCpu),
+                Median(saveCpu));
+    std::printf("load average:        %.2f before, %.2f after\n", loadBefore, LoadAverage());
     return 0;
 }

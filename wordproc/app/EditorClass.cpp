@@ -1,6 +1,7 @@
 #include "wordproc/app/EditorClass.h"
 
 #include "wordproc/app/FormatRules.h"
+#include "wordproc/app/ParagraphBorders.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
@@ -186,6 +187,13 @@ void TEditorClass::paintEvent(QPaintEvent* event) {
             desk.fillRect(QRect(right, 0, viewport()->width() - right, viewport()->height()), QColor(0xa0, 0xa0, 0xa0));
     }
     QTextEdit::paintEvent(event);
+    {
+        // Paragraph borders, in the document's coordinates.
+        QPainter borders(viewport());
+        const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+        borders.translate(-scroll);
+        PaintParagraphBorders(borders, *document(), QRectF(event->rect()).translated(scroll));
+    }
     if (FLayoutMode == 0) return;
     // Where the pages break: every text height of a page below the top margin.
     const double ppt = PixelsPerTwip();

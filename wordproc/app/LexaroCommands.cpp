@@ -78,7 +78,7 @@ const QStringList kWithoutDocument = {QStringLiteral("&New"),
                                       QStringLiteral("Printer Setup")};
 
 // Commands whose window is not part of Lexaro yet: disabled, no handler.
-const QStringList kNotBuilt = {QStringLiteral("&Insert Character"), QStringLiteral("&Borders...")};
+const QStringList kNotBuilt{};
 
 // A colour button's icon: the glyph with a stripe of the colour below.
 QIcon StripeIcon(const QString& glyph, const QColor& color, bool highlight) {
@@ -304,7 +304,7 @@ void TfrmLexaro::CreateCommands() {
                        });
         action->setText(QStringLiteral("&%1. ").arg(item));
     }
-    LEXARO_COMMAND("&Insert Character", QKeySequence(), {});
+    LEXARO_COMMAND("&Insert Character", QKeySequence(), InsertCharacter());
 
     // Tools
     LEXARO_COMMAND("&Spell Check", K("F7"), {
@@ -606,7 +606,7 @@ void TfrmLexaro::CreateCommands() {
         editor->textCursor().setBlockFormat(dialog.Format());
         editor->NotifyChanged();
     });
-    LEXARO_COMMAND("&Borders...", QKeySequence(), {});
+    LEXARO_COMMAND("&Borders...", QKeySequence(), EditBorders());
     LEXARO_COMMAND("&TabStops...", QKeySequence(), {
         TEditorClass* editor = RequireEditor();
         TTabStopsDialog dialog(editor->textCursor().blockFormat().tabPositions(), !Settings.MeasurementUnitsEnglish,

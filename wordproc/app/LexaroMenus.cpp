@@ -47,6 +47,7 @@
 #include "wordproc/app/FormatRules.h"
 #include "wordproc/app/LexaroCommandParts.h"
 #include "wordproc/app/LexaroWindow.h"
+#include "wordproc/app/ParagraphBorders.h"
 #include "wordproc/app/ParagraphDialog.h"
 #include "wordproc/app/Rulers.h"
 #include "wordproc/app/WPToolsControlParser.h"
@@ -394,8 +395,33 @@ void TfrmLexaro::PrintEditor(TEditorClass* editor, QPrinter* printer) {
     const bool fullPage = printer->fullPage();
     printer->setFullPage(true);
     copy->documentLayout()->setPaintDevice(printer);
-    copy->setPageSize(layout.fullRectPixels(printer->resolution()).size());
-    copy->print(printer);
+    const QSizeF pageSize = layout.fullRectPixels(printer->resolution()).size();
+    copy->setPageSize(pageSize);
+    // Page by page as QTextDocument::print does, with the paragraph borders,
+    // which Qt's layout does not draw.
+    const int pages = copy->pageCount();
+    int from = 1, to = pages;
+    if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
+        from = std::max(1, printer->fromPage());
+        to = std::min(pages, printer->toPage() > 0 ? printer->toPage() : pages);
+    }
+    QPainter painter(printer);
+    if (painter.isActive()) {
+        for (int page = from; page <= to; ++page) {
+            if (page > from) printer->newPage();
+            const QRectF view(0, (page - 1) * pageSize.height(), pageSize.width(), pageSize.height());
+            painter.save();
+            painter.translate(0, -view.top());
+            painter.setClipRect(view);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = view;
+            context.palette.setColor(QPalette::Text, Qt::black);
+            copy->documentLayout()->draw(&painter, context);
+            PaintParagraphBorders(painter, *copy, view);
+            painter.restore();
+        }
+        painter.end();
+    }
     printer->setFullPage(fullPage);
     printer->setPageLayout(layout);
 }

@@ -121,11 +121,13 @@ TfrmLexaro::TfrmLexaro(SettingsStore& store, QWidget* parent) : QMainWindow(pare
     siLangDispatcher1 = new TLanguageDispatcher(this);
     siLangDispatcher1->setObjectName(QStringLiteral("siLangDispatcher1"));
     SetupSpelling();
+    // The user's language first: its translations are installed before the
+    // menus and toolbars take their captions.
+    if (auto* language = AppLanguage())
+        language->SetupLanguage(siLangDispatcher1, nullptr, nullptr, nullptr, OrthexSpell);
     CreateCommands();
     CreateMenusAndToolbars();
     ApplyViewSettings();
-    if (auto* language = AppLanguage())
-        language->SetupLanguage(siLangDispatcher1, nullptr, nullptr, nullptr, OrthexSpell);
     qApp->installEventFilter(this);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { RefreshCommandStates(); });
     RefreshCommandStates();

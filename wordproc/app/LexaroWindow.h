@@ -89,6 +89,9 @@ public:
     bool CloseAll();
     void ReloadDocument(TEditorClass* editor);
     void InsertFile(const QString& path);
+    // Insert Character and Borders: their dialogs, then the change.
+    void InsertCharacter();
+    void EditBorders();
     // A later start's command line (from the single-instance hand-over):
     // brings the window to the front and opens the files.
     void HandleStartArguments(const QStringList& arguments);

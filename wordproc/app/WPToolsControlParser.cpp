@@ -15,18 +15,15 @@ namespace scrivona {
 
 namespace {
 
+// The bytes are those of the Qt text widgets' parsers; table-cell bounds of
+// the raw text end words as paragraph ends do.
 char ByteOf(QChar c) {
     switch (c.unicode()) {
-        case 0x2029:
-        case 0x2028:
         case 0xFDD0:
-        case 0xFDD1:
-        case u'\n': return '\n';
-        default: break;
+        case 0xFDD1: return '\n';
+        case 0: return '\0';
+        default: return TTextWidgetParser::UnitByte(c.unicode(), CodePage::Windows1252);
     }
-    if (c.isSurrogate()) return kUnmappableByte;
-    const int byte = encodeChar(c.unicode());
-    return byte < 0 ? kUnmappableByte : char(byte);
 }
 
 }  // namespace

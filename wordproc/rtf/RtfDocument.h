@@ -68,6 +68,24 @@ struct TLineSpacing {
     bool operator==(const TLineSpacing&) const = default;
 };
 
+// One side of a paragraph's or a table cell's frame.
+enum class TBorderStyle : std::uint8_t { None, Single, Thick, Double, Dotted, Dashed };
+
+struct TBorder {
+    TBorderStyle Style = TBorderStyle::None;
+    int Width = 0;  // pen width, twips (0 with a style: the thinnest line)
+    int Space = 0;  // distance from the text, twips
+    std::int32_t Color = kAutoColor;
+    bool IsSet() const { return Style != TBorderStyle::None; }
+    bool operator==(const TBorder&) const = default;
+};
+
+struct TBorders {
+    TBorder Top, Left, Bottom, Right;
+    bool Any() const { return Top.IsSet() || Left.IsSet() || Bottom.IsSet() || Right.IsSet(); }
+    bool operator==(const TBorders&) const = default;
+};
+
 struct TParaFormat {
     TAlignment Alignment = TAlignment::Left;
     int LeftIndent = 0;
@@ -80,6 +98,7 @@ struct TParaFormat {
     int List = -1;      // index into TDocument::Lists; -1 = not a list item
     int ListLevel = 0;  // 0-based
     bool PageBreakBefore = false;
+    TBorders Borders;
 
     bool operator==(const TParaFormat&) const = default;
 };
@@ -108,6 +127,7 @@ struct TList {
 
 struct TTableCell {
     int RightEdge = 0;  // twips from the table's left edge, as RTF's \cellx
+    TBorders Borders;
     std::vector<TParagraph> Paragraphs;
     bool operator==(const TTableCell&) const = default;
 };

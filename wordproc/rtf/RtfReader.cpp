@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/CodePage.h"
@@ -17,48 +18,47 @@ namespace scrivona::rtf {
 namespace detail {
 
 bool isSkippedDestination(std::string_view name) {
-    static const char* const names[] = {"info",         "stylesheet",
-                                        "header",       "headerl",
-                                        "headerr",      "headerf",
-                                        "footer",       "footerl",
-                                        "footerr",      "footerf",
-                                        "pntxta",       "pntxtb",
-                                        "listtext",     "pntext",
-                                        "nonshppict",   "xe",
-                                        "tc",           "txe",
-                                        "rxe",          "revtbl",
-                                        "filetbl",      "template",
-                                        "author",       "operator",
-                                        "title",        "subject",
-                                        "keywords",     "doccomm",
-                                        "comment",      "company",
-                                        "category",     "manager",
-                                        "hlinkbase",    "bkmkstart",
-                                        "bkmkend",      "objdata",
-                                        "datafield",    "fldtype",
-                                        "annotation",   "atnid",
-                                        "atnauthor",    "atrfstart",
-                                        "atrfend",      "private",
-                                        "themedata",    "colorschememapping",
-                                        "latentstyles", "datastore",
-                                        "xmlnstbl",     "rsidtbl",
-                                        "generator",    "mmathPr",
-                                        "listpicture",  "shpinst",
-                                        "sp",           "sn",
-                                        "sv",           "fonttbl_alt",
-                                        "falt",         "panose",
-                                        "leveltext",    "levelnumbers",
-                                        "listname",     "pgdsctbl",
-                                        "upr",          "ud",
-                                        "background",   "docvar",
-                                        "ftnsep",       "ftnsepc",
-                                        "ftncn",        "aftnsep",
-                                        "aftnsepc",     "aftncn",
-                                        "userprops",    "wgrffmtfilter",
-                                        "pnseclvl"};
-    for (const char* n : names)
-        if (name == n) return true;
-    return false;
+    // Asked for nearly every control word of the body: a hashed set, not a scan.
+    static const std::unordered_set<std::string_view> names = {"info",         "stylesheet",
+                                                               "header",       "headerl",
+                                                               "headerr",      "headerf",
+                                                               "footer",       "footerl",
+                                                               "footerr",      "footerf",
+                                                               "pntxta",       "pntxtb",
+                                                               "listtext",     "pntext",
+                                                               "nonshppict",   "xe",
+                                                               "tc",           "txe",
+                                                               "rxe",          "revtbl",
+                                                               "filetbl",      "template",
+                                                               "author",       "operator",
+                                                               "title",        "subject",
+                                                               "keywords",     "doccomm",
+                                                               "comment",      "company",
+                                                               "category",     "manager",
+                                                               "hlinkbase",    "bkmkstart",
+                                                               "bkmkend",      "objdata",
+                                                               "datafield",    "fldtype",
+                                                               "annotation",   "atnid",
+                                                               "atnauthor",    "atrfstart",
+                                                               "atrfend",      "private",
+                                                               "themedata",    "colorschememapping",
+                                                               "latentstyles", "datastore",
+                                                               "xmlnstbl",     "rsidtbl",
+                                                               "generator",    "mmathPr",
+                                                               "listpicture",  "shpinst",
+                                                               "sp",           "sn",
+                                                               "sv",           "fonttbl_alt",
+                                                               "falt",         "panose",
+                                                               "leveltext",    "levelnumbers",
+                                                               "listname",     "pgdsctbl",
+                                                               "upr",          "ud",
+                                                               "background",   "docvar",
+                                                               "ftnsep",       "ftnsepc",
+                                                               "ftncn",        "aftnsep",
+                                                               "aftnsepc",     "aftncn",
+                                                               "userprops",    "wgrffmtfilter",
+                                                               "pnseclvl"};
+    return names.contains(name);
 }
 
 void TReader::Run() {
@@ -435,7 +435,9 @@ bool TReader::BodyControlWord(std::string_view name, bool hasParam, int param) {
         s.Hidden = on;
     }
     // Paragraph format.
-    else if (name == "pard") {
+    else if (BorderWord(name, hasParam, param)) {
+    } else if (name == "pard") {
+        borderTarget_ = TBorderTarget::None;
         s.Para = TParaFormat{};
         s.ListOverride = 0;
         s.OldList = -1;
@@ -483,11 +485,19 @@ bool TReader::BodyControlWord(std::string_view name, bool hasParam, int param) {
     // Tables.
     else if (name == "trowd") {
         rowEdges_.clear();
+        rowBorders_.clear();
+        cellBorders_ = TBorders{};
+        borderTarget_ = TBorderTarget::None;
         rowLeft_ = 0;
     } else if (name == "trleft") {
         rowLeft_ = twips();
     } else if (name == "cellx") {
-        if (rowEdges_.size() < static_cast<std::size_t>(kMaxTableCells)) rowEdges_.push_back(twips());
+        if (rowEdges_.size() < static_cast<std::size_t>(kMaxTableCells)) {
+            rowEdges_.push_back(twips());
+            rowBorders_.push_back(cellBorders_);
+        }
+        cellBorders_ = TBorders{};
+        borderTarget_ = TBorderTarget::None;
     } else if (name == "cell" || name == "nestcell") {
         EndCell();
     } else if (name == "row") {

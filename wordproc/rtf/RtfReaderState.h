@@ -137,7 +137,25 @@ private:
     std::vector<TBlock> footnoteBlocks_;
     int footnoteCount_ = 0;
     bool pageBreakPending_ = false;
-    std::vector<int> rowEdges_;  // \cellx of the row being defined
+    std::vector<int> rowEdges_;         // \cellx of the row being defined
+    std::vector<TBorders> rowBorders_;  // the borders of those cells
+    TBorders cellBorders_;              // \clbrdr* of the cell still being defined
+    // What \brdrs, \brdrw... apply to: a paragraph side, a cell side, or
+    // nothing kept (row and between-paragraph borders).
+    enum class TBorderTarget : std::uint8_t {
+        None,
+        ParaTop,
+        ParaLeft,
+        ParaBottom,
+        ParaRight,
+        ParaBox,
+        CellTop,
+        CellLeft,
+        CellBottom,
+        CellRight
+    };
+    TBorderTarget borderTarget_ = TBorderTarget::None;
+    bool BorderWord(std::string_view name, bool hasParam, int param);
     int rowLeft_ = 0;
     TTabStop::TKind pendingTabKind_ = TTabStop::TKind::Left;
 

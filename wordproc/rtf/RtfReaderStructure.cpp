@@ -106,6 +106,7 @@ void TReader::EndRow() {
             edge += 1440;  // a cell without a width: one inch
         }
         row.Cells[i].RightEdge = edge;
+        if (i < rowBorders_.size()) row.Cells[i].Borders = rowBorders_[i];
     }
     if (!target.TableOpen) {
         TBlock block;
@@ -161,6 +162,65 @@ void TReader::FinishPicture(TState& pict) {
     run.Format = CurrentCharFormat();
     run.Image = static_cast<int>(doc_.Images.size()) - 1;
     Target().Current.Runs.push_back(std::move(run));
+}
+
+// Paragraph and cell borders: \brdrt... or \clbrdrt... name the side, the
+// words after it give its style, width, spacing and colour.
+bool TReader::BorderWord(std::string_view name, bool hasParam, int param) {
+    using T = TBorderTarget;
+    static const std::pair<std::string_view, T> kSides[] = {
+        {"brdrt", T::ParaTop},     {"brdrl", T::ParaLeft},  {"brdrb", T::ParaBottom}, {"brdrr", T::ParaRight},
+        {"box", T::ParaBox},       {"clbrdrt", T::CellTop}, {"clbrdrl", T::CellLeft}, {"clbrdrb", T::CellBottom},
+        {"clbrdrr", T::CellRight}, {"brdrbtw", T::None},    {"brdrbar", T::None},     {"trbrdrt", T::None},
+        {"trbrdrl", T::None},      {"trbrdrb", T::None},    {"trbrdrr", T::None},     {"trbrdrh", T::None},
+        {"trbrdrv", T::None},      {"clbrdrdgl", T::None},  {"clbrdrdgr", T::None}};
+    for (const auto& [word, target] : kSides)
+        if (name == word) {
+            borderTarget_ = target;
+            return true;
+        }
+    const bool styleWord = name.starts_with("brdr") && name != "brdrw" && name != "brdrcf";
+    if (!styleWord && name != "brdrw" && name != "brdrcf" && name != "brsp") return false;
+
+    TBorders& para = St().Para.Borders;
+    TBorder* sides[4] = {};
+    switch (borderTarget_) {
+        case T::None: return true;
+        case T::ParaTop: sides[0] = &para.Top; break;
+        case T::ParaLeft: sides[0] = &para.Left; break;
+        case T::ParaBottom: sides[0] = &para.Bottom; break;
+        case T::ParaRight: sides[0] = &para.Right; break;
+        case T::ParaBox:
+            sides[0] = &para.Top, sides[1] = &para.Left, sides[2] = &para.Bottom, sides[3] = &para.Right;
+            break;
+        case T::CellTop: sides[0] = &cellBorders_.Top; break;
+        case T::CellLeft: sides[0] = &cellBorders_.Left; break;
+        case T::CellBottom: sides[0] = &cellBorders_.Bottom; break;
+        case T::CellRight: sides[0] = &cellBorders_.Right; break;
+    }
+    for (TBorder* side : sides) {
+        if (!side) continue;
+        if (name == "brdrw") {
+            side->Width = std::clamp(hasParam ? param : 0, 0, 1440);
+        } else if (name == "brsp") {
+            side->Space = std::clamp(hasParam ? param : 0, 0, 1440);
+        } else if (name == "brdrcf") {
+            side->Color = ColorAt(param);
+        } else if (name == "brdrnone" || name == "brdrnil" || name == "brdrtbl") {
+            side->Style = TBorderStyle::None;
+        } else if (name == "brdrth") {
+            side->Style = TBorderStyle::Thick;
+        } else if (name == "brdrdb") {
+            side->Style = TBorderStyle::Double;
+        } else if (name == "brdrdot") {
+            side->Style = TBorderStyle::Dotted;
+        } else if (name.starts_with("brdrdash")) {
+            side->Style = TBorderStyle::Dashed;
+        } else {
+            side->Style = TBorderStyle::Single;  // \brdrs and the fancier lines
+        }
+    }
+    return true;
 }
 
 }  // namespace scrivona::rtf::detail

@@ -66,6 +66,7 @@ private:
     void RunFormat(const TCharFormat& f);
     void Image(const TImage& image);
     void Table(const TTable& table);
+    void Borders(const TBorders& borders, bool cell);
     std::string Marker(const TParaFormat& f);
 
     const TDocument& doc_;
@@ -157,7 +158,12 @@ void TWriter::Collect() {
         if (colorIndex_.emplace(color, static_cast<int>(colors_.size()) + 1).second) colors_.push_back(color);
     };
     addFont(doc_.DefaultFont);
+    auto addBorderColors = [&](const TBorders& b) {
+        for (const TBorder* side : {&b.Top, &b.Left, &b.Bottom, &b.Right})
+            if (side->IsSet()) addColor(side->Color);
+    };
     auto visit = [&](const TParagraph& p) {
+        addBorderColors(p.Format.Borders);
         for (const TRun& r : p.Runs) {
             if (!r.Format.Font.empty()) addFont(r.Format.Font);
             addColor(r.Format.Color);
@@ -170,8 +176,10 @@ void TWriter::Collect() {
             continue;
         }
         for (const TTableRow& row : b.Table.Rows)
-            for (const TTableCell& cell : row.Cells)
+            for (const TTableCell& cell : row.Cells) {
+                addBorderColors(cell.Borders);
                 for (const TParagraph& p : cell.Paragraphs) visit(p);
+            }
     }
 }
 
@@ -299,6 +307,7 @@ void TWriter::ParagraphFormat(const TParaFormat& f, bool inTable) {
         Num("tx", t.Position);
     }
     if (f.PageBreakBefore) Word("pagebb");
+    Borders(f.Borders, false);
     if (f.List >= 0 && static_cast<std::size_t>(f.List) < doc_.Lists.size()) {
         Num("ls", f.List + 1);
         Num("ilvl", f.ListLevel);
@@ -418,8 +427,7 @@ void TWriter::Table(const TTable& table) {
         out_ += "\\trowd\\trgaph108";
         Num("trleft", row.LeftEdge);
         for (const TTableCell& cell : row.Cells) {
-            out_ +=
-                "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
+            Borders(cell.Borders, true);
             Num("cellx", cell.RightEdge);
         }
         out_ += '\n';
@@ -434,6 +442,26 @@ void TWriter::Table(const TTable& table) {
         out_ += "\\row\n";
     }
     out_ += "\\pard\\plain\n";
+}
+
+void TWriter::Borders(const TBorders& borders, bool cell) {
+    const std::pair<const TBorder*, std::string_view> sides[] = {
+        {&borders.Top, "brdrt"}, {&borders.Left, "brdrl"}, {&borders.Bottom, "brdrb"}, {&borders.Right, "brdrr"}};
+    for (const auto& [side, word] : sides) {
+        if (!side->IsSet()) continue;
+        Word(cell ? "cl" + std::string(word) : std::string(word));
+        switch (side->Style) {
+            case TBorderStyle::None:
+            case TBorderStyle::Single: Word("brdrs"); break;
+            case TBorderStyle::Thick: Word("brdrth"); break;
+            case TBorderStyle::Double: Word("brdrdb"); break;
+            case TBorderStyle::Dotted: Word("brdrdot"); break;
+            case TBorderStyle::Dashed: Word("brdrdash"); break;
+        }
+        Num("brdrw", side->Width);
+        if (side->Space) Num("brsp", side->Space);
+        if (side->Color != kAutoColor) Num("brdrcf", ColorIndex(side->Color));
+    }
 }
 
 std::string TWriter::Write() {

@@ -27,6 +27,28 @@ constexpr int kListStartProperty = QTextFormat::UserProperty + 1;
 constexpr int kImagePixelWidthProperty = QTextFormat::UserProperty + 2;
 constexpr int kImagePixelHeightProperty = QTextFormat::UserProperty + 3;
 
+// The four sides of a paragraph's or cell's borders (top, left, bottom, right).
+constexpr int kBorderProperty = QTextFormat::UserProperty + 10;
+
+qlonglong packBorder(const rtf::TBorder& b) {
+    if (!b.IsSet()) return 0;
+    const qlonglong color = b.Color == rtf::kAutoColor ? 0 : (qlonglong(b.Color) & 0xFFFFFF) + 1;
+    return qlonglong(b.Style) | qlonglong(std::clamp(b.Width, 0, 4095)) << 8 |
+           qlonglong(std::clamp(b.Space, 0, 4095)) << 20 | color << 32;
+}
+
+rtf::TBorder unpackBorder(qlonglong v) {
+    rtf::TBorder b;
+    const int style = int(v & 0xFF);
+    if (style <= 0 || style > int(rtf::TBorderStyle::Dashed)) return b;
+    b.Style = rtf::TBorderStyle(style);
+    b.Width = int(v >> 8 & 0xFFF);
+    b.Space = int(v >> 20 & 0xFFF);
+    const qlonglong color = v >> 32 & 0x1FFFFFF;
+    b.Color = color == 0 ? rtf::kAutoColor : std::int32_t(color - 1);
+    return b;
+}
+
 QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string toUtf8(const QString& s) {
     const QByteArray b = s.toUtf8();
@@ -50,6 +72,18 @@ QTextListFormat::Style listStyle(rtf::TNumberStyle style, int level) {
         case rtf::TNumberStyle::None: return QTextListFormat::ListStyleUndefined;
     }
     return QTextListFormat::ListDisc;
+}
+
+QTextFrameFormat::BorderStyle qtBorderStyle(rtf::TBorderStyle style) {
+    switch (style) {
+        case rtf::TBorderStyle::None: return QTextFrameFormat::BorderStyle_None;
+        case rtf::TBorderStyle::Single:
+        case rtf::TBorderStyle::Thick: return QTextFrameFormat::BorderStyle_Solid;
+        case rtf::TBorderStyle::Double: return QTextFrameFormat::BorderStyle_Double;
+        case rtf::TBorderStyle::Dotted: return QTextFrameFormat::BorderStyle_Dotted;
+        case rtf::TBorderStyle::Dashed: return QTextFrameFormat::BorderStyle_Dashed;
+    }
+    return QTextFrameFormat::BorderStyle_Solid;
 }
 
 rtf::TNumberStyle numberStyle(QTextListFormat::Style style) {
@@ -158,6 +192,7 @@ private:
             bf.setTabPositions(tabs);
         }
         if (f.PageBreakBefore) bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        if (f.Borders.Any()) setBorders(bf, f.Borders);
         return bf;
     }
 
@@ -225,7 +260,8 @@ private:
         QTextTableFormat tf;
         tf.setCellPadding(2);
         tf.setCellSpacing(0);
-        tf.setBorder(1);
+        // The cells draw their own borders; the table has none of its own.
+        tf.setBorder(0);
         tf.setBorderCollapse(true);
         tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         // Column widths from the first row that has them all.
@@ -246,11 +282,20 @@ private:
         for (int r = 0; r < rows; ++r) {
             const rtf::TTableRow& row = table.Rows[static_cast<std::size_t>(r)];
             for (int c = 0; c < static_cast<int>(row.Cells.size()) && c < columns; ++c) {
-                QTextCursor cell = qtable->cellAt(r, c).firstCursorPosition();
-                const auto& paragraphs = row.Cells[static_cast<std::size_t>(c)].Paragraphs;
+                QTextTableCell tableCell = qtable->cellAt(r, c);
+                const rtf::TTableCell& source = row.Cells[static_cast<std::size_t>(c)];
+                QTextCursor cell = tableCell.firstCursorPosition();
+                const auto& paragraphs = source.Paragraphs;
                 for (std::size_t i = 0; i < paragraphs.size(); ++i) {
                     if (i > 0) cell.insertBlock();
                     Paragraph(paragraphs[i], cell, false);
+                }
+                // After the content: the first paragraph's character format
+                // is the cell's own, which it would overwrite.
+                if (source.Borders.Any()) {
+                    QTextTableCellFormat cf = qtable->cellAt(r, c).format().toTableCellFormat();
+                    setCellBorders(cf, source.Borders);
+                    qtable->cellAt(r, c).setFormat(cf);
                 }
             }
         }
@@ -332,6 +377,7 @@ private:
                 const QTextTableCell cell = table->cellAt(r, c);
                 rtf::TTableCell out;
                 out.RightEdge = edges[static_cast<std::size_t>(c)];
+                out.Borders = CellBorders(cell, tf);
                 if (cell.row() == r && cell.column() == c) {
                     // A spanned cell's content belongs to its first position only.
                     std::vector<rtf::TBlock> inner;
@@ -360,6 +406,22 @@ private:
             block.Table.Rows.push_back(std::move(row));
         }
         blocks.push_back(std::move(block));
+    }
+
+    // A cell's borders: those the document keeps, or else what Qt draws (a
+    // table made in the editor or pasted has the table's border on every cell).
+    static rtf::TBorders CellBorders(const QTextTableCell& cell, const QTextTableFormat& tf) {
+        const QTextTableCellFormat cf = cell.format().toTableCellFormat();
+        if (cf.hasProperty(kBorderProperty)) return bordersOf(cf);
+        rtf::TBorders b;
+        if (tf.border() <= 0 || tf.borderStyle() == QTextFrameFormat::BorderStyle_None ||
+            tf.borderBrush().color().alpha() == 0)
+            return b;
+        rtf::TBorder side;
+        side.Style = rtf::TBorderStyle::Single;
+        side.Width = std::max(1, pixelsToTwips(tf.border()));
+        b.Top = b.Left = b.Bottom = b.Right = side;
+        return b;
     }
 
     rtf::TCharFormat CharFormat(const QTextCharFormat& cf) const {
@@ -463,6 +525,7 @@ private:
             if (f.Tabs.size() < static_cast<std::size_t>(rtf::kMaxTabStops)) f.Tabs.push_back(t);
         }
         f.PageBreakBefore = bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+        f.Borders = bordersOf(bf);
         if (QTextList* list = block.textList()) {
             const QTextListFormat lf = list->format();
             const int level = std::clamp(lf.indent() - 1, 0, 8);
@@ -534,6 +597,53 @@ private:
 };
 
 }  // namespace
+
+rtf::TBorders bordersOf(const QTextFormat& format) {
+    rtf::TBorders b;
+    if (!format.hasProperty(kBorderProperty)) return b;
+    const QVariantList sides = format.property(kBorderProperty).toList();
+    if (sides.size() != 4) return b;
+    b.Top = unpackBorder(sides[0].toLongLong());
+    b.Left = unpackBorder(sides[1].toLongLong());
+    b.Bottom = unpackBorder(sides[2].toLongLong());
+    b.Right = unpackBorder(sides[3].toLongLong());
+    return b;
+}
+
+void setBorders(QTextFormat& format, const rtf::TBorders& borders) {
+    if (!borders.Any()) {
+        format.clearProperty(kBorderProperty);
+        return;
+    }
+    format.setProperty(kBorderProperty, QVariantList{packBorder(borders.Top), packBorder(borders.Left),
+                                                     packBorder(borders.Bottom), packBorder(borders.Right)});
+}
+
+void setCellBorders(QTextTableCellFormat& format, const rtf::TBorders& borders) {
+    setBorders(format, borders);
+    // What Qt draws: each side's width in document units, at least a hairline.
+    const std::pair<const rtf::TBorder*, QTextFormat::Property> sides[] = {
+        {&borders.Top, QTextFormat::TableCellTopBorder},
+        {&borders.Left, QTextFormat::TableCellLeftBorder},
+        {&borders.Bottom, QTextFormat::TableCellBottomBorder},
+        {&borders.Right, QTextFormat::TableCellRightBorder}};
+    for (const auto& [side, property] : sides) {
+        const int p = int(property);
+        // The style and brush properties follow each side's width property in Qt's order.
+        const int styleProperty = p + (QTextFormat::TableCellTopBorderStyle - QTextFormat::TableCellTopBorder);
+        const int brushProperty = p + (QTextFormat::TableCellTopBorderBrush - QTextFormat::TableCellTopBorder);
+        if (!side->IsSet()) {
+            format.setProperty(p, 0.0);
+            format.setProperty(styleProperty, int(QTextFrameFormat::BorderStyle_None));
+            continue;
+        }
+        const double width = side->Width / 15.0 * (side->Style == rtf::TBorderStyle::Double ? 3 : 1);
+        format.setProperty(p, std::max(1.0, width));
+        format.setProperty(styleProperty, int(qtBorderStyle(side->Style)));
+        format.setProperty(brushProperty,
+                           QBrush(side->Color == rtf::kAutoColor ? QColor(Qt::black) : toColor(side->Color)));
+    }
+}
 
 rtf::TPageSetup pageSetupOf(const QTextDocument& doc) {
     rtf::TPageSetup page;

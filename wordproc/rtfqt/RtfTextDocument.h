@@ -8,6 +8,8 @@
 #include "wordproc/rtf/RtfDocument.h"
 
 class QTextDocument;
+class QTextFormat;
+class QTextTableCellFormat;
 
 namespace scrivona {
 
@@ -15,6 +17,14 @@ namespace scrivona {
 // properties) so that it survives from loading to saving and printing.
 rtf::TPageSetup pageSetupOf(const QTextDocument& doc);
 void setPageSetup(QTextDocument& doc, const rtf::TPageSetup& page);
+
+// Paragraph borders, which Qt does not draw, are kept in the block format
+// (the editor and printing draw them); a table cell's borders are kept the
+// same way beside the cell format's own, which Qt draws.
+rtf::TBorders bordersOf(const QTextFormat& format);
+void setBorders(QTextFormat& format, const rtf::TBorders& borders);
+// A cell's borders, kept and drawn.
+void setCellBorders(QTextTableCellFormat& format, const rtf::TBorders& borders);
 
 // Replaces the document's content by the model's. Undo is left empty.
 void modelToTextDocument(const rtf::TDocument& model, QTextDocument& doc);

@@ -238,6 +238,27 @@ TEST(RtfReader, Tables) {
     EXPECT_EQ(doc.PlainText(), "before\na1\tb1 second\na2\t\nafter\n");
 }
 
+TEST(RtfReader, ParagraphAndCellBorders) {
+    const TDocument doc =
+        read(R"({\rtf1{\colortbl;\red255\green0\blue0;})"
+             R"(\pard\box\brdrdb\brdrw15\brsp20\brdrcf1 boxed\par)"
+             R"(\pard\brdrb\brdrs\brdrw10\brdrbtw\brdrs\brdrw99 under\par)"
+             R"(\pard plain\par)"
+             R"(\trowd\trbrdrt\brdrs\brdrw50\clbrdrt\brdrth\brdrw30\clbrdrr\brdrdot\cellx2000\cellx4000)"
+             R"(\pard\intbl a\cell b\cell\row})");
+    const TBorder dbl{TBorderStyle::Double, 15, 20, 0xFF0000};
+    EXPECT_EQ(para(doc, 0).Format.Borders, (TBorders{dbl, dbl, dbl, dbl}));
+    // The between-paragraphs border after \brdrbtw is not the bottom one.
+    EXPECT_EQ(para(doc, 1).Format.Borders, (TBorders{{}, {}, {TBorderStyle::Single, 10, 0, kAutoColor}, {}}));
+    EXPECT_FALSE(para(doc, 2).Format.Borders.Any());  // \pard clears them
+    ASSERT_TRUE(doc.Blocks.at(3).IsTable);
+    const TTableRow& row = doc.Blocks[3].Table.Rows.at(0);
+    // Row borders are not cell borders; each \cellx takes the sides named before it.
+    EXPECT_EQ(row.Cells.at(0).Borders,
+              (TBorders{{TBorderStyle::Thick, 30, 0, kAutoColor}, {}, {}, {TBorderStyle::Dotted, 0, 0, kAutoColor}}));
+    EXPECT_FALSE(row.Cells.at(1).Borders.Any());
+}
+
 TEST(RtfReader, RowsWithoutRowEndOrWidthsAreKept) {
     const TDocument doc = read(R"({\rtf1\intbl a\cell b\cell})");
     ASSERT_EQ(doc.Blocks.size(), 1u);

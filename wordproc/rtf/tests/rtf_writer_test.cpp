@@ -93,6 +93,8 @@ TDocument everything() {
     exact.Alignment = TAlignment::Justify;
     exact.LineSpacing = {-300, false};
     exact.PageBreakBefore = true;
+    exact.Borders.Top = {TBorderStyle::Double, 30, 40, 0xFF0000};
+    exact.Borders.Bottom = {TBorderStyle::Dotted, 10, 0, kAutoColor};
 
     doc.Blocks.push_back(paragraph({run("Plain "), run("bold", bold), run(" fancy {braces} \\ back", fancy)}, centred));
     doc.Blocks.push_back(paragraph({run("E=mc"), run("2", super), run(" H"), run("2", sub), run("O")}, exact));
@@ -123,6 +125,8 @@ TDocument everything() {
             cell.RightEdge = 108 + 2000 * (c + 1);
             cell.Paragraphs.push_back(paragraph({run("r" + std::to_string(r) + "c" + std::to_string(c))}).Paragraph);
             if (c == 1) cell.Paragraphs.push_back(paragraph({run("second", bold)}, centred).Paragraph);
+            if (r == 0) cell.Borders.Bottom = {TBorderStyle::Thick, 45, 0, 0x0000FF};
+            if (c == 2) cell.Borders.Right = {TBorderStyle::Dashed, 15, 0, kAutoColor};
             row.Cells.push_back(std::move(cell));
         }
         table.Table.Rows.push_back(std::move(row));

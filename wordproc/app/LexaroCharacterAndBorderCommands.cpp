@@ -1,0 +1,43 @@
+// Insert Character and Borders: the two commands that open Lexaro's own
+// character map and borders dialogs.
+#include "wordproc/app/BordersDialog.h"
+#include "wordproc/app/CharacterMapDialog.h"
+#include "wordproc/app/EditorClass.h"
+#include "wordproc/app/LexaroWindow.h"
+#include "wordproc/app/ParagraphBorders.h"
+
+#include <QTextCursor>
+
+namespace scrivona {
+
+void TfrmLexaro::InsertCharacter() {
+    TEditorClass* editor = RequireEditor();
+    TfrmCharacterMap dialog(editor->currentFont(), this);
+    if (dialog.exec() != QDialog::Accepted || dialog.SelectedText().isEmpty()) {
+        editor->setFocus();
+        return;
+    }
+    // The text goes where the selection starts, which it does not replace.
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(cursor.selectionStart());
+    cursor.insertText(dialog.SelectedText());
+    editor->setTextCursor(cursor);
+    editor->NotifyChanged();
+    editor->setFocus();
+}
+
+void TfrmLexaro::EditBorders() {
+    TEditorClass* editor = RequireEditor();
+    const QTextCursor cursor = editor->textCursor();
+    const bool inTable = cursor.currentTable() != nullptr;
+    TfrmBorders dialog(ParagraphBordersAt(cursor), CellBordersAt(cursor), inTable, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (dialog.ApplyToTable())
+        SetTableBorders(cursor, dialog.Borders());
+    else
+        SetParagraphBorders(cursor, dialog.Borders());
+    editor->NotifyChanged();
+    editor->viewport()->update();
+}
+
+}  // namespace scrivona
