@@ -27,6 +27,7 @@ inline constexpr THelpTopic DefinitionsWordLists{"definitions", 109};
 
 // Lexaro
 inline constexpr THelpTopic LexaroContents{"lexaro", 0};
+inline constexpr THelpTopic LexaroInsertCharacter{"lexaro", 7210};
 
 // Lexaro's Options dialog
 inline constexpr THelpTopic LexaroOptions{"lexaro-options", 5000};
@@ -69,6 +70,7 @@ inline constexpr THelpTopic kHelpTopics[] = {
     help::DefinitionsWindow,
     help::DefinitionsWordLists,
     help::LexaroContents,
+    help::LexaroInsertCharacter,
     help::LexaroOptions,
     help::LexaroOptionsCancel,
     help::LexaroOptionsPages,

@@ -21,12 +21,12 @@
 #include <map>
 #include <stdexcept>
 
-#include "editor/app/CharacterMapDialog.h"
 #include "editor/app/PenwickWindow.h"
 #include "editor/app/TextBlockEdits.h"
 #include "editor/dialogs/EditorCommands.h"
 #include "editor/dialogs/TextSearch.h"
 #include "shared/AppFiles.h"
+#include "shared/CharacterMapDialog.h"
 #include "shared/ErrorReport.h"
 #include "shared/HelpTopics.h"
 #include "shared/Suite.h"
@@ -172,7 +172,7 @@ void TfrmPenwick::CreateTextCommands() {
         };
     if (!Prompts.InsertCharacters)
         Prompts.InsertCharacters = [](QWidget* parent, const QFont& font) {
-            TCharacterMapDialog dialog(font, parent);
+            TCharacterMapDialog dialog(font, help::PenwickInsertCharacter, parent);
             return dialog.exec() == QDialog::Accepted ? dialog.SelectedCharacters() : QString();
         };
 

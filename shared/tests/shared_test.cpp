@@ -3,6 +3,7 @@
 #include "shared/AboutBox.h"
 #include "shared/AppFiles.h"
 #include "shared/AppLanguage.h"
+#include "shared/CharacterMapDialog.h"
 #include "shared/ErrorReport.h"
 #include "shared/HelpTopics.h"
 #include "shared/ManagedServices.h"
@@ -13,9 +14,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -554,6 +560,60 @@ int main(int argc, char** argv) {
     TScrivonaApplication app(argc, argv, QStringLiteral("Scrivona"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// --- Insert Character ------------------------------------------------------
+
+TEST_F(Shared, CharacterMapLeavesCodesWithoutACharacterEmptyAndUnselectable) {
+    TCharacterMapDialog map(QFont(QStringLiteral("No Such Font Family")), help::LexaroInsertCharacter);
+    EXPECT_EQ(map.pnlFont->text(), QString());
+    // DEL and the five bytes Windows-1252 leaves undefined; codes outside the map.
+    for (int code : {127, 129, 141, 143, 144, 157, 31, 256})
+        EXPECT_EQ(TCharacterMapDialog::CharacterOf(code), "") << code;
+    for (int code : {127, 129, 141, 143, 144, 157}) {
+        const QTableWidgetItem* item = map.grdCharacters->item((code - 32) / 32, (code - 32) % 32);
+        EXPECT_EQ(item->text(), "") << code;
+        EXPECT_FALSE(item->flags() & (Qt::ItemIsSelectable | Qt::ItemIsEnabled)) << code;
+        EXPECT_EQ(item->toolTip(), QStringLiteral("#%1").arg(code));
+    }
+    EXPECT_EQ(map.grdCharacters->item(0, 0)->toolTip(), "#32");
+    EXPECT_EQ(map.grdCharacters->item(6, 31)->toolTip(), "#255");
+
+    map.ShowCode(233);
+    map.ShowCode(129);  // ignored: é stays the current cell
+    EXPECT_EQ(map.windowTitle(), "Select Character (#233)");
+    EXPECT_EQ(map.grdCharacters->currentRow() * 32 + map.grdCharacters->currentColumn() + 32, 233);
+    emit map.grdCharacters->cellDoubleClicked(3, 1);  // the empty cell of 129 adds nothing
+    EXPECT_EQ(map.SelectedCharacters(), "");
+    map.btnSelect->click();
+    EXPECT_EQ(map.SelectedCharacters(), "é");
+}
+
+TEST_F(Shared, CharacterMapTakesTheEditorsFontWhateverItsCase) {
+    const QStringList families = QFontDatabase::families();
+    if (families.isEmpty()) GTEST_SKIP() << "the system has no fonts";
+    const QString family = families.contains("DejaVu Serif") ? QStringLiteral("DejaVu Serif") : families.first();
+    TCharacterMapDialog map(QFont(family.toUpper(), 72), help::PenwickInsertCharacter);
+    EXPECT_EQ(map.pnlFont->text(), "  " + family);
+    EXPECT_EQ(map.grdCharacters->font().family(), family);
+    EXPECT_EQ(map.edtSelected->font().family(), family);
+    // The map keeps a size that fits on the screen whatever the editor's size.
+    EXPECT_LT(map.grdCharacters->font().pointSize(), 72);
+}
+
+TEST_F(Shared, CharacterMapOpensTheHelpTopicItWasGiven) {
+    QDir(env.path()).mkpath("app/help");
+    touch(app("help/lexaro.html"));
+    UrlRecorder files("file");
+    TCharacterMapDialog map(QFont(), help::LexaroInsertCharacter);
+    map.show();
+    map.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&map));
+    QTest::keyClick(map.grdCharacters, Qt::Key_F1);
+    ASSERT_EQ(files.urls.size(), 1);
+    EXPECT_EQ(files.urls[0].toLocalFile(), app("help/lexaro.html"));
+    EXPECT_EQ(files.urls[0].fragment(), "ctx7210");
+    EXPECT_TRUE(map.grab().save("/tmp/character_map.png"));
 }
 
 #include "shared_test.moc"

@@ -52,6 +52,33 @@ Open deze pagina in een webbrowser om haar te lezen:
     </message>
 </context>
 <context>
+    <name>scrivona::TCharacterMapDialog</name>
+    <message>
+        <source>Insert Character (#32)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected characters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Character (#%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>scrivona::TWebLabel</name>
     <message>
         <source>Web site: %1</source>

@@ -52,6 +52,33 @@ To read it, open this page in a web browser:
     </message>
 </context>
 <context>
+    <name>scrivona::TCharacterMapDialog</name>
+    <message>
+        <source>Insert Character (#32)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected characters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Character (#%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>scrivona::TWebLabel</name>
     <message>
         <source>Web site: %1</source>

@@ -1,26 +1,28 @@
-// Insert Character and Borders: the two commands that open Lexaro's own
-// character map and borders dialogs.
+// Insert Character and Borders: the two commands that open the character map
+// and Lexaro's borders dialog.
 #include "wordproc/app/BordersDialog.h"
-#include "wordproc/app/CharacterMapDialog.h"
 #include "wordproc/app/EditorClass.h"
 #include "wordproc/app/LexaroWindow.h"
 #include "wordproc/app/ParagraphBorders.h"
 
 #include <QTextCursor>
 
+#include "shared/CharacterMapDialog.h"
+#include "shared/HelpTopics.h"
+
 namespace scrivona {
 
 void TfrmLexaro::InsertCharacter() {
     TEditorClass* editor = RequireEditor();
-    TfrmCharacterMap dialog(editor->currentFont(), this);
-    if (dialog.exec() != QDialog::Accepted || dialog.SelectedText().isEmpty()) {
+    TCharacterMapDialog dialog(editor->currentFont(), help::LexaroInsertCharacter, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.SelectedCharacters().isEmpty()) {
         editor->setFocus();
         return;
     }
     // The text goes where the selection starts, which it does not replace.
     QTextCursor cursor = editor->textCursor();
     cursor.setPosition(cursor.selectionStart());
-    cursor.insertText(dialog.SelectedText());
+    cursor.insertText(dialog.SelectedCharacters());
     editor->setTextCursor(cursor);
     editor->NotifyChanged();
     editor->setFocus();

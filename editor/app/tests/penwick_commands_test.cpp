@@ -4,12 +4,12 @@
 // character map, and the toolbar layout kept across a restart.
 #include <gtest/gtest.h>
 
-#include "editor/app/CharacterMapDialog.h"
 #include "editor/app/PenwickWindow.h"
 #include "editor/app/TextBlockEdits.h"
 #include "editor/dialogs/EditorCommands.h"
 #include "platform/gui/tests/GuiTest.h"
 #include "shared/AppFiles.h"
+#include "shared/CharacterMapDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -436,7 +436,7 @@ TEST_F(PenwickCommandsTest, PrintFromTheToolbarPrintsAtOnceAndFromTheMenuAsksFir
 }
 
 TEST_F(PenwickCommandsTest, CharacterMapShowsCodesAndCollectsTheChosenCharacters) {
-    TCharacterMapDialog dialog(QFont("DejaVu Sans Mono", 10));
+    TCharacterMapDialog dialog(QFont("DejaVu Sans Mono", 10), help::PenwickInsertCharacter);
     EXPECT_EQ(dialog.windowTitle(), "Insert Character (#32)");
     ASSERT_EQ(dialog.grdCharacters->rowCount(), 7);
     ASSERT_EQ(dialog.grdCharacters->columnCount(), 32);

@@ -5,11 +5,11 @@
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/tests/GuiTest.h"
 #include "shared/AppFiles.h"
+#include "shared/CharacterMapDialog.h"
 #include "shared/ManagedServices.h"
 #include "shared/ScrivonaApplication.h"
 #include "thesaurus/ui/ThesDialog.h"
 #include "wordproc/app/BordersDialog.h"
-#include "wordproc/app/CharacterMapDialog.h"
 #include "wordproc/app/EditorClass.h"
 #include "wordproc/app/LexaroWindow.h"
 #include "wordproc/app/ParagraphBorders.h"
@@ -141,7 +141,7 @@ struct TWindowFixture {
 }  // namespace
 
 TEST(LexaroInsertCharacter, MapCellsCaptionAndPanels) {
-    TfrmCharacterMap map(QFont(QStringLiteral("No Such Font Family")));
+    TCharacterMapDialog map(QFont(QStringLiteral("No Such Font Family")), help::LexaroInsertCharacter);
     EXPECT_EQ(map.windowTitle(), QStringLiteral("Insert Character (#32)"));
     EXPECT_EQ(map.grdCharacters->rowCount(), 7);
     EXPECT_EQ(map.grdCharacters->columnCount(), 32);
@@ -150,20 +150,21 @@ TEST(LexaroInsertCharacter, MapCellsCaptionAndPanels) {
     const std::pair<int, QChar> cells[] = {{32, u' '},     {65, u'A'},     {128, QChar(0x20AC)}, {129, QChar()},
                                            {127, QChar()}, {169, u'\xA9'}, {255, u'\xFF'}};
     for (const auto& [code, c] : cells) {
-        EXPECT_EQ(TfrmCharacterMap::CharacterOfCode(code), c) << code;
+        const QString text = c.isNull() ? QString() : QString(c);
+        EXPECT_EQ(TCharacterMapDialog::CharacterOf(code), text) << code;
         const QTableWidgetItem* item = map.grdCharacters->item((code - 32) / 32, (code - 32) % 32);
-        EXPECT_EQ(item->text(), c.isNull() ? QString() : QString(c)) << code;
+        EXPECT_EQ(item->text(), text) << code;
     }
-    map.ChooseCode(169);
+    map.ShowCode(169);
     EXPECT_EQ(map.windowTitle(), QStringLiteral("Select Character (#169)"));
     EXPECT_EQ(map.pnlKeystroke->text(), QStringLiteral("  Keystroke: Alt+0169"));
     EXPECT_EQ(map.pnlCode->text(), QStringLiteral("  ASCII: 169"));
-    map.SelectChosen();
-    map.ChooseCode(65);
+    map.SelectCurrent();
+    map.ShowCode(65);
     EXPECT_EQ(map.pnlCode->text(), QStringLiteral("  ASCII: 065"));
     emit map.grdCharacters->cellDoubleClicked(0, 33 - 32);  // "!"
-    EXPECT_EQ(map.SelectedText(), QStringLiteral("\u00A9!"));
-    map.ChooseCode(129);  // an empty cell cannot be chosen
+    EXPECT_EQ(map.SelectedCharacters(), QStringLiteral("\u00A9!"));
+    map.ShowCode(129);  // an empty cell cannot be chosen
     EXPECT_EQ(map.pnlCode->text(), QStringLiteral("  ASCII: 033"));
 }
 
@@ -175,8 +176,8 @@ TEST(LexaroInsertCharacter, InsertsAtTheSelectionStartWithoutReplacingIt) {
     cursor.setPosition(8, QTextCursor::KeepAnchor);
     editor->setTextCursor(cursor);
     EXPECT_TRUE(f.window.Command(QStringLiteral("&Insert Character"))->isEnabled());
-    WhenShown<TfrmCharacterMap>([](TfrmCharacterMap* map) {
-        map->ChooseCode(128);
+    WhenShown<TCharacterMapDialog>([](TCharacterMapDialog* map) {
+        map->ShowCode(128);
         map->btnSelect->click();
         map->btnInsert->click();
     });
@@ -186,7 +187,7 @@ TEST(LexaroInsertCharacter, InsertsAtTheSelectionStartWithoutReplacingIt) {
     EXPECT_TRUE(editor->Modified());
 
     // Cancel inserts nothing.
-    WhenShown<TfrmCharacterMap>([](TfrmCharacterMap* map) {
+    WhenShown<TCharacterMapDialog>([](TCharacterMapDialog* map) {
         map->edtSelected->setText(QStringLiteral("xyz"));
         map->btnCancel->click();
     });

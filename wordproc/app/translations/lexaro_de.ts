@@ -276,33 +276,6 @@ und Lexaro startet mit den Standardeinstellungen.</translation>
     </message>
 </context>
 <context>
-    <name>scrivona::TfrmCharacterMap</name>
-    <message>
-        <source>Insert Character (#32)</source>
-        <translation>Zeichen einfügen (#32)</translation>
-    </message>
-    <message>
-        <source>Selected characters:</source>
-        <translation>Ausgewählte Zeichen:</translation>
-    </message>
-    <message>
-        <source>&amp;Select</source>
-        <translation>&amp;Auswählen</translation>
-    </message>
-    <message>
-        <source>&amp;Insert</source>
-        <translation>&amp;Einfügen</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>Abbre&amp;chen</translation>
-    </message>
-    <message>
-        <source>Select Character (#%1)</source>
-        <translation>Zeichen auswählen (#%1)</translation>
-    </message>
-</context>
-<context>
     <name>scrivona::TfrmLexaro</name>
     <message>
         <source>Open</source>

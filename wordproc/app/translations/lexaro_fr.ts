@@ -274,33 +274,6 @@ and Lexaro starts with its default settings.</source>
     </message>
 </context>
 <context>
-    <name>scrivona::TfrmCharacterMap</name>
-    <message>
-        <source>Insert Character (#32)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected characters:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Select</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select Character (#%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>scrivona::TfrmLexaro</name>
     <message>
         <source>Open</source>

@@ -1,35 +1,49 @@
-#include "wordproc/app/CharacterMapDialog.h"
+// The Insert Character dialog.
+#include "shared/CharacterMapDialog.h"
 
-#include "platform/core/CodePage.h"
-
-#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "platform/core/CodePage.h"
+#include "shared/AppFiles.h"
+#include "shared/ErrorReport.h"
 
 namespace scrivona {
 
 namespace {
-constexpr int kRows = 7;
-constexpr int kColumns = 32;
-}  // namespace
 
-QChar TfrmCharacterMap::CharacterOfCode(int code) {
-    if (code < 32 || code > 255) return {};
-    const char32_t c = decodeByte(static_cast<unsigned char>(code), CodePage::Windows1252);
-    // DEL and the five bytes the code page leaves undefined (decoded as C1
-    // controls) are nothing a document should receive.
-    if (c == 0x7F || (c >= 0x80 && c <= 0x9F) || c > 0xFFFF) return {};
-    return QChar(char16_t(c));
+// The system's spelling of `family`, or an empty string when the system has
+// no such font. Font names are matched without regard to case.
+QString SystemFamily(const QString& family) {
+    if (family.isEmpty()) return {};
+    for (const QString& known : QFontDatabase::families())
+        if (known.compare(family, Qt::CaseInsensitive) == 0) return known;
+    return {};
 }
 
-TfrmCharacterMap::TfrmCharacterMap(const QFont& font, QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmCharacterMap"));
+}  // namespace
+
+QString TCharacterMapDialog::CharacterOf(int code) {
+    if (code < kFirstCode || code > 255) return {};
+    const char32_t u = decodeByte(static_cast<unsigned char>(code), CodePage::Windows1252);
+    // DEL and the five bytes the code page leaves undefined (decoded as C1
+    // controls) are nothing a document should receive.
+    if (u == 0 || u == 0x7F || u == 0xFFFD || (u >= 0x80 && u <= 0x9F)) return {};
+    return QString::fromUcs4(&u, 1);
+}
+
+TCharacterMapDialog::TCharacterMapDialog(const QFont& editorFont, const THelpTopic& helpTopic, QWidget* parent)
+    : QDialog(parent), helpTopic_(helpTopic) {
+    setObjectName(QStringLiteral("frmCharMap"));
     setWindowTitle(tr("Insert Character (#32)"));
 
     grdCharacters = new QTableWidget(kRows, kColumns, this);
@@ -40,7 +54,6 @@ TfrmCharacterMap::TfrmCharacterMap(const QFont& font, QWidget* parent) : QDialog
     grdCharacters->setSelectionMode(QAbstractItemView::SingleSelection);
     grdCharacters->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdCharacters->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grdCharacters->horizontalHeader()->setMinimumSectionSize(8);
     grdCharacters->setFocusPolicy(Qt::StrongFocus);
 
     edtSelected = new QLineEdit(this);
@@ -48,41 +61,50 @@ TfrmCharacterMap::TfrmCharacterMap(const QFont& font, QWidget* parent) : QDialog
     auto* lblSelected = new QLabel(tr("Selected characters:"), this);
     lblSelected->setBuddy(edtSelected);
 
-    pnlFont = new QLabel(this);
-    pnlFont->setObjectName(QStringLiteral("pnlFont"));
-    pnlKeystroke = new QLabel(this);
-    pnlKeystroke->setObjectName(QStringLiteral("pnlKeystroke"));
-    pnlCode = new QLabel(this);
-    pnlCode->setObjectName(QStringLiteral("pnlCode"));
-    for (QLabel* panel : {pnlFont, pnlKeystroke, pnlCode}) panel->setFrameShape(QFrame::StyledPanel);
+    auto panel = [this](const char* name) {
+        auto* p = new QLabel(this);
+        p->setObjectName(QString::fromLatin1(name));
+        p->setFrameShape(QFrame::Panel);
+        p->setFrameShadow(QFrame::Sunken);
+        return p;
+    };
+    pnlFont = panel("pnlFont");
+    pnlKeystroke = panel("pnlKeystroke");
+    pnlCode = panel("pnlCode");
 
-    // The map and the edit take the editor's font when the system has it.
+    // The map, the edit and the font panel take the editor's font family when
+    // the system has it, at the dialog's own size: an editor font of 72 points
+    // would not give a map that fits on the screen.
     QFont mapFont = grdCharacters->font();
-    if (QFontDatabase::families().contains(font.family(), Qt::CaseInsensitive)) {
-        mapFont.setFamily(font.family());
+    const QString family = SystemFamily(editorFont.family());
+    if (!family.isEmpty()) {
+        mapFont.setFamily(family);
         QFont editFont = edtSelected->font();
-        editFont.setFamily(font.family());
+        editFont.setFamily(family);
         edtSelected->setFont(editFont);
         pnlFont->setFont(editFont);
-        pnlFont->setText(QStringLiteral("  ") + font.family());
+        pnlFont->setText(QStringLiteral("  ") + family);
     }
     mapFont.setPointSize(std::max(mapFont.pointSize(), 11));
     grdCharacters->setFont(mapFont);
 
     const int cell = QFontMetrics(mapFont).height() + 6;
+    for (QHeaderView* header : {grdCharacters->horizontalHeader(), grdCharacters->verticalHeader()}) {
+        header->setMinimumSectionSize(1);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+    }
     for (int column = 0; column < kColumns; ++column) grdCharacters->setColumnWidth(column, cell);
-    for (int row = 0; row < kRows; ++row) grdCharacters->setRowHeight(row, cell);
-    for (int row = 0; row < kRows; ++row)
+    for (int row = 0; row < kRows; ++row) {
+        grdCharacters->setRowHeight(row, cell);
         for (int column = 0; column < kColumns; ++column) {
             const int code = CodeAt(row, column);
-            const QChar c = CharacterOfCode(code);
-            auto* item = new QTableWidgetItem(c.isNull() ? QString() : QString(c));
+            auto* item = new QTableWidgetItem(CharacterOf(code));
             item->setTextAlignment(Qt::AlignCenter);
-            item->setData(Qt::UserRole, code);
             item->setToolTip(QStringLiteral("#%1").arg(code));
-            if (c.isNull()) item->setFlags(Qt::NoItemFlags);
+            if (item->text().isEmpty()) item->setFlags(Qt::NoItemFlags);
             grdCharacters->setItem(row, column, item);
         }
+    }
     const int frame = 2 * grdCharacters->frameWidth();
     grdCharacters->setFixedSize(kColumns * cell + frame, kRows * cell + frame);
 
@@ -92,21 +114,26 @@ TfrmCharacterMap::TfrmCharacterMap(const QFont& font, QWidget* parent) : QDialog
     btnInsert->setObjectName(QStringLiteral("btnInsert"));
     btnCancel = new QPushButton(tr("&Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    // Return selects the current character; only the Insert button closes.
     btnSelect->setDefault(true);
     btnSelect->setAutoDefault(true);
     btnInsert->setAutoDefault(false);
     btnCancel->setAutoDefault(false);
 
     connect(grdCharacters, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
-        if (row >= 0 && column >= 0) ChooseCode(CodeAt(row, column));
+        if (row >= 0 && column >= 0) ShowCode(CodeAt(row, column));
     });
     connect(grdCharacters, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
-        ChooseCode(CodeAt(row, column));
-        SelectChosen();
+        const int code = CodeAt(row, column);
+        if (CharacterOf(code).isEmpty()) return;
+        ShowCode(code);
+        SelectCurrent();
     });
-    connect(btnSelect, &QPushButton::clicked, this, &TfrmCharacterMap::SelectChosen);
+    connect(btnSelect, &QPushButton::clicked, this, [this] { SelectCurrent(); });
     connect(btnInsert, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
+    connect(helpKey, &QShortcut::activated, this, Guarded([this] { ShowHelp(helpTopic_); }));
 
     auto* edit = new QHBoxLayout;
     edit->addWidget(lblSelected);
@@ -129,10 +156,11 @@ TfrmCharacterMap::TfrmCharacterMap(const QFont& font, QWidget* parent) : QDialog
     grdCharacters->setFocus();
 }
 
-void TfrmCharacterMap::ChooseCode(int code) {
-    if (CharacterOfCode(code).isNull()) return;
-    chosen_ = code;
-    const int row = (code - 32) / kColumns, column = (code - 32) % kColumns;
+QString TCharacterMapDialog::SelectedCharacters() const { return edtSelected->text(); }
+
+void TCharacterMapDialog::ShowCode(int code) {
+    if (CharacterOf(code).isEmpty()) return;
+    const int row = (code - kFirstCode) / kColumns, column = (code - kFirstCode) % kColumns;
     if (grdCharacters->currentRow() != row || grdCharacters->currentColumn() != column)
         grdCharacters->setCurrentCell(row, column);
     setWindowTitle(tr("Select Character (#%1)").arg(code));
@@ -140,12 +168,11 @@ void TfrmCharacterMap::ChooseCode(int code) {
     pnlCode->setText(QStringLiteral("  ASCII: %1").arg(code, 3, 10, QLatin1Char('0')));
 }
 
-void TfrmCharacterMap::SelectChosen() {
-    const QChar c = CharacterOfCode(chosen_);
-    if (c.isNull()) return;
-    edtSelected->setText(edtSelected->text() + c);
+void TCharacterMapDialog::SelectCurrent() {
+    const int row = grdCharacters->currentRow();
+    const int column = grdCharacters->currentColumn();
+    if (row < 0 || column < 0) return;
+    edtSelected->setText(edtSelected->text() + CharacterOf(CodeAt(row, column)));
 }
-
-QString TfrmCharacterMap::SelectedText() const { return edtSelected->text(); }
 
 }  // namespace scrivona
