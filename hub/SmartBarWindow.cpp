@@ -122,7 +122,8 @@ QMessageBox::StandardButton DSAMessageDlg(SettingsStore& store, const QString& m
 
     QMessageBox box(icon, QCoreApplication::applicationName(), message, buttons, parent);
     box.setDefaultButton(defaultResult);
-    auto* check = new QCheckBox(TfrmSmartBar::tr("&Don't show this message again"));
+    auto* check =
+        new QCheckBox(QCoreApplication::translate("scrivona::TfrmSmartBar", "&Don't show this message again"));
     check->setObjectName(QStringLiteral("chkDontShow"));
     box.setCheckBox(check);
     const auto result = static_cast<QMessageBox::StandardButton>(box.exec());

@@ -8,6 +8,7 @@
 #include "hub/VerbloomWindow.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/tests/GuiTest.h"
+#include "shared/ManagedServices.h"
 #include "shared/ScrivonaApplication.h"
 
 #include <QAbstractButton>
@@ -20,6 +21,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
@@ -391,6 +393,32 @@ TEST_F(SmartBar, ClosingShowsTheMessageUntilToldNotToAndIsRefusedWhileTheOptions
     hub->hide();
     EXPECT_TRUE(bar->close());
     EXPECT_TRUE(none.texts.isEmpty());
+}
+
+// The hub's language (German here, stored by another program of the suite)
+// reaches both windows: their captions come from the hub's translations.
+TEST_F(SmartBar, BothWindowsFollowTheHubsLanguage) {
+    store.writeString(RegRoot::CurrentUser, "Software\\Morvane\\Language\\Options", "Language Code", "1031");
+    TSuiteServices services(store);
+    auto english = qScopeGuard([] { AppLanguage()->SetLanguage(0x409); });
+    {
+        TfrmInstantSpell form(store);
+        form.show();
+        EXPECT_TRUE(waitFor([&] { return form.mnuFile->title() == "&Datei"; })) << form.mnuFile->title().toStdString();
+        EXPECT_EQ(form.dxbbSpellCheck->text(), "&Rechtschreibprüfung");
+        EXPECT_EQ(form.dxbbNewClear->toolTip(), "Neu/Leeren");
+        form.close();
+    }
+    TfrmSmartBar bar(*hub, store);
+    bar.ShowBar();
+    bar.show();
+    EXPECT_TRUE(waitFor([&] { return bar.xpsbSpellCheck->text() == "&Prüfen (Ablage)"; }))
+        << bar.xpsbSpellCheck->text().toStdString();
+    EXPECT_EQ(bar.pmtAlwaysOnTop->text(), "&Immer im Vordergrund");
+    if (const char* dir = std::getenv("SCRIVONA_SCREENSHOT_DIR"))
+        bar.grab().save(QString::fromUtf8(dir) + "/smartbar-de.png");
+    MessageAnswerer ok(QMessageBox::Ok);
+    bar.close();
 }
 
 TEST(SmartBarMagnet, SnapsWithin15PixelsOfTheWorkAreaEdges) {
