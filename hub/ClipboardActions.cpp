@@ -2,6 +2,7 @@
 
 #include "hub/HubMessage.h"
 #include "hub/VerbloomWindow.h"
+#include "platform/gui/X11Desktop.h"
 #include "shared/AppFiles.h"
 #include "shared/ManagedServices.h"
 #include "shared/Suite.h"
@@ -31,6 +32,10 @@ void THubClipboardActions::SpellClipboard(QObject* sender) {
     if (!engines.SpellViewerCheckClipboard) return;
     EnsureMainDictionaryFiles(kVerbloomKey);
     if (sender && form_.IsBusy()) return;
+    // The user acted in another program (a hotkey, a copy) or on the tray:
+    // the windows the action opens come to the front, whatever the window
+    // manager's focus-stealing prevention would make of them.
+    gui::TForegroundScope forward;
     if (clipboard()->text().isEmpty()) {
         ShowHubMessage(QMessageBox::Information,
                        tr("You have attempted to use Spell Check Clipboard, however there is nothing on the "
@@ -55,6 +60,7 @@ void THubClipboardActions::ThesClipboard(QObject* sender) {
     const THubEngines& engines = form_.Engines();
     if (!engines.ThesaurusLookupWord) return;
     if (sender && form_.IsBusy()) return;
+    gui::TForegroundScope forward;
     CheckAppDirFile(kThesaurusFile);
     form_.SetWorking();
     auto idle = qScopeGuard([this] { form_.SetIdle(); });
@@ -71,6 +77,7 @@ bool THubClipboardActions::DefinitionsClipboard(QObject* sender) {
     const THubEngines& engines = form_.Engines();
     if (!engines.DefinitionsExecute) return false;
     if (sender && form_.IsBusy()) return false;
+    gui::TForegroundScope forward;
     form_.SetWorking();
     auto idle = qScopeGuard([this] { form_.SetIdle(); });
     CheckAppDirFile(kDefinitionsFile);

@@ -1,6 +1,7 @@
 #include "hub/InstantSpellWindow.h"
 
 #include "platform/core/CodePage.h"
+#include "platform/gui/ThemeIcons.h"
 #include "shared/AppLanguage.h"
 #include "shared/ErrorReport.h"
 #include "shared/ManagedServices.h"
@@ -18,6 +19,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -33,8 +35,11 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace scrivona {
 
@@ -43,6 +48,10 @@ namespace {
 constexpr const char* kInstantSpellKey = "Software\\Morvane\\Dialogs\\InstantSpell";
 constexpr const char* kFontSection = "Font";
 constexpr const char* kPlaceSection = "InstantSpell";
+// The toolbar layout: QMainWindow::saveState's bytes, in their own version.
+constexpr const char* kToolbarsKey = "Software\\Morvane\\Dialogs\\InstantSpell\\Toolbars";
+constexpr const char* kToolbarsValue = "Layout";
+constexpr int kToolbarsVersion = 1;
 
 const char* const kUtf8Bom = "\xEF\xBB\xBF";
 
@@ -251,9 +260,38 @@ TfrmInstantSpell::TfrmInstantSpell(SettingsStore& store, QWidget* parent) : QDia
     mnuTools->setObjectName(QStringLiteral("mnuTools"));
     mnuTools->addActions({dxbbSpellCheck, dxbbThesaurus, dxbbDefinitionsDictionary});
 
-    ToolBar = new QToolBar(this);
+    // Pictures from the desktop's icon theme; a command without one shows
+    // its caption on the toolbar.
+    const std::pair<QAction*, const char*> pictures[] = {
+        {dxbbNewClear, "document-new"},
+        {dxbbOpen, "document-open"},
+        {dxbbSave, "document-save"},
+        {dxbbSaveAs, "document-save-as"},
+        {dxbbPrint, "document-print"},
+        {dxbbUndo, "edit-undo"},
+        {dxbbCut, "edit-cut"},
+        {dxbbCopy, "edit-copy"},
+        {dxbbPaste, "edit-paste"},
+        {dxbbDelete, "edit-delete"},
+        {dxbbSelectAll, "edit-select-all"},
+        {dxbbFont, "preferences-desktop-font"},
+        {dxbbSpellCheck, "tools-check-spelling"},
+        {dxbbThesaurus, "edit-find-replace"},
+        {dxbbDefinitionsDictionary, "accessories-dictionary"},
+    };
+    for (const auto& [a, name] : pictures) a->setIcon(gui::themeIcon(name));
+
+    BarManager = new QMainWindow(this);
+    BarManager->setWindowFlags(Qt::Widget);  // a child, not a window of its own
+    BarManager->setObjectName(QStringLiteral("BarManager"));
+    ToolBar = new QToolBar(BarManager);
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
-    ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ToolBar->setIconSize(QSize(22, 22));
+    // Moved to any edge of the editor, never floating off it nor hidden
+    // (the window has no command to bring it back).
+    ToolBar->setFloatable(false);
+    BarManager->setContextMenuPolicy(Qt::PreventContextMenu);
     ToolBar->addActions({dxbbNewClear, dxbbOpen, dxbbSave, dxbbSaveAs, dxbbPrint});
     ToolBar->addSeparator();
     ToolBar->addActions({dxbbCut, dxbbCopy, dxbbPaste, dxbbSelectAll});
@@ -277,8 +315,9 @@ TfrmInstantSpell::TfrmInstantSpell(SettingsStore& store, QWidget* parent) : QDia
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(MainMenu);
-    layout->addWidget(ToolBar);
-    layout->addWidget(EasyRichEdit1, 1);
+    BarManager->addToolBar(Qt::TopToolBarArea, ToolBar);
+    BarManager->setCentralWidget(EasyRichEdit1);
+    layout->addWidget(BarManager, 1);
 
     connect(EasyRichEdit1, &QTextEdit::copyAvailable, this, [this] { UpdateEditActions(); });
     connect(EasyRichEdit1, &QTextEdit::selectionChanged, this, [this] { UpdateEditActions(); });
@@ -296,6 +335,10 @@ TfrmInstantSpell::TfrmInstantSpell(SettingsStore& store, QWidget* parent) : QDia
         dialog.setOption(QFileDialog::ReadOnly, false);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
         return dialog.selectedFiles().constFirst();
+    };
+    AskPrinter = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, this);
+        return dialog.exec() == QDialog::Accepted;
     };
 
     // "No Prompt to Save", written as off when missing.
@@ -377,6 +420,7 @@ void TfrmInstantSpell::showEvent(QShowEvent* event) {
         EasyRichEdit1->document()->setModified(false);
         showing_ = true;
         ReadPlace();
+        ReadToolbars();
         dxbbThesaurus->setVisible(static_cast<bool>(thesaurusLookup_));
         dxbbDefinitionsDictionary->setVisible(static_cast<bool>(definitionsLookup_));
     }
@@ -410,6 +454,7 @@ void TfrmInstantSpell::closeEvent(QCloseEvent* event) {
     }
     WriteFont();
     WritePlace();
+    WriteToolbars();
     showing_ = false;
     RegIniFile(store_, kInstantSpellKey).writeBool("", "PromptToSave", dxbbPromptToSave->isChecked());
     closed_ = true;
@@ -493,6 +538,23 @@ void TfrmInstantSpell::WritePlace() {
     ini.writeInteger(kPlaceSection, "Height", g.height());
 }
 
+void TfrmInstantSpell::ReadToolbars() {
+    const auto layout = store_.readBinary(RegRoot::CurrentUser, kToolbarsKey, kToolbarsValue);
+    // A layout of another version or a damaged one leaves the toolbar on top.
+    if (layout)
+        BarManager->restoreState(
+            QByteArray(reinterpret_cast<const char*>(layout->data()), static_cast<qsizetype>(layout->size())),
+            kToolbarsVersion);
+    // The window has no command to show a hidden toolbar again.
+    ToolBar->setVisible(true);
+}
+
+void TfrmInstantSpell::WriteToolbars() {
+    const QByteArray layout = BarManager->saveState(kToolbarsVersion);
+    store_.writeBinary(RegRoot::CurrentUser, kToolbarsKey, kToolbarsValue,
+                       std::vector<std::uint8_t>(layout.begin(), layout.end()));
+}
+
 // --- Commands -----------------------------------------------------------------------------
 
 void TfrmInstantSpell::dxbbNewClearClick() {
@@ -551,8 +613,7 @@ bool TfrmInstantSpell::dxbbSaveAsClick() {
 
 void TfrmInstantSpell::dxbbPrintClick() {
     QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted) EasyRichEdit1->print(&printer);
+    if (AskPrinter && AskPrinter(printer)) EasyRichEdit1->print(&printer);
 }
 
 void TfrmInstantSpell::dxbbFontClick() {

@@ -18,8 +18,10 @@
 #include <functional>
 
 class QAction;
+class QMainWindow;
 class QMenu;
 class QMenuBar;
+class QPrinter;
 class QToolBar;
 
 namespace scrivona {
@@ -115,11 +117,16 @@ public:
     // The file dialogs; tests replace them. Empty text: cancelled.
     std::function<QString()> AskOpenFileName;
     std::function<QString(const QString& current)> AskSaveFileName;
+    // The print dialog over `printer`; false when cancelled. Tests replace it.
+    std::function<bool(QPrinter& printer)> AskPrinter;
 
     // Components.
     TInstantSpellEdit* EasyRichEdit1 = nullptr;
     TOrthexLiveRichEdit* LiveSpelling = nullptr;
     QMenuBar* MainMenu = nullptr;
+    // Holds the toolbar, which the user can move to any edge of the editor,
+    // and the editor; its layout is remembered.
+    QMainWindow* BarManager = nullptr;
     QToolBar* ToolBar = nullptr;
     QMenu* mnuFile = nullptr;
     QMenu* mnuEdit = nullptr;
@@ -157,6 +164,8 @@ private:
     void WriteFont();
     void ReadPlace();
     void WritePlace();
+    void ReadToolbars();
+    void WriteToolbars();
     void LookUpWordAtCursor(const TWordLookup& lookup);
 
     SettingsStore& store_;

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -121,7 +122,8 @@ QMessageBox::StandardButton DSAMessageDlg(SettingsStore& store, const QString& m
 
     QMessageBox box(icon, QCoreApplication::applicationName(), message, buttons, parent);
     box.setDefaultButton(defaultResult);
-    auto* check = new QCheckBox(QCoreApplication::translate("TfrmSmartBar", "&Don't show this message again"));
+    auto* check =
+        new QCheckBox(QCoreApplication::translate("scrivona::TfrmSmartBar", "&Don't show this message again"));
     check->setObjectName(QStringLiteral("chkDontShow"));
     box.setCheckBox(check);
     const auto result = static_cast<QMessageBox::StandardButton>(box.exec());
@@ -412,13 +414,23 @@ QPoint TfrmSmartBar::SnapToWorkArea(const QRect& frame, const QRect& area) {
 
 void TfrmSmartBar::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (snapping_ || !isVisible()) return;
+    if (!isVisible()) return;
+    // The window manager frames the bar some time after it is shown (later
+    // still on a busy desktop) and moves it then: once moves and resizes
+    // have settled, the whole frame is brought inside the work area.
+    Timer1->start();
+    if (snapping_) return;
     const QPoint snapped = SnapToWorkArea(frameGeometry(), workArea(this));
     if (snapped != frameGeometry().topLeft()) {
         snapping_ = true;
         move(snapped);
         snapping_ = false;
     }
+}
+
+void TfrmSmartBar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (isVisible()) Timer1->start();
 }
 
 // The bar is dragged by its client area.

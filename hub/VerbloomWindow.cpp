@@ -304,6 +304,9 @@ void TfrmVerbloom::pmtVantrelClick() { ExecuteAppDirFile(kVantrelFile); }
 void TfrmVerbloom::pmtInstantSpellClick() {
     if (!engines_.OpenInstantSpell || IsBusy()) return;
     EnsureMainDictionaryFiles(kVerbloomKey);
+    // Opened from a hotkey while another program has the focus, the window
+    // still comes to the front.
+    gui::TForegroundScope forward;
     // The hub stays busy, its hotkeys without effect, while the window is open.
     SetWorking();
     auto idle = qScopeGuard([this] { SetIdle(); });

@@ -141,11 +141,15 @@ TEST(HubOnX11, TheTrayIconAppearsAndAClickReachesItsMouseAction) {
               frm.pmtMain->width() + frm.pmtMain->height());
     frm.pmtMain->hide();
 
-    // While busy the same click does nothing.
+    // While busy the same click does nothing: once the icon has told it
+    // apart from a double click and reported it, no menu has come.
+    ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() == nullptr; }));
     frm.SetWorking();
-    QTest::qWait(300);
+    QSignalSpy clicks(frm.CoolTrayIcon1, &gui::TCoolTrayIcon::Click);
+    QSignalSpy doubleClicks(frm.CoolTrayIcon1, &gui::TCoolTrayIcon::DblClick);
     clickAt(icon);
-    QTest::qWait(QApplication::doubleClickInterval() + 500);
+    ASSERT_TRUE(waitFor([&] { return clicks.count() + doubleClicks.count() > 0; })) << "the click did not arrive";
+    QCoreApplication::processEvents();
     EXPECT_FALSE(frm.pmtMain->isVisible());
     frm.SetIdle();
     OverrideAppDir(std::nullopt);
@@ -258,6 +262,131 @@ TEST(HubOnX11, ASecondVerbloomOpensTheFirstOnesOptionsAndEnds) {
     EXPECT_TRUE(waitFor(optionsShown, 10000)) << "the first verbloom shows no options window";
     EXPECT_EQ(verbloomTrayIcons(dpy), 1);
     EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+// A point on the title bar the window manager put over `window`.
+QPoint titleBarPoint(Display* dpy, Window window) {
+    Window root = 0, child = 0;
+    int x = 0, y = 0;
+    unsigned int width = 0, height = 0, border = 0, depth = 0;
+    XGetGeometry(dpy, window, &root, &x, &y, &width, &height, &border, &depth);
+    XTranslateCoordinates(dpy, window, root, 0, 0, &x, &y, &child);
+    long top = 20;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(dpy, window, XInternAtom(dpy, "_NET_FRAME_EXTENTS", False), 0, 4, False, XA_CARDINAL, &type,
+                           &format, &count, &after, &data) == Success &&
+        data) {
+        if (format == 32 && count == 4) top = reinterpret_cast<long*>(data)[2];
+        XFree(data);
+    }
+    return {x + static_cast<int>(width) / 3, y - static_cast<int>(top) / 2};
+}
+
+// The requests to activate a window that programs send the window manager
+// (client messages to the root window, which every client selecting
+// SubstructureNotify there receives too), seen on a connection of its own.
+class ActivationRequests {
+public:
+    struct Request {
+        unsigned long window;
+        long source;
+        unsigned long time;
+    };
+    ActivationRequests() : dpy_(XOpenDisplay(DisplayString(gui::x11Display()))) {
+        if (!dpy_) return;
+        activeWindow_ = XInternAtom(dpy_, "_NET_ACTIVE_WINDOW", False);
+        XSelectInput(dpy_, DefaultRootWindow(dpy_), SubstructureNotifyMask);
+        XSync(dpy_, False);
+    }
+    ~ActivationRequests() {
+        if (dpy_) XCloseDisplay(dpy_);
+    }
+    // The requests that arrived so far.
+    std::vector<Request> take() {
+        std::vector<Request> out;
+        if (!dpy_) return out;
+        XSync(dpy_, False);
+        while (XPending(dpy_)) {
+            XEvent event;
+            XNextEvent(dpy_, &event);
+            if (event.type == ClientMessage && event.xclient.message_type == activeWindow_)
+                out.push_back({event.xclient.window, event.xclient.data.l[0],
+                               static_cast<unsigned long>(event.xclient.data.l[1])});
+        }
+        return out;
+    }
+
+private:
+    Display* dpy_;
+    Atom activeWindow_ = 0;
+};
+
+// The user works in another program (types into zenity's entry and clicks
+// its title bar) when a clipboard action runs: the window it opens, one that
+// asks nothing of the window manager itself, still becomes the active
+// window, which a window manager preventing focus stealing would not allow
+// a program the user is not working in.
+TEST_F(HubOnDesktop, AClipboardActionsWindowTakesTheFocusFromTheProgramInUse) {
+    start();
+    unsigned long opened = 0, before = 0;
+    bool asked = false, focused = false;
+    std::unique_ptr<ActivationRequests> requests;
+    // The engine's window stays until the window manager was asked to
+    // activate it as the user's agent (source 2) with the time of the request
+    // rather than none, which window managers that refuse focus stealing
+    // honour, and it is the active window.
+    const auto plainWindow = [&] {
+        QDialog window;
+        window.setWindowTitle("engine window");
+        window.resize(240, 90);
+        QTimer::singleShot(0, &window, [&] {
+            opened = window.winId();
+            const auto askedFor = [&] {
+                for (const auto& r : requests->take())
+                    asked = asked || (r.window == opened && r.source == 2 && r.time >= before);
+                return asked;
+            };
+            focused = waitFor([&] { return askedFor() && gui::activeWindowId() == opened; }, 5000);
+            window.accept();
+        });
+        window.exec();
+    };
+    THubEngines engines;
+    engines.ThesaurusLookupWord = [&](TDataManagedThesaurus*, const QString&) {
+        plainWindow();
+        return QString();
+    };
+    engines.DefinitionsExecute = [&](TDataManagedDefinitions*, const QString&,
+                                     const QString&) -> std::optional<QString> {
+        plainWindow();
+        return std::nullopt;
+    };
+    frm->SetEngines(engines);
+
+    for (const char* action : {"thesaurus", "definitions"}) {
+        SCOPED_TRACE(action);
+        ZenityEntry zenity("typed");
+        ASSERT_TRUE(zenity.started);
+        typeText(" text");
+        ASSERT_TRUE(waitFor([&] { return gui::activeWindowId() == zenity.window; }));
+        QGuiApplication::clipboard()->setText("word");
+        clickAt(titleBarPoint(gui::x11Display(), zenity.window));
+        XSync(gui::x11Display(), False);
+        opened = 0;
+        asked = focused = false;
+        requests = std::make_unique<ActivationRequests>();
+        before = gui::serverTime();
+        if (QByteArray(action) == "thesaurus")
+            frm->ThesClipboard(nullptr);
+        else
+            frm->DefinitionsClipboard(nullptr);
+        ASSERT_NE(opened, 0u) << "the action opened no window";
+        EXPECT_TRUE(asked) << "no activation request of the user's kind for the window";
+        EXPECT_TRUE(focused) << "the active window stayed " << gui::activeWindowId();
+    }
 }
 
 TEST_F(HubOnDesktop, AHotKeyReachesItsActionWhateverTheLocks) {

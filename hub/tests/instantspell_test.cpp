@@ -8,6 +8,7 @@
 #include "hub/VerbloomWindow.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/tests/GuiTest.h"
+#include "shared/ManagedServices.h"
 #include "shared/ScrivonaApplication.h"
 
 #include <QAbstractButton>
@@ -15,9 +16,15 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -243,6 +250,61 @@ TEST_F(InstantSpell, LookUpsReplaceTheWordAtTheCursorAndAreHiddenWithoutACallbac
 
 // --- The Smart Bar -------------------------------------------------------------------------
 
+TEST_F(InstantSpell, TheToolbarKeepsItsEdgeAndShowsThemePictures) {
+    form.show();
+    EXPECT_EQ(form.BarManager->toolBarArea(form.ToolBar), Qt::TopToolBarArea);
+    // Every toolbar command has its picture; the editor fills the rest.
+    for (QAction* a : form.ToolBar->actions()) {
+        if (a->isSeparator()) continue;
+        EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
+    }
+    EXPECT_EQ(form.BarManager->centralWidget(), form.EasyRichEdit1);
+
+    // The user drags the toolbar to the left edge; it is there next time.
+    form.BarManager->addToolBar(Qt::LeftToolBarArea, form.ToolBar);
+    form.close();
+    ASSERT_FALSE(form.isVisible());
+    {
+        TfrmInstantSpell again(store);
+        again.show();
+        EXPECT_EQ(again.BarManager->toolBarArea(again.ToolBar), Qt::LeftToolBarArea);
+        EXPECT_TRUE(again.ToolBar->isVisible());
+        again.close();
+    }
+    // A damaged layout leaves the toolbar on top.
+    store.writeBinary(RegRoot::CurrentUser, "Software\\Morvane\\Dialogs\\InstantSpell\\Toolbars", "Layout", {1, 2, 3});
+    TfrmInstantSpell damaged(store);
+    damaged.show();
+    EXPECT_EQ(damaged.BarManager->toolBarArea(damaged.ToolBar), Qt::TopToolBarArea);
+    EXPECT_TRUE(damaged.ToolBar->isVisible());
+    damaged.close();
+}
+
+TEST_F(InstantSpell, PrintWritesTheTextAndACancelledDialogPrintsNothing) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString pdf = file("printed.pdf");
+    form.EasyRichEdit1->setPlainText(
+        QString::fromUtf8("Grüße from the first line.\nThe second line, with a tab\there."));
+    form.AskPrinter = [](QPrinter&) { return false; };
+    form.dxbbPrint->trigger();
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    form.AskPrinter = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    form.dxbbPrint->trigger();
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess text;
+    text.start(pdftotext, {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    // The text, then the page's number at its foot.
+    EXPECT_EQ(printed.toStdString(), "Grüße from the first line. The second line, with a tab here. 1");
+}
+
 class SmartBar : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -331,6 +393,32 @@ TEST_F(SmartBar, ClosingShowsTheMessageUntilToldNotToAndIsRefusedWhileTheOptions
     hub->hide();
     EXPECT_TRUE(bar->close());
     EXPECT_TRUE(none.texts.isEmpty());
+}
+
+// The hub's language (German here, stored by another program of the suite)
+// reaches both windows: their captions come from the hub's translations.
+TEST_F(SmartBar, BothWindowsFollowTheHubsLanguage) {
+    store.writeString(RegRoot::CurrentUser, "Software\\Morvane\\Language\\Options", "Language Code", "1031");
+    TSuiteServices services(store);
+    auto english = qScopeGuard([] { AppLanguage()->SetLanguage(0x409); });
+    {
+        TfrmInstantSpell form(store);
+        form.show();
+        EXPECT_TRUE(waitFor([&] { return form.mnuFile->title() == "&Datei"; })) << form.mnuFile->title().toStdString();
+        EXPECT_EQ(form.dxbbSpellCheck->text(), "&Rechtschreibprüfung");
+        EXPECT_EQ(form.dxbbNewClear->toolTip(), "Neu/Leeren");
+        form.close();
+    }
+    TfrmSmartBar bar(*hub, store);
+    bar.ShowBar();
+    bar.show();
+    EXPECT_TRUE(waitFor([&] { return bar.xpsbSpellCheck->text() == "&Prüfen (Ablage)"; }))
+        << bar.xpsbSpellCheck->text().toStdString();
+    EXPECT_EQ(bar.pmtAlwaysOnTop->text(), "&Immer im Vordergrund");
+    if (const char* dir = std::getenv("SCRIVONA_SCREENSHOT_DIR"))
+        bar.grab().save(QString::fromUtf8(dir) + "/smartbar-de.png");
+    MessageAnswerer ok(QMessageBox::Ok);
+    bar.close();
 }
 
 TEST(SmartBarMagnet, SnapsWithin15PixelsOfTheWorkAreaEdges) {

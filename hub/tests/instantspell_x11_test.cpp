@@ -3,9 +3,10 @@
 // corrected and marked as it is typed over the bundled American dictionary,
 // the spelling popup fixes a word chosen with a real click, and the text
 // survives saving and opening again. The Smart Bar's first button runs the
-// hub's clipboard spell check.
+// hub's clipboard spell check in the real Spell Viewer.
 #include "hub/InstantSpellWindow.h"
 #include "hub/SmartBarWindow.h"
+#include "hub/SpellViewer.h"
 #include "hub/VerbloomWindow.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/X11Desktop.h"
@@ -32,10 +33,11 @@
 
 // After every other header: it brings Xlib, whose macros (None, Bool) clash
 // with names in Qt and gtest.
-#include "hub/tests/X11TestDesktop.h"
+#include "hub/tests/SpellViewerUser.h"
 
 using namespace scrivona;
 using scrivona::testing::clickAt;
+using scrivona::testing::DesktopUser;
 using scrivona::testing::pressKeys;
 using scrivona::testing::TempEnvironment;
 using scrivona::testing::typeText;
@@ -110,11 +112,14 @@ protected:
         engines.OpenInstantSpell = [](TDataManagedSpelling* m, TWordLookup definitions, TWordLookup thesaurus) {
             ShowInstantSpell(SpellingComponentOf(m), false, std::move(definitions), std::move(thesaurus));
         };
-        engines.SpellViewerCheckClipboard = [this](TDataManagedSpelling* m, const TSpellViewerOptions&) {
-            checkedClipboard << QGuiApplication::clipboard()->text();
+        // The program's operation, with the dictionaries of the test's
+        // program folder.
+        engines.SpellViewerCheckClipboard = [this](TDataManagedSpelling* module, const TSpellViewerOptions& options) {
             busyWhileChecking = frm->IsBusy();
-            checkedModule = m;
-            return true;
+            engine = SpellingComponentOf(module);
+            engine->SetConfigDictionaryDir({env.str("app")});
+            engine->SetSuggestionsLearningDict(env.str("app/learned.qxl"));
+            return SpellViewerCheckClipboard(module, options);
         };
         frm->SetEngines(engines);
     }
@@ -127,9 +132,8 @@ protected:
     TempEnvironment env;
     std::unique_ptr<TSuiteServices> services;
     std::unique_ptr<TfrmVerbloom> frm;
-    QStringList checkedClipboard;
     bool busyWhileChecking = false;
-    TDataManagedSpelling* checkedModule = nullptr;
+    TOrthexSpell3* engine = nullptr;
 };
 
 }  // namespace
@@ -208,29 +212,39 @@ TEST_F(InstantSpellDesktop, TypingCorrectsAndMarksThePopupFixesAndTheTextSurvive
     EXPECT_TRUE(reopening.played);
 }
 
-TEST_F(InstantSpellDesktop, SmartBarSpellCheckClipRunsTheClipboardSpellCheck) {
+TEST_F(InstantSpellDesktop, SmartBarSpellCheckClipCorrectsTheClipboardInTheSpellViewer) {
     frm->pmtSmartBar->trigger();
     auto* bar = qobject_cast<TfrmSmartBar*>(frm->SmartBar());
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(waitFor([&] { return bar->isVisible() && bar->xpsbSpellCheck->isVisible(); }));
-    // Bottom-right of the work area, on top.
+    // Bottom-right of the work area and wholly inside it, on top, once the
+    // window manager has framed and placed it.
     const QRect area = bar->screen()->availableGeometry();
-    EXPECT_TRUE(waitFor([&] { return std::abs(bar->frameGeometry().right() - area.right()) <= 16; }))
-        << bar->frameGeometry().right() << " " << area.right();
+    EXPECT_TRUE(waitFor([&] {
+        const QRect frame = bar->frameGeometry();
+        return bar->windowHandle()->isExposed() && !bar->Timer1->isActive() && area.contains(frame) &&
+               std::abs(frame.right() - area.right()) <= 16 && std::abs(frame.bottom() - area.bottom()) <= 16;
+    })) << "frame "
+        << bar->frameGeometry().x() << "," << bar->frameGeometry().y() << " " << bar->frameGeometry().width() << "x"
+        << bar->frameGeometry().height() << " in " << area.width() << "x" << area.height();
     EXPECT_TRUE(bar->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(bar->windowFlags() & Qt::Tool);
-    QTest::qWait(300);  // let the frame settle before the picture
-    if (const char* dir = std::getenv("SCRIVONA_SCREENSHOT_DIR"))
+    if (const char* dir = std::getenv("SCRIVONA_SCREENSHOT_DIR")) {
+        bar->repaint();
         QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromUtf8(dir) + "/x11-smartbar.png");
+    }
 
-    QGuiApplication::clipboard()->setText("Teh text to check");
-    ASSERT_TRUE(waitFor([&] { return QGuiApplication::clipboard()->text() == "Teh text to check"; }));
+    QGuiApplication::clipboard()->setText("A tset of the clipboard.");
+    ASSERT_TRUE(waitFor([&] { return QGuiApplication::clipboard()->text() == "A tset of the clipboard."; }));
+    // The user clicks the button, then Change on "tset" with "test" chosen
+    // in the real Spell Viewer, and answers its end message.
+    DesktopUser user(engine, {{"tset", "test"}});
     clickAt(bar->xpsbSpellCheck->mapToGlobal(bar->xpsbSpellCheck->rect().center()));
-    ASSERT_TRUE(waitFor([&] { return !checkedClipboard.isEmpty(); })) << "the button did not run the check";
-    EXPECT_EQ(checkedClipboard, QStringList{"Teh text to check"});
+    ASSERT_TRUE(waitFor([&] { return user.endMessages == 1 && !frm->IsBusy(); }, 30000))
+        << "prompts: " << user.prompts.join(", ").toStdString();
+    EXPECT_EQ(user.prompts, QStringList{"tset"});
     EXPECT_TRUE(busyWhileChecking);
-    EXPECT_NE(checkedModule, nullptr);
-    EXPECT_FALSE(frm->IsBusy());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "A test of the clipboard.");
 }
 
 int main(int argc, char** argv) {

@@ -28,6 +28,236 @@ konnte nicht geöffnet werden. Scrivona läuft mit den Standardeinstellungen und
     </message>
 </context>
 <context>
+    <name>scrivona::TfrmInstantSpell</name>
+    <message>
+        <source>Plain Text (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be saved: %2</source>
+        <translation>Die Datei „%1“ konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Vaziver Irezo</source>
+        <translation>Vaziver Irezo</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;New/Clear</source>
+        <translation>&amp;Neu/Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <source>&amp;No Prompt to Save</source>
+        <translation>Ohne &amp;Rückfrage zum Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Close Vaziver Irezo</source>
+        <translation>Vaziver Irezo schließen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>Aus&amp;schneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>D&amp;elete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles markieren</translation>
+    </message>
+    <message>
+        <source>&amp;Font...</source>
+        <translation>Schri&amp;ftart...</translation>
+    </message>
+    <message>
+        <source>&amp;Spell Check</source>
+        <translation>&amp;Rechtschreibprüfung</translation>
+    </message>
+    <message>
+        <source>&amp;Thesaurus</source>
+        <translation>&amp;Thesaurus</translation>
+    </message>
+    <message>
+        <source>&amp;Definitions Dictionary</source>
+        <translation>&amp;Definitionswörterbuch</translation>
+    </message>
+    <message>
+        <source>This text has been modified. Would you like to save it?</source>
+        <translation>Dieser Text wurde geändert. Möchten Sie ihn speichern?</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be found.</source>
+        <translation>Die Datei „%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened: %2</source>
+        <translation>Die Datei „%1“ konnte nicht geöffnet werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>scrivona::TfrmSmartBar</name>
+    <message>
+        <source>SmartBar</source>
+        <translation>SmartBar</translation>
+    </message>
+    <message>
+        <source>&amp;Spell Check Clip.</source>
+        <translation>&amp;Prüfen (Ablage)</translation>
+    </message>
+    <message>
+        <source>Spell Check ClipBoard</source>
+        <translation>Rechtschreibprüfung der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>&amp;Thesaurus Clip.</source>
+        <translation>&amp;Thesaurus (Ablage)</translation>
+    </message>
+    <message>
+        <source>Thesaurus ClipBoard</source>
+        <translation>Thesaurus für die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>&amp;Definitions Clip.</source>
+        <translation>&amp;Definitionen (Ablage)</translation>
+    </message>
+    <message>
+        <source>Definitions ClipBoard</source>
+        <translation>Definitionen aus der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>&amp;Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Penwick</source>
+        <translation>&amp;Penwick</translation>
+    </message>
+    <message>
+        <source>&amp;Lexaro</source>
+        <translation>&amp;Lexaro</translation>
+    </message>
+    <message>
+        <source>&amp;Vaziver Irezo</source>
+        <translation>&amp;Vaziver Irezo</translation>
+    </message>
+    <message>
+        <source>&amp;Always On Top</source>
+        <translation>&amp;Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>General O&amp;ptions</source>
+        <translation>Allgemeine &amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Spe&amp;lling Options</source>
+        <translation>&amp;Rechtschreiboptionen</translation>
+    </message>
+    <message>
+        <source>E&amp;dit Custom Dictionary</source>
+        <translation>Benutzer&amp;wörterbuch bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Transparency</source>
+        <translation>&amp;Transparenz</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>&amp;25%</source>
+        <translation>&amp;25 %</translation>
+    </message>
+    <message>
+        <source>&amp;50%</source>
+        <translation>&amp;50 %</translation>
+    </message>
+    <message>
+        <source>&amp;75%</source>
+        <translation>&amp;75 %</translation>
+    </message>
+    <message>
+        <source>Help &amp;Topics</source>
+        <translation>Hilfe&amp;themen</translation>
+    </message>
+    <message>
+        <source>Internet &amp;Web Site</source>
+        <translation>&amp;Website im Internet</translation>
+    </message>
+    <message>
+        <source>Dictionary &amp;Update Wizard...</source>
+        <translation>Wörterbuch-&amp;Aktualisierungsassistent...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Transparency needs a compositing window manager, and this desktop has none.</source>
+        <translation>Transparenz braucht einen Fenstermanager mit Compositing, und dieser Desktop hat keinen.</translation>
+    </message>
+    <message>
+        <source>You are only closing the Smart Bar, not the main application. To close the main application, right-click the Tray Icon and choose Exit.</source>
+        <translation>Sie schließen nur die SmartBar, nicht das Hauptprogramm. Um das Hauptprogramm zu beenden, klicken Sie mit der rechten Maustaste auf das Symbol im Infobereich und wählen Sie „Beenden“.</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t show this message again</source>
+        <translation>Diese Meldung &amp;nicht mehr anzeigen</translation>
+    </message>
+</context>
+<context>
     <name>scrivona::TfrmVerbloom</name>
     <message>
         <source>Options</source>
@@ -508,6 +738,10 @@ Choose other keys in the Options window.</source>
         <translation>Diese Tastenkürzel bewirken nichts, weil ein anderes Programm, meist der Fenstermanager, sie bereits verwendet:
 %1
 Wählen Sie andere Tasten im Fenster „Optionen“.</translation>
+    </message>
+    <message>
+        <source>This notification area reports no double clicks: click the icon with the middle mouse button for the double-click action.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

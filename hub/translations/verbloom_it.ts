@@ -28,6 +28,236 @@ Scrivona funziona con le impostazioni predefinite e non può conservare le modif
     </message>
 </context>
 <context>
+    <name>scrivona::TfrmInstantSpell</name>
+    <message>
+        <source>Plain Text (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vaziver Irezo</source>
+        <translation type="unfinished">Vaziver Irezo</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New/Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No Prompt to Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Vaziver Irezo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&amp;elete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Font...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Spell Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Thesaurus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Definitions Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This text has been modified. Would you like to save it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>scrivona::TfrmSmartBar</name>
+    <message>
+        <source>SmartBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Spell Check Clip.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spell Check ClipBoard</source>
+        <translation type="unfinished">Controllo ortografico degli appunti</translation>
+    </message>
+    <message>
+        <source>&amp;Thesaurus Clip.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thesaurus ClipBoard</source>
+        <translation type="unfinished">Sinonimi dagli appunti</translation>
+    </message>
+    <message>
+        <source>&amp;Definitions Clip.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Definitions ClipBoard</source>
+        <translation type="unfinished">Definizioni dagli appunti</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished">&amp;Guida</translation>
+    </message>
+    <message>
+        <source>&amp;Penwick</source>
+        <translation type="unfinished">&amp;Penwick</translation>
+    </message>
+    <message>
+        <source>&amp;Lexaro</source>
+        <translation type="unfinished">&amp;Lexaro</translation>
+    </message>
+    <message>
+        <source>&amp;Vaziver Irezo</source>
+        <translation type="unfinished">&amp;Vaziver Irezo</translation>
+    </message>
+    <message>
+        <source>&amp;Always On Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General O&amp;ptions</source>
+        <translation type="unfinished">&amp;Opzioni generali</translation>
+    </message>
+    <message>
+        <source>Spe&amp;lling Options</source>
+        <translation type="unfinished">Opzioni o&amp;rtografiche</translation>
+    </message>
+    <message>
+        <source>E&amp;dit Custom Dictionary</source>
+        <translation type="unfinished">Modifica &amp;dizionario personale</translation>
+    </message>
+    <message>
+        <source>&amp;Transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Nessuna</translation>
+    </message>
+    <message>
+        <source>&amp;25%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;50%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;75%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help &amp;Topics</source>
+        <translation type="unfinished">&amp;Argomenti della guida</translation>
+    </message>
+    <message>
+        <source>Internet &amp;Web Site</source>
+        <translation type="unfinished">Sito &amp;web</translation>
+    </message>
+    <message>
+        <source>Dictionary &amp;Update Wizard...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparency needs a compositing window manager, and this desktop has none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are only closing the Smart Bar, not the main application. To close the main application, right-click the Tray Icon and choose Exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t show this message again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>scrivona::TfrmVerbloom</name>
     <message>
         <source>Options</source>
@@ -508,6 +738,10 @@ Choose other keys in the Options window.</source>
         <translation>Queste scorciatoie non fanno nulla perché un altro programma, di solito il window manager, le usa già:
 %1
 Scegliete altri tasti nella finestra &quot;Opzioni&quot;.</translation>
+    </message>
+    <message>
+        <source>This notification area reports no double clicks: click the icon with the middle mouse button for the double-click action.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

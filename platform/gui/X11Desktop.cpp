@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -70,7 +71,7 @@ bool activateWindow(unsigned long id) {
     ev.xclient.message_type = XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False);
     ev.xclient.format = 32;
     ev.xclient.data.l[0] = 2;
-    ev.xclient.data.l[1] = CurrentTime;
+    ev.xclient.data.l[1] = static_cast<long>(serverTime());
     ev.xclient.data.l[2] = 0;
     XSendEvent(dpy, DefaultRootWindow(dpy), False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
     XFlush(dpy);
@@ -87,7 +88,72 @@ bool activateWindow(unsigned long id) {
     return activeWindowId() == window;
 }
 
+unsigned long serverTime() {
+    Display* dpy = x11Display();
+    if (!dpy) return CurrentTime;
+    // A property change on a window of a connection of our own: the server
+    // stamps its notification with the current time. Qt's connection is not
+    // used, so that none of its events is taken from it.
+    static Display* own = XOpenDisplay(DisplayString(dpy));
+    if (!own) return CurrentTime;
+    static const Window probe = [] {
+        const Window w = XCreateSimpleWindow(own, DefaultRootWindow(own), -10, -10, 1, 1, 0, 0, 0);
+        XSelectInput(own, w, PropertyChangeMask);
+        return w;
+    }();
+    static const Atom stamp = XInternAtom(own, "_SCRIVONA_TIME_STAMP", False);
+    XChangeProperty(own, probe, stamp, XA_STRING, 8, PropModeAppend, nullptr, 0);
+    XEvent event;
+    XWindowEvent(own, probe, PropertyChangeMask, &event);
+    return event.xproperty.time;
+}
+
 namespace {
+
+// Brings each top-level window shown while a TForegroundScope lives to the
+// front once the window manager has mapped it.
+class TForegroundKeeper : public QObject {
+public:
+    int depth = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!widget->isWindow()) return false;
+        switch (widget->windowType()) {
+            case Qt::Popup:
+            case Qt::ToolTip:
+            case Qt::SplashScreen:
+            case Qt::Desktop: return false;
+            default: break;
+        }
+        activateWhenMapped(widget, QDeadlineTimer(kMapWaitMs));
+        return false;
+    }
+
+private:
+    static constexpr int kMapWaitMs = 3000;
+
+    // A window manager answers only for a window it has mapped; the wait
+    // serves events meanwhile (a modal window's own loop runs).
+    static void activateWhenMapped(QPointer<QWidget> widget, QDeadlineTimer deadline) {
+        if (!widget || !widget->isVisible() || deadline.hasExpired()) return;
+        QWindow* window = widget->windowHandle();
+        if (!window || !window->isExposed()) {
+            QTimer::singleShot(10, widget, [widget, deadline] { activateWhenMapped(widget, deadline); });
+            return;
+        }
+        // Asked even when the window seems active already: the window
+        // manager may have focused it only for a moment, as a new window,
+        // before its focus-stealing rules give the focus back.
+        activateWindow(static_cast<unsigned long>(widget->winId()));
+    }
+};
+
+TForegroundKeeper* foregroundKeeper() {
+    static auto* keeper = new TForegroundKeeper;  // lives as long as the program
+    return keeper;
+}
 
 bool selectionHasOwner(const char* selection) {
     Display* dpy = x11Display();
@@ -139,5 +205,17 @@ bool clipboardHasOwner() {
 }
 
 bool clipboardManagerRunning() { return selectionHasOwner("CLIPBOARD_MANAGER"); }
+
+TForegroundScope::TForegroundScope() {
+    if (!x11Display()) return;
+    TForegroundKeeper* keeper = foregroundKeeper();
+    if (keeper->depth++ == 0) qApp->installEventFilter(keeper);
+}
+
+TForegroundScope::~TForegroundScope() {
+    if (!x11Display()) return;
+    TForegroundKeeper* keeper = foregroundKeeper();
+    if (--keeper->depth == 0) qApp->removeEventFilter(keeper);
+}
 
 }  // namespace scrivona::gui

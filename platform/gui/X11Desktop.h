@@ -29,6 +29,25 @@ bool forceForegroundWindow(QWidget* widget);
 // it is the active window afterwards. False off X11.
 bool activateWindow(unsigned long id);
 
+// The X server's current time, for requests that carry the time of the
+// user's action (a window manager refuses focus changes with an old time);
+// 0 (CurrentTime) off X11.
+unsigned long serverTime();
+
+// While one lives, every top-level window the program shows is brought to the
+// front as the user's request, once the window manager has mapped it. The
+// program acts on a hotkey, a tray click or a clipboard change while another
+// program has the focus; a window manager that prevents focus stealing would
+// otherwise keep the windows it opens behind that program. Menus and tool
+// tips are left alone. Scopes may nest; on other platforms it does nothing.
+class TForegroundScope {
+public:
+    TForegroundScope();
+    ~TForegroundScope();
+    TForegroundScope(const TForegroundScope&) = delete;
+    TForegroundScope& operator=(const TForegroundScope&) = delete;
+};
+
 // Whether some program owns the clipboard (the CLIPBOARD selection). After the
 // clipboard was cleared it has no owner until a program copies again. Off
 // X11: whether the clipboard holds data.

@@ -152,8 +152,10 @@ void TReader::FinishPicture(TState& pict) {
     if (image.Bytes.empty()) return;
     image.PixelWidth = picW_;
     image.PixelHeight = picH_;
-    const std::int64_t w = static_cast<std::int64_t>(picWGoal_ > 0 ? picWGoal_ : picW_ * 15) * picScaleX_ / 100;
-    const std::int64_t h = static_cast<std::int64_t>(picHGoal_ > 0 ? picHGoal_ : picH_ * 15) * picScaleY_ / 100;
+    // In 64 bits from the start: a size in pixels times 15 twips already
+    // leaves an int for the largest sizes a file can give.
+    const std::int64_t w = (picWGoal_ > 0 ? std::int64_t{picWGoal_} : std::int64_t{picW_} * 15) * picScaleX_ / 100;
+    const std::int64_t h = (picHGoal_ > 0 ? std::int64_t{picHGoal_} : std::int64_t{picH_} * 15) * picScaleY_ / 100;
     image.WidthTwips = static_cast<int>(std::min<std::int64_t>(w, 31680 * 4));
     image.HeightTwips = static_cast<int>(std::min<std::int64_t>(h, 31680 * 4));
     if (St().Dest != TDest::Body || St().Hidden) return;

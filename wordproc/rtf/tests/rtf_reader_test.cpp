@@ -286,6 +286,13 @@ TEST(RtfReader, Pictures) {
     EXPECT_EQ(runs[1].Image, 0);
     EXPECT_EQ(runs[2].Image, 1);
     EXPECT_EQ(doc.PlainText(), "ab\n");
+
+    // A picture sized only in pixels, the largest a file can say: its size in
+    // twips is the largest allowed, not an overflow.
+    const TDocument huge = read("{\\rtf1 {\\pict\\pngblip\\picw1000000000\\pich1000000000\\picscalex10000 0102}\\par}");
+    ASSERT_EQ(huge.Images.size(), 1u);
+    EXPECT_EQ(huge.Images[0].WidthTwips, 31680 * 4);
+    EXPECT_EQ(huge.Images[0].HeightTwips, 31680 * 4);
 }
 
 TEST(RtfReader, DeepNestingAndHugeNumbersStayBounded) {
