@@ -111,6 +111,12 @@ public:
     }
     TMainDictionary* PrimaryDictionary() override { return mainSet.Primary(); }
     std::unique_ptr<TCustomDictionary> OpenCustomDictionary(const std::string&) override { return nullptr; }
+    bool AcceptsOnlyPrimaryWords() override {
+        return everyLookUp ? false : mainSet.Count() == 1 && userWords.AddedCount() == 0 && ignoreAll.AddedCount() == 0;
+    }
+    // True makes the suggester look every edit candidate up, as a host with
+    // words in its user dictionaries would.
+    bool everyLookUp = false;
 
     // What the driver's check accepts, without numbers and ignore rules.
     bool IsCorrectlySpelled(const std::string& w) {
@@ -485,6 +491,25 @@ int main(int argc, char** argv) {
     }
     printTable("Each engine on the pairs it counts (knows the correct word, rejects the misspelling):", engines, own);
     printTable("Only the pairs every engine counts:", engines, common);
+
+    // The edit candidates settled by one trie walk must give exactly the
+    // lists of looking every candidate up.
+    {
+        std::size_t same = 0;
+        std::vector<std::string> walked, looked;
+        for (const Pair& p : pairs) {
+            const std::string wrong = fromUtf8(p.wrong);
+            suggestions.BuildSuggestions(wrong, -1, walked);
+            host.everyLookUp = true;
+            suggestions.BuildSuggestions(wrong, -1, looked);
+            host.everyLookUp = false;
+            if (walked == looked)
+                ++same;
+            else
+                std::fprintf(stderr, "lists differ for %s\n", p.wrong.c_str());
+        }
+        std::printf("\nLists the same with every edit candidate looked up: %zu of %zu\n", same, pairs.size());
+    }
 
     // Typo detection: of the distinct misspellings, the share each engine
     // rejects (a misspelling that is a real word to a dictionary slips by).

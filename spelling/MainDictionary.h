@@ -22,6 +22,7 @@
 namespace scrivona {
 
 class TPhoneticCoder;
+class TSingleEdits;
 
 class TMainDictionary {
 public:
@@ -86,6 +87,16 @@ public:
     // further than `maxDistance` from every prefix of `word`.
     void CollectWithinDistance(std::string_view word, int maxDistance, std::vector<std::string>& matches);
 
+    // Fills `edits` with the single edits of `word` (a letter inserted,
+    // replaced or dropped, two neighbours exchanged) that give a word of the
+    // dictionary, letters compared without regard to case. False, leaving
+    // `edits` unusable, when the dictionary cannot be activated or is
+    // damaged, for the empty word and words of kEnumerationBufferSize - 2
+    // characters or more, and when `word` itself is a word of the dictionary
+    // in some letter case (edits that only change the case of a letter would
+    // then be ruled out wrongly).
+    bool FindSingleEdits(std::string_view word, TSingleEdits& edits);
+
     // Lookups the owner counted as answered by this dictionary since Open.
     std::uint32_t HitCount() const { return hitCount_; }
     void IncrementHitCount() { ++hitCount_; }
@@ -114,6 +125,7 @@ private:
     enum class Find { Found, Missing, Damaged };
     class Enumeration;
     class DistanceWalk;
+    class SingleEditWalk;
 
     bool activate();
     void deactivate();

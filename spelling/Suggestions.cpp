@@ -119,10 +119,16 @@ void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::
     // The candidates share most of their letters: the primary dictionary's
     // look-ups resume each other's walks.
     TMainDictionary* resuming = FHost.PrimaryDictionary();
+    // Where only the primary dictionary can accept a word, one walk of its
+    // trie tells which single edits can give one: the generator skips the
+    // rest (nearly all) without a look-up.
+    const bool settled = resuming && FHost.AcceptsOnlyPrimaryWords() && resuming->FindSingleEdits(word, FSingleEdits);
+    FGenerator->SetSingleEdits(settled ? &FSingleEdits : nullptr);
     if (resuming) resuming->SetResumeLookups(true);
     FGenerator->GenerateForWord(
         word, max, [this](const std::string& candidate) { return AcceptsCandidate(candidate); }, &words);
     if (resuming) resuming->SetResumeLookups(false);
+    FGenerator->SetSingleEdits(nullptr);
     const std::size_t editCount = words.size();
 
     if (FPhoneticSuggestions) {
