@@ -13,7 +13,9 @@
 // sorts them by the reason (what the edit generator, the sound code or the
 // ranking did with the correct word), and prints counts and examples.
 //
-//   build/bench/bench_suggestions [--pairs FILE] [--dict FILE.qxm] [--limit N] [--misses FILE] [--no-peers]
+//   build/bench/bench_suggestions [--pairs FILE] [--dict FILE.qxm] [--limit N] [--misses FILE] [--no-peers] [--compare]
+//   --compare also builds every list with each edit candidate looked up and
+//   counts the lists that come out the same.
 #include "platform/core/CodePage.h"
 #include "platform/core/Paths.h"
 #include "spelling/CustomDictionary.h"
@@ -395,11 +397,14 @@ int main(int argc, char** argv) {
     std::string missesPath;
     std::size_t limit = 0;
     bool peers = true;
+    bool compare = false;
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
         const bool hasValue = i + 1 < argc;
         if (opt == "--no-peers")
             peers = false;
+        else if (opt == "--compare")
+            compare = true;
         else if (opt == "--pairs" && hasValue)
             pairsPath = argv[++i];
         else if (opt == "--dict" && hasValue)
@@ -411,7 +416,7 @@ int main(int argc, char** argv) {
         else {
             std::fprintf(stderr,
                          "usage: bench_suggestions [--pairs FILE] [--dict FILE.qxm] [--limit N] [--misses FILE] "
-                         "[--no-peers]\n");
+                         "[--no-peers] [--compare]\n");
             return 2;
         }
     }
@@ -494,7 +499,7 @@ int main(int argc, char** argv) {
 
     // The edit candidates settled by one trie walk must give exactly the
     // lists of looking every candidate up.
-    {
+    if (compare) {
         std::size_t same = 0;
         std::vector<std::string> walked, looked;
         for (const Pair& p : pairs) {

@@ -642,13 +642,6 @@ public:
     SingleEditWalk(TMainDictionary& dict, std::string_view word, TSingleEdits& edits) : dict_(dict), edits_(edits) {
         const CodePage cp = dict.Charset();
         for (int c = 0; c < 256; ++c) lower_[c] = cpLower(static_cast<unsigned char>(c), cp);
-        for (int c = 1; c < 256; ++c) {
-            auto& v = variants_[lower_[c]];
-            if (v.count < v.letters.size())
-                v.letters[v.count++] = static_cast<unsigned char>(c);
-            else
-                overflow_ = true;
-        }
         for (const char c : word) word_.push_back(static_cast<char>(lower_[static_cast<unsigned char>(c)]));
         edits_.Reset(word_.size(), lower_);
         // Each node is met in a few states (places in the word, edit made or
@@ -659,7 +652,6 @@ public:
 
     // False when the edits cannot be used.
     bool run() {
-        if (overflow_) return false;
         prefix(Cursor{true, nullptr, 0, {}, false}, 0);
         return !failed_ && !sameLetters_;
     }
@@ -748,22 +740,82 @@ private:
             });
             return hit;
         }
-        // Only the characters that fold to the wanted letter are looked for.
-        const Variants& v = variants_[want];
-        for (unsigned i = 0; i < v.count; ++i) {
-            if (c.children.count == 0) return false;
-            if (visits_++ >= budget_) return fail(false);
-            Node node;
-            switch (dict_.findChild(c.children, v.letters[i], node)) {
-                case Find::Found: break;
-                case Find::Missing: continue;
-                case Find::Damaged: return fail(true);
-            }
+        // One scan of the child list, reading only each child's character.
+        bool hit = false;
+        eachFolded(c.children, want, [&](const Node& node) {
             Cursor next;
-            if (!cursorOf(node, next)) return false;
-            if (exact(next, q + 1)) return true;
+            if (!cursorOf(node, next)) return true;
+            hit = exact(next, q + 1);
+            return hit;
+        });
+        return hit && !failed_;
+    }
+
+    // exact(c, q) and exact(c, q + 1), with one scan of the child list.
+    void exactBoth(const Cursor& c, std::size_t q, bool& atQ, bool& atNext) {
+        const std::size_t n = word_.size();
+        if (c.root || c.left > 0 || q + 1 >= n) {
+            atQ = exact(c, q);
+            atNext = exact(c, q + 1);
+            return;
         }
-        return false;
+        const unsigned char want = static_cast<unsigned char>(word_[q]);
+        const unsigned char wantNext = static_cast<unsigned char>(word_[q + 1]);
+        atQ = atNext = false;
+        eachChild(
+            c.children, [&](unsigned char ch) { return lower_[ch] == want || lower_[ch] == wantNext; },
+            [&](const Node& node) {
+                Cursor next;
+                if (!cursorOf(node, next)) return true;
+                const unsigned char l = lower_[node.ch()];
+                if (l == want && !atQ) atQ = exact(next, q + 1);
+                if (l == wantNext && !atNext) atNext = exact(next, q + 2);
+                return atQ && atNext;
+            });
+        if (failed_) atQ = atNext = false;
+    }
+
+    template <class F>
+    void eachFolded(const ChildList& list, unsigned char want, F&& f) {
+        eachChild(
+            list, [&](unsigned char ch) { return lower_[ch] == want; }, f);
+    }
+
+    // Calls f(node) for each node of `list` whose character `wanted` takes,
+    // reading only the character of the others; stops when f returns true.
+    template <class P, class F>
+    void eachChild(const ChildList& list, P&& wanted, F&& f) {
+        if (list.count == 0) return;
+        Node node;
+        if (list.count == 1) {
+            if (visits_++ >= budget_) {
+                fail(false);
+                return;
+            }
+            if (!dict_.nodeAt(list.link, node)) {
+                fail(true);
+                return;
+            }
+            if (wanted(node.ch())) f(node);
+            return;
+        }
+        std::uint64_t offset = list.link;
+        for (std::uint32_t i = 0; i < list.count; ++i) {
+            std::uint32_t index = 0;
+            unsigned k = 0;
+            const std::uint8_t* record = nullptr;
+            if (visits_++ >= budget_) {
+                fail(false);
+                return;
+            }
+            if (!dict_.nextChildIndex(offset, index) || !(record = dict_.recordOf(index, k))) {
+                fail(true);
+                return;
+            }
+            if (!wanted(record[0])) continue;
+            found(record, k, node);
+            if (f(node) || failed_) return;
+        }
     }
 
     // `c` was reached by the word's first `p` letters, in any case, unedited.
@@ -781,11 +833,11 @@ private:
         if (exact(c, p + 1)) edits_.AllowDrop(p);
         forEachNext(c, [&](unsigned char ch, const Cursor& next) {
             const unsigned char l = lower_[ch];
-            if (l == here)
-                prefix(next, p + 1);
-            else if (exact(next, p + 1))
-                edits_.AllowReplace(p, l);
-            if (exact(next, p)) edits_.AllowInsert(p, l);
+            if (l == here) prefix(next, p + 1);
+            bool inserted = false, replaced = false;
+            exactBoth(next, p, inserted, replaced);
+            if (replaced && l != here) edits_.AllowReplace(p, l);
+            if (inserted) edits_.AllowInsert(p, l);
             if (p + 1 < n && l == static_cast<unsigned char>(word_[p + 1]) && l != here) {
                 bool hit = false;
                 forEachNext(next, [&](unsigned char ch2, const Cursor& after) {
@@ -798,17 +850,10 @@ private:
         });
     }
 
-    struct Variants {
-        std::array<unsigned char, 4> letters{};
-        unsigned count = 0;
-    };
-
     TMainDictionary& dict_;
     TSingleEdits& edits_;
     std::string word_;
     unsigned char lower_[256];
-    std::array<Variants, 256> variants_{};
-    bool overflow_ = false;
     bool sameLetters_ = false;
     bool failed_ = false;
     bool damaged_ = false;
