@@ -488,8 +488,9 @@ void TMainDictionary::CollectPhoneticMatches(std::string_view word, const TPhone
 // Damerau-Levenshtein) per path character.
 class TMainDictionary::DistanceWalk {
 public:
-    DistanceWalk(TMainDictionary& dict, std::string_view word, int maxDistance, std::vector<std::string>& matches)
-        : dict_(dict), max_(maxDistance), matches_(matches), cols_(word.size() + 1) {
+    DistanceWalk(TMainDictionary& dict, std::string_view word, int maxDistance, std::size_t sharedPrefix,
+                 std::vector<std::string>& matches)
+        : dict_(dict), max_(maxDistance), shared_(sharedPrefix), matches_(matches), cols_(word.size() + 1) {
         const CodePage cp = dict.Charset();
         for (int c = 0; c < 256; ++c) lower_[c] = cpLower(static_cast<unsigned char>(c), cp);
         for (const char c : word) word_.push_back(static_cast<char>(lower_[static_cast<unsigned char>(c)]));
@@ -529,6 +530,7 @@ private:
         const std::size_t r = depth + 1;
         const std::size_t band = static_cast<std::size_t>(max_);
         const unsigned char c = lower_[static_cast<unsigned char>(ch)];
+        if (depth < shared_ && (depth >= word_.size() || c != static_cast<unsigned char>(word_[depth]))) return false;
         const int* prev = &rows_[depth * cols_];
         const int* prev2 = depth > 0 ? &rows_[(depth - 1) * cols_] : nullptr;
         int* row = &rows_[r * cols_];
@@ -557,7 +559,7 @@ private:
     void test() {
         // Lengths further apart than the limit leave the last cell outside the band.
         const std::size_t r = path_.size(), n = cols_ - 1;
-        if ((r > n ? r - n : n - r) > static_cast<std::size_t>(max_)) return;
+        if ((r > n ? r - n : n - r) > static_cast<std::size_t>(max_) || r < std::min(shared_, n)) return;
         if (rows_[r * cols_ + n] > max_ || full()) return;
         if (known_.insert(cpLower(path_, dict_.Charset())).second) matches_.push_back(path_);
     }
@@ -606,6 +608,7 @@ private:
 
     TMainDictionary& dict_;
     const int max_;
+    const std::size_t shared_;  // leading letters every word shares with the word sought
     std::vector<std::string>& matches_;
     const std::size_t cols_;
     std::string word_;
@@ -618,14 +621,15 @@ private:
     bool damaged_ = false;
 };
 
-void TMainDictionary::CollectWithinDistance(std::string_view word, int maxDistance, std::vector<std::string>& matches) {
+void TMainDictionary::CollectWithinDistance(std::string_view word, int maxDistance, std::vector<std::string>& matches,
+                                            std::size_t sharedPrefix) {
     if (word.empty() || maxDistance < 0 || word.size() >= qxm::kEnumerationBufferSize) return;
     if (!active_) {
         SetActive(true);
         if (!active_) return;
     }
     if (matches.size() >= qxm::kMaxPhoneticMatches) return;
-    DistanceWalk walk(*this, word, maxDistance, matches);
+    DistanceWalk walk(*this, word, maxDistance, sharedPrefix, matches);
     walk.run();
     if (walk.wasDamaged()) markDamaged();
 }

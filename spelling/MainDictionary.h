@@ -84,8 +84,11 @@ public:
     // letters compared without regard to case), in trie order, skipping words
     // `matches` already holds (without regard to case), up to the same limit
     // of 501 entries. The walk leaves every branch as soon as its prefix is
-    // further than `maxDistance` from every prefix of `word`.
-    void CollectWithinDistance(std::string_view word, int maxDistance, std::vector<std::string>& matches);
+    // further than `maxDistance` from every prefix of `word`. With
+    // `sharedPrefix` n, only words whose first n letters are those of `word`
+    // (without regard to case) are walked.
+    void CollectWithinDistance(std::string_view word, int maxDistance, std::vector<std::string>& matches,
+                               std::size_t sharedPrefix = 0);
 
     // Fills `edits` with the single edits of `word` (a letter inserted,
     // replaced or dropped, two neighbours exchanged) that give a word of the

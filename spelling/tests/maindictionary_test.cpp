@@ -199,12 +199,13 @@ TEST(MainDictionary, WordsWithinDistanceAgreeWithABruteForceSearch) {
     std::vector<std::string> probes = {"internationalisatoin", "ERIK", "x"};
     for (int i = 0; i < 40; ++i) probes.push_back(randomWord(14));
     for (const std::string& probe : probes) {
-        for (const int max : {1, 2}) {
+        for (const auto& [max, shared] : {std::pair{1, 0}, std::pair{2, 0}, std::pair{2, 2}}) {
             std::set<std::string> expected;
+            const std::string head = cpLower(probe.substr(0, shared));
             for (const std::string& w : listed)
-                if (editDistance(probe, w) <= max) expected.insert(w);
+                if (editDistance(probe, w) <= max && cpLower(w.substr(0, shared)) == head) expected.insert(w);
             std::vector<std::string> found;
-            dict.CollectWithinDistance(probe, max, found);
+            dict.CollectWithinDistance(probe, max, found, static_cast<std::size_t>(shared));
             std::set<std::string> got(found.begin(), found.end());
             ASSERT_EQ(got.size(), found.size()) << probe;
             // Case-blind duplicates ("Eric", "eric") are given once.

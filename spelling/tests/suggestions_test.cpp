@@ -162,7 +162,7 @@ TEST_F(SuggestionsTest, TiesGoToCommonerWordsWithAFrequencyTable) {
 }
 
 TEST_F(SuggestionsTest, WordsTwoEditsAwayWhenNothingIsClose) {
-    load({"alcoholic", "have", "Australia", "tea", "ten", "tenth"}, 0x0409);
+    load({"alcoholic", "have", "Australia", "tea", "ten", "tenth", "conventual", "conventional"}, 0x0409);
     struct Case {
         const char* misspelling;
         std::vector<std::string> expected;
@@ -173,6 +173,9 @@ TEST_F(SuggestionsTest, WordsTwoEditsAwayWhenNothingIsClose) {
         {"Ahev", {"Have"}},              // in the misspelling's case
         {"austrlai", {"Australia"}},     // a name, for a lower-case misspelling
         {"tep", {"tea", "ten"}},         // close candidates: no search further away
+        // A short list of close candidates: the words two edits away under
+        // its first two letters follow it.
+        {"convential", {"conventual", "conventional"}},
         {"qqqqqq", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(suggest(c.misspelling), c.expected) << c.misspelling;
