@@ -13,7 +13,9 @@
 // sorts them by the reason (what the edit generator, the sound code or the
 // ranking did with the correct word), and prints counts and examples.
 //
-//   build/bench/bench_suggestions [--pairs FILE] [--dict FILE.qxm] [--limit N] [--misses FILE] [--no-peers]
+//   build/bench/bench_suggestions [--pairs FILE] [--dict FILE.qxm] [--limit N] [--misses FILE] [--no-peers] [--compare]
+//   --compare also builds every list with each edit candidate looked up and
+//   counts the lists that come out the same.
 #include "platform/core/CodePage.h"
 #include "platform/core/Paths.h"
 #include "spelling/CustomDictionary.h"
@@ -111,6 +113,12 @@ public:
     }
     TMainDictionary* PrimaryDictionary() override { return mainSet.Primary(); }
     std::unique_ptr<TCustomDictionary> OpenCustomDictionary(const std::string&) override { return nullptr; }
+    bool AcceptsOnlyPrimaryWords() override {
+        return everyLookUp ? false : mainSet.Count() == 1 && userWords.AddedCount() == 0 && ignoreAll.AddedCount() == 0;
+    }
+    // True makes the suggester look every edit candidate up, as a host with
+    // words in its user dictionaries would.
+    bool everyLookUp = false;
 
     // What the driver's check accepts, without numbers and ignore rules.
     bool IsCorrectlySpelled(const std::string& w) {
@@ -389,11 +397,14 @@ int main(int argc, char** argv) {
     std::string missesPath;
     std::size_t limit = 0;
     bool peers = true;
+    bool compare = false;
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
         const bool hasValue = i + 1 < argc;
         if (opt == "--no-peers")
             peers = false;
+        else if (opt == "--compare")
+            compare = true;
         else if (opt == "--pairs" && hasValue)
             pairsPath = argv[++i];
         else if (opt == "--dict" && hasValue)
@@ -405,7 +416,7 @@ int main(int argc, char** argv) {
         else {
             std::fprintf(stderr,
                          "usage: bench_suggestions [--pairs FILE] [--dict FILE.qxm] [--limit N] [--misses FILE] "
-                         "[--no-peers]\n");
+                         "[--no-peers] [--compare]\n");
             return 2;
         }
     }
@@ -485,6 +496,25 @@ int main(int argc, char** argv) {
     }
     printTable("Each engine on the pairs it counts (knows the correct word, rejects the misspelling):", engines, own);
     printTable("Only the pairs every engine counts:", engines, common);
+
+    // The edit candidates settled by one trie walk must give exactly the
+    // lists of looking every candidate up.
+    if (compare) {
+        std::size_t same = 0;
+        std::vector<std::string> walked, looked;
+        for (const Pair& p : pairs) {
+            const std::string wrong = fromUtf8(p.wrong);
+            suggestions.BuildSuggestions(wrong, -1, walked);
+            host.everyLookUp = true;
+            suggestions.BuildSuggestions(wrong, -1, looked);
+            host.everyLookUp = false;
+            if (walked == looked)
+                ++same;
+            else
+                std::fprintf(stderr, "lists differ for %s\n", p.wrong.c_str());
+        }
+        std::printf("\nLists the same with every edit candidate looked up: %zu of %zu\n", same, pairs.size());
+    }
 
     // Typo detection: of the distinct misspellings, the share each engine
     // rejects (a misspelling that is a real word to a dictionary slips by).

@@ -52,6 +52,8 @@ public:
     bool IsPossessiveOfWord(const std::string& w) override { return mainSet.IsPossessiveOfWord(w); }
     TMainDictionary* PrimaryDictionary() override { return mainSet.Primary(); }
     std::unique_ptr<TCustomDictionary> OpenCustomDictionary(const std::string&) override { return nullptr; }
+    bool AcceptsOnlyPrimaryWords() override { return onlyPrimary; }
+    bool onlyPrimary = true;
 };
 
 Host& host() {
@@ -142,5 +144,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> result;
     suggestions.BuildSuggestions(word, max, result);
     if (max >= 0 && result.size() > static_cast<std::size_t>(max)) std::abort();
+    // Edits settled by the trie walk give the list of looking each one up.
+    std::vector<std::string> lookedUp;
+    host().onlyPrimary = false;
+    suggestions.BuildSuggestions(word, max, lookedUp);
+    host().onlyPrimary = true;
+    if (lookedUp != result) std::abort();
     return 0;
 }

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <unordered_set>
 
 #include "platform/core/MappedFile.h"
 #include "spelling/PhoneticCoder.h"
+#include "spelling/SingleEdits.h"
 
 namespace scrivona {
 
@@ -486,12 +488,15 @@ void TMainDictionary::CollectPhoneticMatches(std::string_view word, const TPhone
 // Damerau-Levenshtein) per path character.
 class TMainDictionary::DistanceWalk {
 public:
-    DistanceWalk(TMainDictionary& dict, std::string_view word, int maxDistance, std::vector<std::string>& matches)
-        : dict_(dict), max_(maxDistance), matches_(matches), cols_(word.size() + 1) {
+    DistanceWalk(TMainDictionary& dict, std::string_view word, int maxDistance, std::size_t sharedPrefix,
+                 std::vector<std::string>& matches)
+        : dict_(dict), max_(maxDistance), shared_(sharedPrefix), matches_(matches), cols_(word.size() + 1) {
         const CodePage cp = dict.Charset();
         for (int c = 0; c < 256; ++c) lower_[c] = cpLower(static_cast<unsigned char>(c), cp);
         for (const char c : word) word_.push_back(static_cast<char>(lower_[static_cast<unsigned char>(c)]));
-        rows_.resize(cols_);
+        // One row per path character and the first; never read outside the
+        // cells the band of each row writes, so it is left uninitialised.
+        rows_.reset(new int[(qxm::kEnumerationBufferSize + 1) * cols_]);
         for (std::size_t j = 0; j < cols_; ++j) rows_[j] = static_cast<int>(j);
         budget_ = dict.firsts_[qxm::kTableCount] + 256;
         for (const std::string& m : matches_) known_.insert(cpLower(m, cp));
@@ -515,19 +520,27 @@ private:
     bool full() const { return matches_.size() >= qxm::kMaxPhoneticMatches; }
 
     // Appends the row of one more path character; false (and nothing pushed)
-    // when every entry of the row is beyond the limit.
+    // when every entry of the row is beyond the limit. Only the band of
+    // cells within `max_` of the diagonal is computed: every cell outside it
+    // is beyond the limit. The cell on each side of the band holds max_ + 1
+    // for the next row to read, which stands for every value beyond it.
     bool push(char ch) {
         const std::size_t depth = path_.size();  // rows before: depth + 1
         if (depth + 1 >= qxm::kEnumerationBufferSize) return false;
+        const std::size_t r = depth + 1;
+        const std::size_t band = static_cast<std::size_t>(max_);
         const unsigned char c = lower_[static_cast<unsigned char>(ch)];
-        rows_.resize((depth + 2) * cols_);
+        if (depth < shared_ && (depth >= word_.size() || c != static_cast<unsigned char>(word_[depth]))) return false;
         const int* prev = &rows_[depth * cols_];
         const int* prev2 = depth > 0 ? &rows_[(depth - 1) * cols_] : nullptr;
-        int* row = &rows_[(depth + 1) * cols_];
-        row[0] = static_cast<int>(depth + 1);
+        int* row = &rows_[r * cols_];
+        row[0] = static_cast<int>(r);
         int best = row[0];
+        const std::size_t lo = r > band + 1 ? r - band : 1;
+        const std::size_t hi = std::min(cols_ - 1, r + band);
+        if (lo > 1 && lo - 1 < cols_) row[lo - 1] = max_ + 1;
         const unsigned char before = depth > 0 ? lower_[static_cast<unsigned char>(path_.back())] : 0;
-        for (std::size_t j = 1; j < cols_; ++j) {
+        for (std::size_t j = lo; j <= hi; ++j) {
             const unsigned char w = static_cast<unsigned char>(word_[j - 1]);
             int v = std::min({prev[j] + 1, row[j - 1] + 1, prev[j - 1] + (w == c ? 0 : 1)});
             if (prev2 && j > 1 && w == before && static_cast<unsigned char>(word_[j - 2]) == c)
@@ -535,21 +548,19 @@ private:
             row[j] = v;
             best = std::min(best, v);
         }
-        if (best > max_) {
-            rows_.resize((depth + 1) * cols_);
-            return false;
-        }
+        if (hi + 1 < cols_) row[hi + 1] = max_ + 1;
+        if (best > max_) return false;
         path_.push_back(ch);
         return true;
     }
 
-    void pop(std::size_t n) {
-        path_.resize(path_.size() - n);
-        rows_.resize((path_.size() + 1) * cols_);
-    }
+    void pop(std::size_t n) { path_.resize(path_.size() - n); }
 
     void test() {
-        if (rows_[path_.size() * cols_ + cols_ - 1] > max_ || full()) return;
+        // Lengths further apart than the limit leave the last cell outside the band.
+        const std::size_t r = path_.size(), n = cols_ - 1;
+        if ((r > n ? r - n : n - r) > static_cast<std::size_t>(max_) || r < std::min(shared_, n)) return;
+        if (rows_[r * cols_ + n] > max_ || full()) return;
         if (known_.insert(cpLower(path_, dict_.Charset())).second) matches_.push_back(path_);
     }
 
@@ -597,11 +608,12 @@ private:
 
     TMainDictionary& dict_;
     const int max_;
+    const std::size_t shared_;  // leading letters every word shares with the word sought
     std::vector<std::string>& matches_;
     const std::size_t cols_;
     std::string word_;
     std::string path_;
-    std::vector<int> rows_;  // one row of cols_ entries per path character, and the first
+    std::unique_ptr<int[]> rows_;  // one row of cols_ entries per path character, and the first
     unsigned char lower_[256];
     std::unordered_set<std::string> known_;
     std::uint64_t budget_ = 0;
@@ -609,16 +621,264 @@ private:
     bool damaged_ = false;
 };
 
-void TMainDictionary::CollectWithinDistance(std::string_view word, int maxDistance, std::vector<std::string>& matches) {
+void TMainDictionary::CollectWithinDistance(std::string_view word, int maxDistance, std::vector<std::string>& matches,
+                                            std::size_t sharedPrefix) {
     if (word.empty() || maxDistance < 0 || word.size() >= qxm::kEnumerationBufferSize) return;
     if (!active_) {
         SetActive(true);
         if (!active_) return;
     }
     if (matches.size() >= qxm::kMaxPhoneticMatches) return;
-    DistanceWalk walk(*this, word, maxDistance, matches);
+    DistanceWalk walk(*this, word, maxDistance, sharedPrefix, matches);
     walk.run();
     if (walk.wasDamaged()) markDamaged();
+}
+
+// The single edits of a word that reach a word of the dictionary. The walk
+// follows the word's letters (case-blind) down the trie; at each place it
+// tries every letter the trie offers there as a replacement and as an
+// insertion, the exchange with the next letter, and the letter dropped, and
+// follows the rest of the word exactly from there. Its work is the letters
+// offered along the word's own path times the few steps each exact follow
+// takes before it fails.
+class TMainDictionary::SingleEditWalk {
+public:
+    SingleEditWalk(TMainDictionary& dict, std::string_view word, TSingleEdits& edits) : dict_(dict), edits_(edits) {
+        const CodePage cp = dict.Charset();
+        for (int c = 0; c < 256; ++c) lower_[c] = cpLower(static_cast<unsigned char>(c), cp);
+        for (const char c : word) word_.push_back(static_cast<char>(lower_[static_cast<unsigned char>(c)]));
+        edits_.Reset(word_.size(), lower_);
+        // Each node is met in a few states (places in the word, edit made or
+        // not); a file whose links loop or share subtrees must not make the
+        // walk run away.
+        budget_ = std::uint64_t(dict.firsts_[qxm::kTableCount]) * 16 + 4096;
+    }
+
+    // False when the edits cannot be used.
+    bool run() {
+        prefix(Cursor{true, nullptr, 0, {}, false}, 0);
+        return !failed_ && !sameLetters_;
+    }
+    bool wasDamaged() const { return damaged_; }
+
+private:
+    // A place in the trie between two characters: at the root, within a
+    // node's extra characters (`left` of them still to come), or before the
+    // node's children. `endsHere`: a word ends at the character just passed.
+    struct Cursor {
+        bool root = false;
+        const std::uint8_t* extras = nullptr;
+        unsigned left = 0;
+        ChildList children;
+        bool endsHere = false;
+    };
+
+    bool fail(bool damaged) {
+        failed_ = true;
+        damaged_ = damaged_ || damaged;
+        return false;
+    }
+
+    bool cursorOf(const Node& node, Cursor& out) {
+        out.root = false;
+        out.extras = node.extras;
+        out.left = node.extraCount;
+        out.endsHere = node.endOfWord();
+        if (!dict_.childrenOf(node, out.children)) return fail(true);
+        return true;
+    }
+
+    // Calls f(character, cursor after it) for each character that can follow
+    // `c`; stops when f returns true. False when the walk failed.
+    template <class F>
+    bool forEachNext(const Cursor& c, F&& f) {
+        if (failed_) return false;
+        if (c.root) {
+            for (int ch = 1; ch < 256; ++ch) {
+                const FirstChar& first = dict_.firstChars_[ch];
+                if (!first.isWord && first.children.count == 0) continue;
+                if (visits_++ >= budget_) return fail(false);
+                if (f(static_cast<unsigned char>(ch), Cursor{false, nullptr, 0, first.children, first.isWord})) break;
+                if (failed_) return false;
+            }
+            return !failed_;
+        }
+        if (c.left > 0) {
+            if (visits_++ >= budget_) return fail(false);
+            f(c.extras[0], Cursor{false, c.extras + 1, c.left - 1, c.children, false});
+            return !failed_;
+        }
+        const ChildList& list = c.children;
+        if (list.count == 0) return true;
+        Node node;
+        Cursor next;
+        if (list.count == 1) {
+            if (visits_++ >= budget_) return fail(false);
+            if (!dict_.nodeAt(list.link, node)) return fail(true);
+            if (!cursorOf(node, next)) return false;
+            f(node.ch(), next);
+            return !failed_;
+        }
+        std::uint64_t offset = list.link;
+        for (std::uint32_t i = 0; i < list.count; ++i) {
+            std::uint32_t index = 0;
+            if (visits_++ >= budget_) return fail(false);
+            if (!dict_.nextChildIndex(offset, index) || !dict_.nodeAt(index, node)) return fail(true);
+            if (!cursorOf(node, next)) return false;
+            if (f(node.ch(), next) || failed_) break;
+        }
+        return !failed_;
+    }
+
+    // True when the word's letters from `q` on, in any case, lead from `c` to
+    // the end of a word.
+    bool exact(const Cursor& c, std::size_t q) {
+        if (failed_) return false;
+        if (q == word_.size()) return c.endsHere;
+        const unsigned char want = static_cast<unsigned char>(word_[q]);
+        if (c.root || c.left > 0) {
+            bool hit = false;
+            forEachNext(c, [&](unsigned char ch, const Cursor& next) {
+                hit = lower_[ch] == want && exact(next, q + 1);
+                return hit;
+            });
+            return hit;
+        }
+        // One scan of the child list, reading only each child's character.
+        bool hit = false;
+        eachFolded(c.children, want, [&](const Node& node) {
+            Cursor next;
+            if (!cursorOf(node, next)) return true;
+            hit = exact(next, q + 1);
+            return hit;
+        });
+        return hit && !failed_;
+    }
+
+    // exact(c, q) and exact(c, q + 1), with one scan of the child list.
+    void exactBoth(const Cursor& c, std::size_t q, bool& atQ, bool& atNext) {
+        const std::size_t n = word_.size();
+        if (c.root || c.left > 0 || q + 1 >= n) {
+            atQ = exact(c, q);
+            atNext = exact(c, q + 1);
+            return;
+        }
+        const unsigned char want = static_cast<unsigned char>(word_[q]);
+        const unsigned char wantNext = static_cast<unsigned char>(word_[q + 1]);
+        atQ = atNext = false;
+        eachChild(
+            c.children, [&](unsigned char ch) { return lower_[ch] == want || lower_[ch] == wantNext; },
+            [&](const Node& node) {
+                Cursor next;
+                if (!cursorOf(node, next)) return true;
+                const unsigned char l = lower_[node.ch()];
+                if (l == want && !atQ) atQ = exact(next, q + 1);
+                if (l == wantNext && !atNext) atNext = exact(next, q + 2);
+                return atQ && atNext;
+            });
+        if (failed_) atQ = atNext = false;
+    }
+
+    template <class F>
+    void eachFolded(const ChildList& list, unsigned char want, F&& f) {
+        eachChild(
+            list, [&](unsigned char ch) { return lower_[ch] == want; }, f);
+    }
+
+    // Calls f(node) for each node of `list` whose character `wanted` takes,
+    // reading only the character of the others; stops when f returns true.
+    template <class P, class F>
+    void eachChild(const ChildList& list, P&& wanted, F&& f) {
+        if (list.count == 0) return;
+        Node node;
+        if (list.count == 1) {
+            if (visits_++ >= budget_) {
+                fail(false);
+                return;
+            }
+            if (!dict_.nodeAt(list.link, node)) {
+                fail(true);
+                return;
+            }
+            if (wanted(node.ch())) f(node);
+            return;
+        }
+        std::uint64_t offset = list.link;
+        for (std::uint32_t i = 0; i < list.count; ++i) {
+            std::uint32_t index = 0;
+            unsigned k = 0;
+            const std::uint8_t* record = nullptr;
+            if (visits_++ >= budget_) {
+                fail(false);
+                return;
+            }
+            if (!dict_.nextChildIndex(offset, index) || !(record = dict_.recordOf(index, k))) {
+                fail(true);
+                return;
+            }
+            if (!wanted(record[0])) continue;
+            found(record, k, node);
+            if (f(node) || failed_) return;
+        }
+    }
+
+    // `c` was reached by the word's first `p` letters, in any case, unedited.
+    void prefix(const Cursor& c, std::size_t p) {
+        const std::size_t n = word_.size();
+        if (p == n) {
+            if (c.endsHere) sameLetters_ = true;
+            forEachNext(c, [&](unsigned char ch, const Cursor& next) {
+                if (next.endsHere) edits_.AllowInsert(n, lower_[ch]);
+                return false;
+            });
+            return;
+        }
+        const unsigned char here = static_cast<unsigned char>(word_[p]);
+        if (exact(c, p + 1)) edits_.AllowDrop(p);
+        forEachNext(c, [&](unsigned char ch, const Cursor& next) {
+            const unsigned char l = lower_[ch];
+            if (l == here) prefix(next, p + 1);
+            bool inserted = false, replaced = false;
+            exactBoth(next, p, inserted, replaced);
+            if (replaced && l != here) edits_.AllowReplace(p, l);
+            if (inserted) edits_.AllowInsert(p, l);
+            if (p + 1 < n && l == static_cast<unsigned char>(word_[p + 1]) && l != here) {
+                bool hit = false;
+                forEachNext(next, [&](unsigned char ch2, const Cursor& after) {
+                    hit = lower_[ch2] == here && exact(after, p + 2);
+                    return hit;
+                });
+                if (hit) edits_.AllowSwap(p);
+            }
+            return false;
+        });
+    }
+
+    TMainDictionary& dict_;
+    TSingleEdits& edits_;
+    std::string word_;
+    unsigned char lower_[256];
+    bool sameLetters_ = false;
+    bool failed_ = false;
+    bool damaged_ = false;
+    std::uint64_t budget_ = 0;
+    std::uint64_t visits_ = 0;
+};
+
+bool TMainDictionary::FindSingleEdits(std::string_view word, TSingleEdits& edits) {
+    if (word.empty() || word.size() + 2 >= qxm::kEnumerationBufferSize) return false;
+    if (!active_) {
+        SetActive(true);
+        if (!active_) return false;
+    }
+    if (damaged_) return false;
+    SingleEditWalk walk(*this, word, edits);
+    const bool usable = walk.run();
+    if (walk.wasDamaged()) {
+        markDamaged();
+        return false;
+    }
+    return usable;
 }
 
 }  // namespace scrivona

@@ -22,6 +22,7 @@
 namespace scrivona {
 
 class TPhoneticCoder;
+class TSingleEdits;
 
 class TMainDictionary {
 public:
@@ -83,8 +84,21 @@ public:
     // letters compared without regard to case), in trie order, skipping words
     // `matches` already holds (without regard to case), up to the same limit
     // of 501 entries. The walk leaves every branch as soon as its prefix is
-    // further than `maxDistance` from every prefix of `word`.
-    void CollectWithinDistance(std::string_view word, int maxDistance, std::vector<std::string>& matches);
+    // further than `maxDistance` from every prefix of `word`. With
+    // `sharedPrefix` n, only words whose first n letters are those of `word`
+    // (without regard to case) are walked.
+    void CollectWithinDistance(std::string_view word, int maxDistance, std::vector<std::string>& matches,
+                               std::size_t sharedPrefix = 0);
+
+    // Fills `edits` with the single edits of `word` (a letter inserted,
+    // replaced or dropped, two neighbours exchanged) that give a word of the
+    // dictionary, letters compared without regard to case. False, leaving
+    // `edits` unusable, when the dictionary cannot be activated or is
+    // damaged, for the empty word and words of kEnumerationBufferSize - 2
+    // characters or more, and when `word` itself is a word of the dictionary
+    // in some letter case (edits that only change the case of a letter would
+    // then be ruled out wrongly).
+    bool FindSingleEdits(std::string_view word, TSingleEdits& edits);
 
     // Lookups the owner counted as answered by this dictionary since Open.
     std::uint32_t HitCount() const { return hitCount_; }
@@ -114,6 +128,7 @@ private:
     enum class Find { Found, Missing, Damaged };
     class Enumeration;
     class DistanceWalk;
+    class SingleEditWalk;
 
     bool activate();
     void deactivate();

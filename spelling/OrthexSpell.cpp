@@ -382,6 +382,23 @@ bool TOrthexSpell3Base::IsInAnyDictionary(const std::string& Word) {
     return isAdded(FCustom->IgnoreAllList(), Word);
 }
 
+bool TOrthexSpell3Base::AcceptsOnlyPrimaryWords() {
+    if (!FConfig->Loaded()) FConfig->EnsureLoaded();
+    TMainDictionary* primary = FMain.Primary();
+    if (!primary || FMain.Count() != 1) return false;
+    // The suggester compares letters in the dictionary's code page, folding
+    // case only: so must the case rule.
+    if (AllowedCases == TCaseModification::cmCustom || primary->Charset() != FCodePage) return false;
+    if (FPrimaryOnly) return true;
+    const auto holdsWords = [](TCustomDictionary& d) { return d.AddedCount() > 0; };
+    if (TCustomDictionary* active = FCustom->ActiveCustomDictionary(); active && holdsWords(*active)) return false;
+    for (const auto& d : FCustom->OtherCustomDictionaries())
+        if (holdsWords(*d)) return false;
+    for (const auto& d : FCustom->UsedMSWordDictionaries())
+        if (holdsWords(*d)) return false;
+    return !holdsWords(FCustom->IgnoreAllList());
+}
+
 bool TOrthexSpell3Base::IsPossessiveOfWord(const std::string& Word) {
     FConfig->EnsureLoaded();
     return FMain.IsPossessiveOfWord(Word, [this](std::string_view s) { return CaseFoldForLookup(std::string(s)); });

@@ -396,6 +396,7 @@ protected:
     bool PrimaryOnly() override { return FPrimaryOnly; }
     bool HasEnglishDictionary() override { return FMain.HasEnglish(); }
     TMainDictionary* PrimaryDictionary() override { return FMain.Primary(); }
+    bool AcceptsOnlyPrimaryWords() override;
 
 private:
     struct PartRange;

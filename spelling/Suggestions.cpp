@@ -19,6 +19,11 @@ constexpr std::int32_t kGenericRules = 0;
 // unnecessary.
 constexpr int kCloseScore = 2;
 constexpr int kSecondRoundEdits = 2;
+// A list this short with close candidates gets the words two edits away
+// that share its first two letters, ranked behind the list ("absorbsion" ->
+// "absorption", "exelent" -> "excellent").
+constexpr std::size_t kShortList = 5;
+constexpr std::size_t kShortListPrefix = 2;
 
 // How plausible a slip turns the candidate into the misspelling, for
 // candidates the distance ranks alike: lower is likelier. A true edit distance
@@ -119,10 +124,16 @@ void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::
     // The candidates share most of their letters: the primary dictionary's
     // look-ups resume each other's walks.
     TMainDictionary* resuming = FHost.PrimaryDictionary();
+    // Where only the primary dictionary can accept a word, one walk of its
+    // trie tells which single edits can give one: the generator skips the
+    // rest (nearly all) without a look-up.
+    const bool settled = resuming && FHost.AcceptsOnlyPrimaryWords() && resuming->FindSingleEdits(word, FSingleEdits);
+    FGenerator->SetSingleEdits(settled ? &FSingleEdits : nullptr);
     if (resuming) resuming->SetResumeLookups(true);
     FGenerator->GenerateForWord(
         word, max, [this](const std::string& candidate) { return AcceptsCandidate(candidate); }, &words);
     if (resuming) resuming->SetResumeLookups(false);
+    FGenerator->SetSingleEdits(nullptr);
     const std::size_t editCount = words.size();
 
     if (FPhoneticSuggestions) {
@@ -164,13 +175,21 @@ void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::
     // candidate scores 2 or less gave the most first places.
     const bool close =
         std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return e.score <= kCloseScore; });
+    // A short list: its words keep their places, the words two edits away
+    // under the same first letters follow. Measured on the same list, this
+    // raised the top 5 and left first place as it was; walking every prefix
+    // for it cost about ten times as much.
+    const bool shortList = close && entries.size() < kShortList && word.size() > kShortListPrefix;
+    int behind = 0;
+    if (shortList)
+        for (const Entry& e : entries) behind = std::max(behind, e.score + 1);
     TMainDictionary* primaryDict = FHost.PrimaryDictionary();
-    if (!close && primaryDict && !word.empty()) {
+    if ((!close || shortList) && primaryDict && !word.empty()) {
         std::vector<std::string> found;
         found.reserve(entries.size());
         for (const Entry& e : entries) found.push_back(e.word);
         const std::size_t known = found.size();
-        primaryDict->CollectWithinDistance(word, kSecondRoundEdits, found);
+        primaryDict->CollectWithinDistance(word, kSecondRoundEdits, found, shortList ? kShortListPrefix : 0);
         const CodePage cp = FGenerator->Charset();
         const unsigned char first = static_cast<unsigned char>(word[0]);
         const bool capitalized = cpUpper(first, cp) == first && cpLower(first, cp) != first;
@@ -178,8 +197,7 @@ void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::
             std::string w = std::move(found[i]);
             if (capitalized) w[0] = static_cast<char>(cpUpper(static_cast<unsigned char>(w[0]), cp));
             if (std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.word == w; })) continue;
-            const int score = SpellingDistance(word, w);
-            entries.push_back({std::move(w), score});
+            entries.push_back({w, behind + SpellingDistance(word, w)});
         }
     }
 

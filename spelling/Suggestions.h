@@ -14,6 +14,7 @@
 
 #include "spelling/CustomDictionary.h"
 #include "spelling/PhoneticsMap.h"
+#include "spelling/SingleEdits.h"
 #include "spelling/SuggestionsGenerator.h"
 #include "spelling/WordFrequency.h"
 
@@ -52,6 +53,14 @@ public:
     // A user dictionary for a name or path (inactive, loads on first use);
     // null when the file cannot be used.
     virtual std::unique_ptr<TCustomDictionary> OpenCustomDictionary(const std::string& name) = 0;
+    // True when a word can be accepted only because the primary dictionary
+    // holds it in some letter case, or as an English possessive: no other
+    // main dictionary, no word in a user dictionary or the ignore-all list,
+    // and a case rule that changes nothing but the case of letters in the
+    // primary dictionary's code page. The suggester then rejects most edit
+    // candidates against one walk of the primary dictionary's trie instead of
+    // looking each up. False, the default, keeps every look-up.
+    virtual bool AcceptsOnlyPrimaryWords() { return false; }
 };
 
 class TSpellSuggestions {
@@ -160,6 +169,7 @@ private:
     std::unique_ptr<TPhoneticsMap> FMap;
     std::unique_ptr<TCustomDictionary> FLearning;
     std::unique_ptr<TCustomDictionary> FMapping;
+    TSingleEdits FSingleEdits;  // of the request being generated
     TWordFrequency FFrequency;
     std::string FFrequencyOf;  // the dictionary file FFrequency belongs to
 

@@ -33,6 +33,15 @@ void appendNew(std::string& set, std::string_view letters) {
         if (set.find(c) == std::string::npos) set.push_back(c);
 }
 
+// True when dropping the letter at `pos` leaves a word ending in "'s".
+bool dropMakesPossessive(const std::string& word, std::size_t pos) {
+    const std::size_t n = word.size();
+    if (n < 3) return false;
+    const auto at = [&](std::size_t i) { return word[i < pos ? i : i + 1]; };  // letters of the result
+    const char last = at(n - 2);
+    return at(n - 3) == '\'' && (last == 's' || last == 'S');
+}
+
 }  // namespace
 
 TSuggestionsGenerator::TSuggestionsGenerator() {
@@ -106,20 +115,23 @@ bool TSuggestionsGenerator::TrySwaps(int distance) {
     const std::size_t n = FWord.size();
     const std::size_t k = static_cast<std::size_t>(distance);
     if (distance < 1 || n <= k + 1) return false;
+    const TSingleEdits* edits = k == 1 ? RunEdits() : nullptr;
     std::string w = FWord;
     for (std::size_t i = n - k; i-- > 0;) {
         std::swap(w[i], w[i + k]);
-        if (TestCandidate(w)) return true;
+        if ((!edits || edits->MaySwap(i) || TSingleEdits::AlwaysTested(w)) && TestCandidate(w)) return true;
         std::swap(w[i], w[i + k]);
     }
     return false;
 }
 
 bool TSuggestionsGenerator::TryInsertionsAt(std::size_t pos, const std::string& letters) {
+    const TSingleEdits* edits = RunEdits();
     std::string w = FWord;
     w.insert(w.begin() + static_cast<std::ptrdiff_t>(pos), ' ');
     for (char c : letters) {
         w[pos] = c;
+        if (edits && !edits->MayInsert(pos, static_cast<unsigned char>(c)) && !TSingleEdits::AlwaysTested(w)) continue;
         if (TestCandidate(w)) return true;
     }
     return false;
@@ -132,7 +144,9 @@ bool TSuggestionsGenerator::TryInsertions() {
 }
 
 bool TSuggestionsGenerator::TryDeletions() {
+    const TSingleEdits* edits = RunEdits();
     for (std::size_t pos = FWord.size(); pos-- > 0;) {
+        if (edits && !edits->MayDrop(pos) && !dropMakesPossessive(FWord, pos)) continue;
         std::string w = FWord;
         w.erase(pos, 1);
         if (TestCandidate(w)) return true;
@@ -141,9 +155,11 @@ bool TSuggestionsGenerator::TryDeletions() {
 }
 
 bool TSuggestionsGenerator::TryLettersAt(std::size_t pos, const std::string& letters) {
+    const TSingleEdits* edits = RunEdits();
     std::string w = FWord;
     for (char c : letters) {
         w[pos] = c;
+        if (edits && !edits->MayReplace(pos, static_cast<unsigned char>(c)) && !TSingleEdits::AlwaysTested(w)) continue;
         if (TestCandidate(w)) return true;
     }
     return false;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/core/CodePage.h"
+#include "spelling/SingleEdits.h"
 
 #include <cstdint>
 #include <functional>
@@ -66,6 +67,12 @@ public:
     virtual void GenerateForWord(const std::string& word, int max, const TAcceptCandidate& accept,
                                  std::vector<std::string>* list);
 
+    // While set, the single edits of a word of the same length (insertions,
+    // replacements, drops, exchanges of neighbours) that `edits` rules out
+    // are skipped without asking the acceptance callback: the caller vouches
+    // that the callback would reject them. Null tests every candidate.
+    void SetSingleEdits(const TSingleEdits* edits) { FEdits = edits; }
+
     std::int32_t Language() const { return FLanguage; }
     std::uint32_t CandidateKinds() const { return FKinds; }
     bool KindsFollowLanguage() const { return FFollowDefault; }
@@ -81,6 +88,8 @@ protected:
     bool TryInsertionsAt(std::size_t pos, const std::string& letters);
     bool Accepts(const std::string& word) const { return (*FAccept)(word); }
     bool ListFull() const { return static_cast<int>(FList->size()) > FMax; }
+    // The single edits that apply to this run, or null.
+    const TSingleEdits* RunEdits() const { return FEdits && FEdits->Length() == FWord.size() ? FEdits : nullptr; }
     std::string Lower(std::string_view s) const { return cpLower(s, FCodePage); }
 
     std::int32_t FLanguage = 0;
@@ -97,6 +106,7 @@ protected:
     std::vector<std::string>* FList = nullptr;
     const TAcceptCandidate* FAccept = nullptr;
     int FMax = 0;
+    const TSingleEdits* FEdits = nullptr;
 };
 
 }  // namespace scrivona

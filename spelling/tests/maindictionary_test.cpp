@@ -11,6 +11,7 @@
 #include "spelling/MainDictionaryCompiler.h"
 #include "spelling/PhoneticCoder.h"
 #include "spelling/PhoneticsMap.h"
+#include "spelling/SingleEdits.h"
 #include "spelling/tests/MainDictionaryTestFiles.h"
 
 using namespace scrivona;
@@ -198,12 +199,13 @@ TEST(MainDictionary, WordsWithinDistanceAgreeWithABruteForceSearch) {
     std::vector<std::string> probes = {"internationalisatoin", "ERIK", "x"};
     for (int i = 0; i < 40; ++i) probes.push_back(randomWord(14));
     for (const std::string& probe : probes) {
-        for (const int max : {1, 2}) {
+        for (const auto& [max, shared] : {std::pair{1, 0}, std::pair{2, 0}, std::pair{2, 2}}) {
             std::set<std::string> expected;
+            const std::string head = cpLower(probe.substr(0, shared));
             for (const std::string& w : listed)
-                if (editDistance(probe, w) <= max) expected.insert(w);
+                if (editDistance(probe, w) <= max && cpLower(w.substr(0, shared)) == head) expected.insert(w);
             std::vector<std::string> found;
-            dict.CollectWithinDistance(probe, max, found);
+            dict.CollectWithinDistance(probe, max, found, static_cast<std::size_t>(shared));
             std::set<std::string> got(found.begin(), found.end());
             ASSERT_EQ(got.size(), found.size()) << probe;
             // Case-blind duplicates ("Eric", "eric") are given once.
@@ -224,6 +226,66 @@ TEST(MainDictionary, WordsWithinDistanceAgreeWithABruteForceSearch) {
     EXPECT_EQ(found, std::vector<std::string>{"INTERNATIONALIZATION"});
     dict.CollectWithinDistance("", 2, found);
     EXPECT_EQ(found.size(), 1u);
+}
+
+TEST(MainDictionary, SingleEditsAreExactlyThoseThatGiveAWord) {
+    std::mt19937 rng(5);
+    const std::string alphabet = "aeinrstE\xE9'";
+    const auto randomWord = [&](std::size_t maxLength) {
+        std::string w(1 + rng() % maxLength, ' ');
+        for (char& c : w) c = alphabet[rng() % alphabet.size()];
+        return w;
+    };
+    TempFolder tmp;
+    // Extra-character chains, names, possessive-looking words, both cases.
+    std::vector<std::string> words = {"internationalization", "Eric", "eric's", "Seine", "teen"};
+    for (std::size_t i = 0; i < 30000; ++i) words.push_back(randomWord(9));
+    compileTo(tmp.file("e.qxm"), words);
+    std::set<std::string> folded;
+    for (const std::string& w : words) folded.insert(cpLower(w));
+    TMainDictionary dict;
+    dict.Open(tmp.file("e.qxm"));
+
+    std::vector<std::string> probes = {"internationalisation", "internatoinalization", "SEINE", "eirc", "tene"};
+    for (int i = 0; i < 60; ++i) probes.push_back(randomWord(9));
+    const std::string letters = alphabet + "ANRST\xC9";
+    for (const std::string& probe : probes) {
+        TSingleEdits edits;
+        const bool usable = dict.FindSingleEdits(probe, edits);
+        const bool sameLetters = folded.count(cpLower(probe)) > 0;
+        ASSERT_EQ(usable, !sameLetters) << probe;
+        if (!usable) continue;
+        const auto isWord = [&](const std::string& s) { return folded.count(cpLower(s)) > 0; };
+        const std::size_t n = probe.size();
+        for (std::size_t pos = 0; pos <= n; ++pos) {
+            for (const char c : letters) {
+                std::string inserted = probe;
+                inserted.insert(pos, 1, c);
+                EXPECT_EQ(edits.MayInsert(pos, static_cast<unsigned char>(c)), isWord(inserted))
+                    << probe << " insert " << c << " at " << pos;
+                if (pos == n ||
+                    cpLower(static_cast<unsigned char>(c)) == cpLower(static_cast<unsigned char>(probe[pos])))
+                    continue;
+                std::string replaced = probe;
+                replaced[pos] = c;
+                EXPECT_EQ(edits.MayReplace(pos, static_cast<unsigned char>(c)), isWord(replaced))
+                    << probe << " replace at " << pos << " by " << c;
+            }
+            if (pos == n) continue;
+            std::string dropped = probe;
+            dropped.erase(pos, 1);
+            EXPECT_EQ(edits.MayDrop(pos), isWord(dropped)) << probe << " drop " << pos;
+            if (pos + 1 < n && cpLower(static_cast<unsigned char>(probe[pos])) !=
+                                   cpLower(static_cast<unsigned char>(probe[pos + 1]))) {
+                std::string swapped = probe;
+                std::swap(swapped[pos], swapped[pos + 1]);
+                EXPECT_EQ(edits.MaySwap(pos), isWord(swapped)) << probe << " swap " << pos;
+            }
+        }
+    }
+    TSingleEdits edits;
+    EXPECT_FALSE(dict.FindSingleEdits("", edits));
+    EXPECT_FALSE(dict.FindSingleEdits(std::string(600, 'e'), edits));
 }
 
 TEST(MainDictionary, ChildIndexFormSwitchesAt65535Nodes) {

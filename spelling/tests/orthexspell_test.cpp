@@ -433,6 +433,23 @@ TEST_F(OrthexSpellTest, SuggestionsLearnedCorrectionsAndTheMappingDictionary) {
     EXPECT_EQ(check("the cat", {}), "the dog");
 }
 
+// Edit candidates are settled by a walk of the main dictionary only while no
+// other word can be accepted; words of the user's lists are still offered.
+TEST_F(OrthexSpellTest, SuggestionsOfferWordsOfTheUsersLists) {
+    const auto onlyPrimary = [&] { return static_cast<TSuggestionHost&>(*engine).AcceptsOnlyPrimaryWords(); };
+    std::vector<std::string> list;
+    engine->GetSuggestions("zzqb", list);
+    EXPECT_TRUE(onlyPrimary());
+    engine->IgnoreAllList().AddWord("zzqa");
+    EXPECT_FALSE(onlyPrimary());
+    engine->GetSuggestions("zzqb", list);
+    EXPECT_NE(std::find(list.begin(), list.end(), "zzqa"), list.end());
+    engine->IgnoreAllList().RemoveWord("zzqa");
+    EXPECT_TRUE(onlyPrimary());
+    engine->AllowedCases = TCaseModification::cmCustom;
+    EXPECT_FALSE(onlyPrimary());
+}
+
 TEST_F(OrthexSpellTest, SilentScanCountsWithoutChanging) {
     setOptions({soRepeated});
     std::string text = "The cat teh the the dgo";

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,8 @@ public:
         return mainSet.IsPossessiveOfWord(w, [this](std::string_view s) { return CaseFoldForLookup(std::string(s)); });
     }
     TMainDictionary* PrimaryDictionary() override { return mainSet.Primary(); }
+    bool AcceptsOnlyPrimaryWords() override { return onlyPrimary; }
+    bool onlyPrimary = false;
     std::unique_ptr<TCustomDictionary> OpenCustomDictionary(const std::string& name) override {
         opened.push_back(name);
         auto it = files.find(name);
@@ -159,7 +162,7 @@ TEST_F(SuggestionsTest, TiesGoToCommonerWordsWithAFrequencyTable) {
 }
 
 TEST_F(SuggestionsTest, WordsTwoEditsAwayWhenNothingIsClose) {
-    load({"alcoholic", "have", "Australia", "tea", "ten", "tenth"}, 0x0409);
+    load({"alcoholic", "have", "Australia", "tea", "ten", "tenth", "conventual", "conventional"}, 0x0409);
     struct Case {
         const char* misspelling;
         std::vector<std::string> expected;
@@ -170,6 +173,9 @@ TEST_F(SuggestionsTest, WordsTwoEditsAwayWhenNothingIsClose) {
         {"Ahev", {"Have"}},              // in the misspelling's case
         {"austrlai", {"Australia"}},     // a name, for a lower-case misspelling
         {"tep", {"tea", "ten"}},         // close candidates: no search further away
+        // A short list of close candidates: the words two edits away under
+        // its first two letters follow it.
+        {"convential", {"conventual", "conventional"}},
         {"qqqqqq", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(suggest(c.misspelling), c.expected) << c.misspelling;
@@ -208,6 +214,43 @@ TEST_F(SuggestionsTest, EnglishFallsBackToGenericRulesAndSwitchesBack) {
     suggest("bonjoru");
     suggest("bonjoru");
     EXPECT_THAT(switches, ElementsAre(0x040C));
+}
+
+// The edits the primary dictionary's trie rules out must be exactly those
+// a look-up would reject: the lists are the same either way.
+TEST_F(SuggestionsTest, EditsSettledByTheTrieGiveTheListsOfLookingEachUp) {
+    std::vector<std::string> words = {"the",   "tea",   "ten",  "dog",     "dogs", "Paris", "parish", "receive",
+                                      "hello", "Hello", "NASA", "o'clock", "its",  "it's",  "teeth",  "beet"};
+    // Real words too, where the dictionary is at hand: every fifth one.
+    std::ifstream list("/usr/share/dict/american-english");
+    std::size_t line = 0;
+    for (std::string w; std::getline(list, w);)
+        if (line++ % 5 == 0) words.push_back(w);
+    load(words, 1033);
+
+    std::vector<std::string> misspellings = {
+        "teh",   "Teh",    "TEH",     "tEh", "eht",  "hte",    "paris",    "pairs",   "PARSI", "dgos",
+        "dogs'", "dogss",  "ist",     "it'", "itss", "oclock", "o'clcok",  "hELLo",   "hellO", "NASa",
+        "nsaa",  "thedog", "thed og", "tee", "bet",  "teeht",  "rec'ieve", "recieve", "x",     "xyzzyq"};
+    std::mt19937 rng(3);
+    for (int i = 0; i < 300 && words.size() > 16; ++i) {
+        std::string w = words[16 + rng() % (words.size() - 16)];
+        if (w.size() < 3) continue;
+        const std::size_t at = rng() % (w.size() - 1);
+        switch (rng() % 4) {
+            case 0: std::swap(w[at], w[at + 1]); break;
+            case 1: w.erase(at, 1); break;
+            case 2: w.insert(at, 1, "aeiost"[rng() % 6]); break;
+            default: w[at] = "aeiost"[rng() % 6]; break;
+        }
+        misspellings.push_back(w);
+    }
+    for (const std::string& m : misspellings) {
+        host.onlyPrimary = false;
+        const std::vector<std::string> lookedUp = suggest(m);
+        host.onlyPrimary = true;
+        EXPECT_EQ(suggest(m), lookedUp) << m;
+    }
 }
 
 TEST_F(SuggestionsTest, CutToTheMaximum) {
