@@ -193,7 +193,12 @@ protected:
 };
 
 TEST_F(PenwickLanguageX11, F7RunsTheSpellingDialogAndChangeFixesTheWord) {
-    open("letter.txt", "We recieve letters.\nThey are fine.\n");
+    // "receeve", not "recieve": the default auto-correct list fixes that one
+    // without asking.
+    open("letter.txt", "We receeve letters.\nThey are fine.\n");
+    // The check runs from the caret: from the start it needs no question
+    // about going on from the top.
+    window->ActiveEditor()->moveCursor(QTextCursor::Start);
     QString notFound;
     bool offered = false;
     Player player({
@@ -211,7 +216,7 @@ TEST_F(PenwickLanguageX11, F7RunsTheSpellingDialogAndChangeFixesTheWord) {
     });
     pressKeys({XK_F7});
     ASSERT_TRUE(waitFor([&] { return player.done(); }, 20000)) << "the spelling dialog did not show or end";
-    EXPECT_EQ(notFound, "recieve");
+    EXPECT_EQ(notFound, "receeve");
     EXPECT_TRUE(offered) << "the dialog suggests the right word";
     ASSERT_TRUE(waitFor([&] { return window->ActiveEditor()->toPlainText() == "We receive letters.\nThey are fine."; }))
         << window->ActiveEditor()->toPlainText().toStdString();
