@@ -1,46 +1,14 @@
 #include "editor/app/TextFile.h"
 
 #include "platform/core/CodePage.h"
+#include "platform/core/Utf8.h"
 
 namespace scrivona {
-
-bool IsValidUtf8(std::string_view bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t n = bytes.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int extra;
-        unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
-        if (c >= 0xC2 && c <= 0xDF)
-            extra = 1;
-        else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-            if (c == 0xE0) lo = 0xA0;  // overlong
-            if (c == 0xED) hi = 0x9F;  // surrogates
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-            if (c == 0xF0) lo = 0x90;  // overlong
-            if (c == 0xF4) hi = 0x8F;  // above U+10FFFF
-        } else
-            return false;
-        if (n - i <= static_cast<std::size_t>(extra)) return false;  // cut short
-        if (p[i + 1] < lo || p[i + 1] > hi) return false;
-        for (int k = 2; k <= extra; ++k)
-            if ((p[i + k] & 0xC0) != 0x80) return false;
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return true;
-}
 
 TDecodedText DecodeTextFile(std::string_view bytes) {
     TDecodedText out;
     std::string_view body = bytes;
-    if (IsValidUtf8(bytes)) {
+    if (isValidUtf8(bytes)) {
         out.Format.Encoding = TTextEncoding::Utf8;
         if (body.size() >= 3 && body.substr(0, 3) == "\xEF\xBB\xBF") {
             out.Format.Bom = true;

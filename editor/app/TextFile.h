@@ -27,10 +27,6 @@ struct TDecodedText {
     TTextFileFormat Format;
 };
 
-// Whether `bytes` is well-formed UTF-8 (no overlong forms, surrogates or
-// code points above U+10FFFF).
-bool IsValidUtf8(std::string_view bytes);
-
 // Splits at LF, CR LF and CR alike; a text without any line break takes LF
 // and counts as ending without one.
 TDecodedText DecodeTextFile(std::string_view bytes);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/CodePage.h"
+#include "platform/core/Utf8.h"
 
 namespace scrivona::rtf {
 
@@ -98,31 +99,8 @@ void TWriter::Text(std::string_view utf8) {
             }
             continue;
         }
-        // Decode one UTF-8 sequence; a malformed one is U+FFFD.
-        char32_t cp = 0xFFFD;
-        int len = 1;
-        if (c >= 0xC2 && c <= 0xDF)
-            len = 2, cp = c & 0x1F;
-        else if (c >= 0xE0 && c <= 0xEF)
-            len = 3, cp = c & 0x0F;
-        else if (c >= 0xF0 && c <= 0xF4)
-            len = 4, cp = c & 0x07;
-        else
-            len = 0;
-        bool ok = len > 0 && i + static_cast<std::size_t>(len) <= n;
-        for (int k = 1; ok && k < len; ++k) {
-            const unsigned char d = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-            if ((d & 0xC0) != 0x80)
-                ok = false;
-            else
-                cp = (cp << 6) | (d & 0x3F);
-        }
-        if (!ok || (len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-            (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))) {
-            cp = 0xFFFD;
-            len = 1;
-        }
-        i += static_cast<std::size_t>(len);
+        // One UTF-8 character; a malformed sequence is U+FFFD.
+        const char32_t cp = decodeUtf8(utf8, i);
         if (cp == 0x2028) {
             out_ += "\\line ";
             continue;
