@@ -434,24 +434,24 @@ void TfrmPenwick::ConfigureEditor(TEditTab* tab) {
     e->setTabChangesFocus(false);
 }
 
-TPageSetup TfrmPenwick::StoredPageSetup() const {
-    TPageSetup setup;
+TEditorPageSetup TfrmPenwick::StoredPageSetup() const {
+    TEditorPageSetup setup;
     const TPageMargins m = edPersistent_.ReadMargins();
     setup.MarginLeft = m.Left;
     setup.MarginRight = m.Right;
     setup.MarginTop = m.Top;
     setup.MarginBottom = m.Bottom;
     setup.PixelsPerInch = edPersistent_.PixelsPerInch();
-    setup.Paper = TPageSetup::PaperFromKey(edPersistent_.ReadPaperSize());
+    setup.Paper = TEditorPageSetup::PaperFromKey(edPersistent_.ReadPaperSize());
     setup.Orientation = edPersistent_.ReadOrientation() == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
     return setup;
 }
 
 void TfrmPenwick::RunPageSetup() {
-    TPageSetup setup = StoredPageSetup();
+    TEditorPageSetup setup = StoredPageSetup();
     if (!RunPageSetupDialog(this, setup)) return;
     edPersistent_.WriteMargins({setup.MarginLeft, setup.MarginRight, setup.MarginTop, setup.MarginBottom});
-    edPersistent_.WritePaperSize(TPageSetup::KeyOf(setup.Paper));
+    edPersistent_.WritePaperSize(TEditorPageSetup::KeyOf(setup.Paper));
     edPersistent_.WriteOrientation(setup.Orientation == QPageLayout::Landscape ? 1 : 0);
     ApplyEditorSettings();
 }

@@ -123,7 +123,7 @@ public:
     void ApplyEditorSettings();
     // The page setup as the settings keep it, and Page Setup: its dialog,
     // then on OK the settings and ApplyEditorSettings.
-    TPageSetup StoredPageSetup() const;
+    TEditorPageSetup StoredPageSetup() const;
     void RunPageSetup();
     void RefreshCommands();
     void RefreshStatus();

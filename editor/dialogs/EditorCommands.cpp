@@ -82,7 +82,7 @@ QPrinter& SharedPrinter() {
     return *printer;
 }
 
-void SetSharedPageSetup(const TPageSetup& setup) {
+void SetSharedPageSetup(const TEditorPageSetup& setup) {
     SharedPageSetup() = setup;
     if (sharedPrinterSlot()) ApplyPageSetup(sharedPrinterSlot().get(), setup);
 }

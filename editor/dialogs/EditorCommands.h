@@ -33,7 +33,7 @@ QPrinter& SharedPrinter();
 // (printing follows its OK), then the document on the shared printer.
 void RunPrintCommand(QWidget* parent, QPlainTextEdit* editor, const QString& path, bool withDialog);
 // The shared page setup := `setup`, given to the shared printer as well.
-void SetSharedPageSetup(const TPageSetup& setup);
+void SetSharedPageSetup(const TEditorPageSetup& setup);
 // The system's printer setup dialog for the shared printer.
 void RunPrinterSetup(QWidget* parent);
 // Print Preview: wrapping as the document wraps; opens a preview window (not modal).

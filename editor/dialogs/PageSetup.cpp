@@ -63,13 +63,13 @@ qreal pointsOf(int pixels, int ppi) { return pixels * 72.0 / (ppi > 0 ? ppi : 96
 
 }  // namespace
 
-QPageLayout TPageSetup::Layout() const {
+QPageLayout TEditorPageSetup::Layout() const {
     const QMarginsF margins(pointsOf(MarginLeft, PixelsPerInch), pointsOf(MarginTop, PixelsPerInch),
                             pointsOf(MarginRight, PixelsPerInch), pointsOf(MarginBottom, PixelsPerInch));
     return QPageLayout(QPageSize(EffectivePaper()), Orientation, margins, QPageLayout::Point);
 }
 
-QPageSize::PageSizeId TPageSetup::PaperFromKey(const QString& key) {
+QPageSize::PageSizeId TEditorPageSetup::PaperFromKey(const QString& key) {
     if (!key.isEmpty())
         for (int id = 0; id <= QPageSize::LastPageSize; ++id)
             if (QPageSize::key(QPageSize::PageSizeId(id)).compare(key, Qt::CaseInsensitive) == 0)
@@ -77,22 +77,22 @@ QPageSize::PageSizeId TPageSetup::PaperFromKey(const QString& key) {
     return QPageSize::Custom;
 }
 
-QString TPageSetup::KeyOf(QPageSize::PageSizeId paper) {
+QString TEditorPageSetup::KeyOf(QPageSize::PageSizeId paper) {
     return paper == QPageSize::Custom ? QString() : QPageSize::key(paper);
 }
 
-QPageSize::PageSizeId TPageSetup::DefaultPaper(const QLocale& locale) {
+QPageSize::PageSizeId TEditorPageSetup::DefaultPaper(const QLocale& locale) {
     static const QPageSize printerPaper = QPrinterInfo::defaultPrinter().defaultPageSize();
     if (printerPaper.isValid() && printerPaper.id() != QPageSize::Custom) return printerPaper.id();
     return locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4;
 }
 
-TPageSetup& SharedPageSetup() {
-    static TPageSetup setup;
+TEditorPageSetup& SharedPageSetup() {
+    static TEditorPageSetup setup;
     return setup;
 }
 
-void ApplyPageSetup(QPrinter* printer, const TPageSetup& setup) {
+void ApplyPageSetup(QPrinter* printer, const TEditorPageSetup& setup) {
     const QPageLayout layout = setup.Layout();
     printer->setFullPage(false);
     if (!printer->setPageLayout(layout)) {
@@ -103,7 +103,7 @@ void ApplyPageSetup(QPrinter* printer, const TPageSetup& setup) {
     }
 }
 
-TPageSetupDialog::TPageSetupDialog(TPageSetup& setup, QWidget* parent, const QLocale& locale)
+TPageSetupDialog::TPageSetupDialog(TEditorPageSetup& setup, QWidget* parent, const QLocale& locale)
     : QDialog(parent), setup_(setup), metric_(locale.measurementSystem() == QLocale::MetricSystem) {
     setObjectName(QStringLiteral("TPageSetupDialog"));
     setWindowTitle(tr("Page Setup"));
@@ -206,7 +206,7 @@ int TPageSetupDialog::BoxUnits(const QDoubleSpinBox* box) const {
 }
 
 void TPageSetupDialog::accept() {
-    TPageSetup next = setup_;
+    TEditorPageSetup next = setup_;
     const auto paper = QPageSize::PageSizeId(paper_->currentData().toInt());
     if (paper != setup_.EffectivePaper()) next.Paper = paper;  // the default paper stays the default
     next.Orientation = landscape_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait;
@@ -226,7 +226,7 @@ void TPageSetupDialog::accept() {
     QDialog::accept();
 }
 
-bool RunPageSetupDialog(QWidget* parent, TPageSetup& setup) {
+bool RunPageSetupDialog(QWidget* parent, TEditorPageSetup& setup) {
     TPageSetupDialog dialog(setup, parent);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -19,7 +19,7 @@ class QPrinter;
 
 namespace scrivona {
 
-struct TPageSetup {
+struct TEditorPageSetup {
     // Custom: none chosen, the default paper (DefaultPaper).
     QPageSize::PageSizeId Paper = QPageSize::Custom;
     QPageLayout::Orientation Orientation = QPageLayout::Portrait;
@@ -31,7 +31,7 @@ struct TPageSetup {
     QPageSize::PageSizeId EffectivePaper() const { return Paper == QPageSize::Custom ? DefaultPaper() : Paper; }
     // The layout a printer takes: margins in points.
     QPageLayout Layout() const;
-    bool operator==(const TPageSetup&) const = default;
+    bool operator==(const TEditorPageSetup&) const = default;
 
     // The paper of a stored key (QPageSize's key, "A4", "Letter", ...); an
     // empty or unknown key: Custom, none chosen.
@@ -45,17 +45,17 @@ struct TPageSetup {
 
 // The page setup all documents share; the main window fills it from the
 // settings whenever they are applied.
-TPageSetup& SharedPageSetup();
+TEditorPageSetup& SharedPageSetup();
 
 // Gives `printer` the page setup's paper, orientation and margins.
-void ApplyPageSetup(QPrinter* printer, const TPageSetup& setup);
+void ApplyPageSetup(QPrinter* printer, const TEditorPageSetup& setup);
 
 // "Page Setup": paper size, orientation and the four margins. OK writes the
 // values back into the page setup it was given; Cancel changes nothing.
 class TPageSetupDialog : public QDialog {
     Q_OBJECT
 public:
-    TPageSetupDialog(TPageSetup& setup, QWidget* parent = nullptr, const QLocale& locale = QLocale());
+    TPageSetupDialog(TEditorPageSetup& setup, QWidget* parent = nullptr, const QLocale& locale = QLocale());
     void accept() override;
 
     // True when the dialog measures in hundredths of a millimetre.
@@ -72,7 +72,7 @@ private:
     QDoubleSpinBox* MarginBox(const char* name);
     int BoxUnits(const QDoubleSpinBox* box) const;
 
-    TPageSetup& setup_;
+    TEditorPageSetup& setup_;
     bool metric_;
     QComboBox* paper_;
     QRadioButton* portrait_;
@@ -84,6 +84,6 @@ private:
 };
 
 // Shows "Page Setup" on `setup`; true when it ended with OK.
-bool RunPageSetupDialog(QWidget* parent, TPageSetup& setup);
+bool RunPageSetupDialog(QWidget* parent, TEditorPageSetup& setup);
 
 }  // namespace scrivona

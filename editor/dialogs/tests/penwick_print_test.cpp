@@ -276,12 +276,12 @@ TEST_F(PrintTest, PreviewZoomAndPages) {
 }
 
 TEST_F(PrintTest, PageSetupDialogKeepsMarginsInTheLocalesUnit) {
-    const TPageSetup start{QPageSize::A4, QPageLayout::Portrait, 96, 50, 120, 7, 96};
+    const TEditorPageSetup start{QPageSize::A4, QPageLayout::Portrait, 96, 50, 120, 7, 96};
     for (const QLocale& locale :
          {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English, QLocale::UnitedStates)}) {
         SCOPED_TRACE(locale.name().toStdString());
         const bool metric = locale.measurementSystem() == QLocale::MetricSystem;
-        TPageSetup setup = start;
+        TEditorPageSetup setup = start;
         {
             // OK without changes keeps every margin.
             TPageSetupDialog dialog(setup, nullptr, locale);
@@ -324,14 +324,14 @@ TEST_F(PrintTest, PageSetupDialogKeepsMarginsInTheLocalesUnit) {
         EXPECT_EQ(setup.MarginTop, metric ? 19 : 19);   // 18.9 and 19.2
         EXPECT_EQ(setup.MarginRight, 50);
     }
-    EXPECT_EQ(TPageSetup::PaperFromKey("a5"), QPageSize::A5);
-    EXPECT_EQ(TPageSetup::KeyOf(QPageSize::Letter), "Letter");
+    EXPECT_EQ(TEditorPageSetup::PaperFromKey("a5"), QPageSize::A5);
+    EXPECT_EQ(TEditorPageSetup::KeyOf(QPageSize::Letter), "Letter");
     // No paper chosen: stored as empty, printed on the default paper, and
     // still none chosen after OK without changing it.
-    EXPECT_EQ(TPageSetup::PaperFromKey(""), QPageSize::Custom);
-    EXPECT_EQ(TPageSetup::KeyOf(QPageSize::Custom), "");
-    TPageSetup unset;
-    EXPECT_EQ(unset.Layout().pageSize().id(), TPageSetup::DefaultPaper());
+    EXPECT_EQ(TEditorPageSetup::PaperFromKey(""), QPageSize::Custom);
+    EXPECT_EQ(TEditorPageSetup::KeyOf(QPageSize::Custom), "");
+    TEditorPageSetup unset;
+    EXPECT_EQ(unset.Layout().pageSize().id(), TEditorPageSetup::DefaultPaper());
     TPageSetupDialog dialog(unset);
     dialog.accept();
     EXPECT_EQ(unset.Paper, QPageSize::Custom);
@@ -344,7 +344,7 @@ TEST_F(PrintTest, PageSetupReachesThePdfAndThePreview) {
     editor.setPlainText("Leftmost words of the page\nsecond line");
     settings.Options = 0;  // no header: the first line starts at the top margin
     // A5 landscape, two inches on the left, one inch at the top (96 pixels per inch).
-    const TPageSetup setup{QPageSize::A5, QPageLayout::Landscape, 192, 48, 96, 48, 96};
+    const TEditorPageSetup setup{QPageSize::A5, QPageLayout::Landscape, 192, 48, 96, 48, 96};
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = env.path("a5.pdf");
@@ -374,7 +374,7 @@ TEST_F(PrintTest, PageSetupReachesThePdfAndThePreview) {
     EXPECT_LT(word.captured(2).toDouble(), 90.0);
 
     // The preview draws on the shared page setup.
-    const TPageSetup kept = SharedPageSetup();
+    const TEditorPageSetup kept = SharedPageSetup();
     SharedPageSetup() = setup;
     auto* form = TfrmPreviewForm::Open(&editor, QString(), *ini);
     const QPageLayout layout = form->Printer()->pageLayout();
