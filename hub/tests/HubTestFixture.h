@@ -1,0 +1,124 @@
+// The hub tests' fixture: a hub as the program starts it on a fresh store,
+// with its own XDG folders and program folder, and the small helpers the
+// tests share.
+#pragma once
+
+#include "hub/AutoRun.h"
+#include "hub/VerbloomWindow.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/gui/tests/GuiTest.h"
+#include "shared/AboutBox.h"
+#include "shared/AppFiles.h"
+#include "shared/AppLanguage.h"
+#include "shared/ErrorReport.h"
+#include "shared/ManagedServices.h"
+#include "shared/ScrivonaApplication.h"
+#include "shared/Suite.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocalSocket>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QToolTip>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QUrl>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace scrivona;
+using scrivona::testing::ModalCloser;
+using scrivona::testing::TempEnvironment;
+using scrivona::testing::waitFor;
+
+namespace hubtest {
+
+constexpr RegRoot kUser = RegRoot::CurrentUser;
+constexpr RegRoot kMachine = RegRoot::LocalMachine;
+
+inline void writeFile(const QString& path, const QByteArray& content, QFile::Permissions perms = {}) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(content);
+    f.close();
+    if (perms) f.setPermissions(perms);
+}
+
+inline QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A hub as the program starts it, on a fresh store, XDG folders and program
+// folder of its own.
+class Hub : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir(env.path()).mkpath("app");
+        OverrideAppDir(env.str("app"));
+        SetHubClosing(false);
+    }
+    void TearDown() override {
+        frm.reset();
+        services.reset();
+        OverrideAppDir(std::nullopt);
+    }
+    void start() {
+        services = std::make_unique<TSuiteServices>(store);
+        frm = std::make_unique<TfrmVerbloom>(store);
+    }
+    QString app(const QString& name) const { return env.path("app/" + name); }
+
+    TempEnvironment env;
+    SettingsStore store{env.str("registry.db")};
+    std::unique_ptr<TSuiteServices> services;
+    std::unique_ptr<TfrmVerbloom> frm;
+};
+
+// Records the addresses the desktop is asked to open instead of opening them.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    explicit UrlRecorder(const QString& scheme) : scheme_(scheme) {
+        QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(scheme_); }
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+
+private:
+    QString scheme_;
+};
+
+// An engine component as the language object sees it: its "UILanguage".
+class LanguageComponent : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString UILanguage MEMBER language)
+public:
+    QString language;
+};
+
+inline QStringList entries(QMenu* menu) {
+    QStringList out;
+    for (QAction* a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + QLatin1Char('=') + a->text());
+    return out;
+}
+
+}  // namespace hubtest
