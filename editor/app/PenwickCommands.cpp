@@ -32,6 +32,7 @@
 #include "editor/syntaxui/SyntaxHighlighter.h"
 #include "platform/gui/KeyboardLocks.h"
 #include "platform/gui/SuiteIcon.h"
+#include "platform/gui/ToolButtonDropDown.h"
 #include "platform/gui/X11Desktop.h"
 #include "shared/AboutBox.h"
 #include "shared/AppFiles.h"
@@ -400,6 +401,7 @@ void TfrmPenwick::CreateMenus() {
 void TfrmPenwick::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
+    SetHelpTopic(bar, help::PenwickStatusBar);
     bar->setToolTip(tr("Line: Column, Position, Insert/Overwrite, CapsLock, NumLock, Modified"));
     static const int widths[7] = {95, 75, 45, 45, 45, 70, 50};
     for (int i = 0; i < 7; ++i) {
@@ -475,6 +477,13 @@ void TfrmPenwick::RefreshCommands() {
     }
     recentMenu_->setEnabled(!recent_.isEmpty());
     RebuildRecentMenu();
+    // The drop-down parts of Open and New, while they have something to
+    // offer: recent files; a scheme besides "(none)", which is what New
+    // itself makes.
+    gui::setDropDownEnabled(openButton_, !recent_.isEmpty());
+    std::vector<std::pair<std::string, int>> schemes;
+    schemes_.EnabledNames(schemes);
+    gui::setDropDownEnabled(newButton_, !schemes.empty());
 
     const QString title = open && tab ? FileTitle(tab->Path) + QStringLiteral(" - ") + kTitle : kTitle;
     setWindowTitle(title);

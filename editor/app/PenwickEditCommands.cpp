@@ -5,6 +5,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
@@ -13,11 +14,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTextBlock>
 #include <QToolBar>
 #include <QToolButton>
 
+#include <cstring>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 
@@ -25,6 +29,8 @@
 #include "editor/app/TextBlockEdits.h"
 #include "editor/dialogs/EditorCommands.h"
 #include "editor/dialogs/TextSearch.h"
+#include "platform/gui/ThemeIcons.h"
+#include "platform/gui/ToolButtonDropDown.h"
 #include "shared/AppFiles.h"
 #include "shared/CharacterMapDialog.h"
 #include "shared/ErrorReport.h"
@@ -163,6 +169,35 @@ QString TfrmPenwick::CommandCategory(const QString& objectName) {
     return entry ? QString::fromLatin1(entry->Category) : QString();
 }
 
+// ---- help on the place the user is at ---------------------------------------
+
+namespace {
+constexpr const char* kHelpTopicProperty = "scrivonaHelpTopic";
+}  // namespace
+
+void TfrmPenwick::SetHelpTopic(QWidget* widget, const THelpTopic& topic) {
+    // Kept as the topic's place in the list of every topic.
+    for (std::size_t i = 0; i < std::size(kHelpTopics); ++i)
+        if (kHelpTopics[i].Context == topic.Context && std::strcmp(kHelpTopics[i].Page, topic.Page) == 0) {
+            widget->setProperty(kHelpTopicProperty, int(i));
+            return;
+        }
+    throw std::logic_error("help topic not in the list of topics");
+}
+
+THelpTopic TfrmPenwick::HelpTopicHere() const {
+    // The status bar never has the focus: F1 means it while the mouse pointer rests on it.
+    QStatusBar* bar = statusBar();
+    const QWidget* pointed = QApplication::widgetAt(QCursor::pos());
+    if (pointed && bar->isVisible() && (pointed == bar || bar->isAncestorOf(pointed))) return help::PenwickStatusBar;
+    // Elsewhere the focused control's topic, or that of the nearest control around it.
+    for (const QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget()) {
+        const QVariant index = w->property(kHelpTopicProperty);
+        if (index.isValid()) return kHelpTopics[index.toInt()];
+    }
+    return help::PenwickContents;
+}
+
 // ---- creating the commands -----------------------------------------------
 
 void TfrmPenwick::CreateTextCommands() {
@@ -243,10 +278,10 @@ void TfrmPenwick::CreateTextCommands() {
         },
         tr("Quick Find|Moves to the Quick Find box"));
 
-    // Help: the contents (F1) and the topics.
+    // Help: F1 opens the help at the place the user is at, else at its contents.
     AddCommand(
-        "dxbbHelpContents", tr("&Contents"), QKeySequence(Qt::Key_F1), [] { ShowHelp(help::PenwickContents); },
-        tr("Contents|Shows the contents of the help"));
+        "dxbbHelpContents", tr("&Contents"), QKeySequence(Qt::Key_F1), [this] { ShowHelp(HelpTopicHere()); },
+        tr("Contents|Shows the help on the part of the window you are in, or its contents"));
 }
 
 void TfrmPenwick::CreateCommandBars() {
@@ -264,7 +299,8 @@ void TfrmPenwick::CreateCommandBars() {
         quick->addActions(quickFindDirection_->actions());
     }
 
-    // Glyphs from the desktop's icon theme; a command without one shows its caption.
+    // Pictures from the desktop's icon theme, or from Adwaita where it has
+    // none; a command without a picture shows its caption.
     const std::pair<const char*, const char*> glyphs[] = {
         {"dxbbNew", "document-new"},
         {"dxbbOpen", "document-open"},
@@ -283,10 +319,11 @@ void TfrmPenwick::CreateCommandBars() {
         {"dxbbFind", "edit-find"},
         {"dxbbReplace", "edit-find-replace"},
         {"dxbbSpellCheck", "tools-check-spelling"},
+        {"dxbbDefinitions", "accessories-dictionary"},
         {"dxbbOptions", "preferences-system"},
         {"dxbbHelpContents", "help-contents"},
     };
-    for (const auto& [name, icon] : glyphs) c(name)->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+    for (const auto& [name, icon] : glyphs) c(name)->setIcon(gui::themeIcon(icon));
 
     auto bar = [this](const QString& title, std::initializer_list<const char*> names) {
         QToolBar* b = addToolBar(title);
@@ -299,13 +336,16 @@ void TfrmPenwick::CreateCommandBars() {
     QToolBar* fileBar = bar(tr("File"), {"dxbbNew", "dxbbOpen", "dxbbQuickOpen", "dxbbClose", "dxbbCloseAll",
                                          "dxbbSave", "dxbbSaveAll", "dxbbSaveAs"});
     fileBar->setObjectName(QStringLiteral("File"));
-    if (auto* open = qobject_cast<QToolButton*>(fileBar->widgetForAction(c("dxbbOpen")))) {
-        open->setMenu(recentMenu_);
-        open->setPopupMode(QToolButton::MenuButtonPopup);
+    // Split buttons; RefreshCommands enables their drop-down parts.
+    openButton_ = qobject_cast<QToolButton*>(fileBar->widgetForAction(c("dxbbOpen")));
+    if (openButton_) {
+        openButton_->setMenu(recentMenu_);
+        openButton_->setPopupMode(QToolButton::MenuButtonPopup);
     }
-    if (auto* newButton = qobject_cast<QToolButton*>(fileBar->widgetForAction(c("dxbbNew")))) {
-        newButton->setMenu(newAsMenu_);
-        newButton->setPopupMode(QToolButton::MenuButtonPopup);
+    newButton_ = qobject_cast<QToolButton*>(fileBar->widgetForAction(c("dxbbNew")));
+    if (newButton_) {
+        newButton_->setMenu(newAsMenu_);
+        newButton_->setPopupMode(QToolButton::MenuButtonPopup);
     }
     // Print from the toolbar prints at once; the menu's Print asks first.
     auto* print = new QToolButton(fileBar);

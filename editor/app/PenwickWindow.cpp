@@ -149,6 +149,7 @@ TfrmPenwick::TfrmPenwick(SettingsStore& store, const QStringList& parameters, QW
     tabs_->setMovable(false);
     tabs_->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
     setCentralWidget(tabs_);
+    SetHelpTopic(tabs_, help::PenwickMainWindow);  // the documents, their tabs and editors
     connect(tabs_, &QTabWidget::currentChanged, this, Guarded([this] {
                 if (building_) return;
                 RefreshCommands();

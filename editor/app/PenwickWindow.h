@@ -27,6 +27,7 @@
 #include "editor/options/GenOptionsDialog.h"
 #include "editor/syntax/HighlightingSchemes.h"
 #include "platform/core/SettingsStore.h"
+#include "shared/HelpTopics.h"
 
 class QActionGroup;
 class QComboBox;
@@ -175,6 +176,10 @@ public:
     // Print: the Print dialog first unless `fromToolbar`.
     void PrintDocument(bool fromToolbar);
     QMenu* DocumentMenu() const { return documentMenu_; }
+    // The help topic F1 opens: the status bar's with the mouse pointer on
+    // it, else that of the focused control or the nearest one around it
+    // (the documents and their tabs: the main window's), else the contents.
+    THelpTopic HelpTopicHere() const;
 
     // "Find in Files": the results window, created on first use with the
     // options dialog opened at once, else brought to the front.
@@ -274,6 +279,7 @@ private:
     void RebuildProjectsMenu();
     void ShowInformation(const QString& text);
     void RebuildHighlightingMenu();
+    static void SetHelpTopic(QWidget* widget, const THelpTopic& topic);
     void ActivateNeighbour(int step);
     void RaiseWindow();
     QString ExportFileName(const QString& title, const QString& filter, const QString& suffix);
@@ -285,6 +291,8 @@ private:
     QLabel* panels_[7] = {};
     QLabel* formatPanel_ = nullptr;
     QToolButton* closeButton_ = nullptr;
+    QToolButton* newButton_ = nullptr;  // the File bar's New and Open, split buttons
+    QToolButton* openButton_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* projectsMenu_ = nullptr;
     TRoruzuvev3* thesaurus_ = nullptr;

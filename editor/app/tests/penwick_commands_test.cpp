@@ -1,12 +1,14 @@
 // Penwick's commands offscreen: their captions, shortcuts and categories,
 // their enabling as the document changes, the insertions, block and case
 // formatting, bookmarks, Quick Find, the two ways of printing, the
-// character map, and the toolbar layout kept across a restart.
+// character map, the toolbars' pictures and split buttons, help by F1, and
+// the toolbar layout kept across a restart.
 #include <gtest/gtest.h>
 
 #include "editor/app/PenwickWindow.h"
 #include "editor/app/TextBlockEdits.h"
 #include "editor/dialogs/EditorCommands.h"
+#include "platform/gui/ToolButtonDropDown.h"
 #include "platform/gui/tests/GuiTest.h"
 #include "shared/AppFiles.h"
 #include "shared/CharacterMapDialog.h"
@@ -14,9 +16,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +31,8 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -49,6 +58,27 @@ QStringList actionNames(const QList<QAction*>& actions) {
     for (QAction* a : actions)
         if (!a->isSeparator()) names << (a->objectName().isEmpty() ? a->text() : a->objectName());
     return names;
+}
+
+// Records the addresses the desktop would open, in place of a browser.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    explicit UrlRecorder(const QString& scheme) : scheme_(scheme) {
+        QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(scheme_); }
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+
+private:
+    QString scheme_;
+};
+
+QToolButton* barButton(QMainWindow* window, const char* bar, QAction* command) {
+    auto* b = window->findChild<QToolBar*>(QString::fromLatin1(bar));
+    return b ? qobject_cast<QToolButton*>(b->widgetForAction(command)) : nullptr;
 }
 
 }  // namespace
@@ -545,3 +575,140 @@ TEST_F(PenwickCommandsTest, MainWindowWithTwoTabsScreenshot) {
     QApplication::sendEvent(text, &click);
     EXPECT_TRUE(shown);
 }
+
+TEST_F(PenwickCommandsTest, ToolbarPicturesComeFromTheDesktopThemeOrElseAdwaita) {
+    const struct {
+        const char* bar;
+        const char* command;
+    } pictured[] = {{"File", "dxbbNew"},          {"File", "dxbbSave"},      {"Edit", "dxbbCut"},
+                    {"Format", "dxbbIndent"},     {"Search", "dxbbFind"},    {"Tools", "dxbbSpellCheck"},
+                    {"Tools", "dxbbDefinitions"}, {"Options", "dxbbOptions"}};
+    // Offscreen there is no desktop theme at all: Adwaita's pictures, not captions.
+    for (const auto& p : pictured) {
+        QToolButton* b = barButton(window.get(), p.bar, window->Command(p.command));
+        ASSERT_NE(b, nullptr) << p.command;
+        EXPECT_FALSE(b->icon().pixmap(16).isNull()) << p.command;
+    }
+    EXPECT_FALSE(window->findChild<QToolButton*>("btnPrintNow")->icon().pixmap(16).isNull());
+    EXPECT_TRUE(window->grab().save("/tmp/penwick_toolbars_no_theme.png"));
+
+    // A desktop theme with a picture of its own for New only: New shows it,
+    // the rest come from Adwaita.
+    QDir(env.path()).mkpath("icons/Desk/16x16/actions");
+    file("icons/Desk/index.theme",
+         "[Icon Theme]\nName=Desk\nDirectories=16x16/actions\n\n"
+         "[16x16/actions]\nSize=16\nType=Scalable\nMinSize=8\nMaxSize=64\n");
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(env.path("icons/Desk/16x16/actions/document-new.png")));
+    struct ThemeBack {
+        QString name = QIcon::themeName();
+        QStringList paths = QIcon::themeSearchPaths();
+        ~ThemeBack() {
+            QIcon::setThemeSearchPaths(paths);
+            QIcon::setThemeName(name);
+        }
+    } back;
+    QIcon::setThemeSearchPaths(QStringList{env.path("icons")} + back.paths);
+    QIcon::setThemeName("Desk");
+    auto themed = makeWindow();
+    QApplication::processEvents();
+    const QImage newPicture = barButton(themed.get(), "File", themed->Command("dxbbNew"))->icon().pixmap(16).toImage();
+    ASSERT_FALSE(newPicture.isNull());
+    EXPECT_EQ(newPicture.pixelColor(8, 8), QColor(Qt::red));
+    const QImage savePicture =
+        barButton(themed.get(), "File", themed->Command("dxbbSave"))->icon().pixmap(16).toImage();
+    ASSERT_FALSE(savePicture.isNull());
+    EXPECT_NE(savePicture.pixelColor(8, 8), QColor(Qt::red));
+    EXPECT_TRUE(themed->grab().save("/tmp/penwick_toolbars_desktop_theme.png"));
+    themed->close();
+}
+
+TEST_F(PenwickCommandsTest, DropDownsOfNewAndOpenAreGreyedWhileTheyOfferNothing) {
+    QToolButton* newButton = barButton(window.get(), "File", window->Command("dxbbNew"));
+    QToolButton* openButton = barButton(window.get(), "File", window->Command("dxbbOpen"));
+    ASSERT_TRUE(newButton && openButton);
+    QMenu* schemesMenu = newButton->menu();
+    ASSERT_NE(schemesMenu, nullptr);
+    int shown = 0;
+    QObject::connect(schemesMenu, &QMenu::aboutToShow, [&] {
+        ++shown;
+        QTimer::singleShot(0, schemesMenu, &QMenu::close);
+    });
+    THighlightingSchemes& schemes = window->Schemes();
+    auto enableSchemes = [&](bool on) {
+        for (int i = 0; i < schemes.Count(); ++i) schemes[i].Enabled = on;
+        window->RefreshCommands();
+        QApplication::processEvents();
+    };
+
+    // No scheme: the list would hold "(none)" alone.
+    enableSchemes(false);
+    EXPECT_FALSE(gui::isDropDownEnabled(newButton));
+    const QImage greyed = newButton->grab().toImage();
+    QDir(env.path()).mkpath("syntax");
+    file("syntax/plain.xs", "//Language: Plain\n//Filter: *.txt\n//File description: Plain text\n");
+    schemes.Load(env.path("syntax").toStdString());
+    enableSchemes(true);
+    EXPECT_TRUE(gui::isDropDownEnabled(newButton));
+    // Only the arrow looks different.
+    const QImage live = newButton->grab().toImage();
+    const int arrowWidth = newButton->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, newButton);
+    const int split = newButton->width() - arrowWidth;
+    const int h = newButton->height();
+    EXPECT_EQ(live.copy(0, 0, split - 2, h), greyed.copy(0, 0, split - 2, h));
+    EXPECT_NE(live.copy(split, 0, arrowWidth, h), greyed.copy(split, 0, arrowWidth, h));
+    EXPECT_TRUE(newButton->grab().scaled(newButton->size() * 4).save("/tmp/penwick_new_dropdown_on.png"));
+
+    const QPoint arrow(newButton->width() - arrowWidth / 2, h / 2), face(split / 2, h / 2);
+    QTest::mouseClick(newButton, Qt::LeftButton, {}, arrow);
+    EXPECT_EQ(shown, 1);
+    enableSchemes(false);
+    const int documents = window->DocumentCount();
+    QTest::mouseClick(newButton, Qt::LeftButton, {}, arrow);
+    EXPECT_EQ(shown, 1) << "the greyed arrow opens nothing";
+    EXPECT_EQ(window->DocumentCount(), documents);
+    QTest::mouseClick(newButton, Qt::LeftButton, {}, face);
+    EXPECT_EQ(window->DocumentCount(), documents + 1) << "the button still makes a new document";
+    EXPECT_TRUE(newButton->grab().scaled(newButton->size() * 4).save("/tmp/penwick_new_dropdown_off.png"));
+
+    // Open's drop-down: the recent files.
+    ASSERT_TRUE(window->RecentFiles().isEmpty());
+    EXPECT_FALSE(gui::isDropDownEnabled(openButton));
+    window->OpenDocument(file("a.txt", "a"), false);
+    window->CloseDocument();
+    EXPECT_TRUE(gui::isDropDownEnabled(openButton));
+}
+
+TEST_F(PenwickCommandsTest, F1OpensTheHelpAtThePartOfTheWindowTheUserIsIn) {
+    UrlRecorder browser("file");
+    window->activateWindow();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == window.get(); }));
+    QApplication::processEvents();
+    QStatusBar* bar = window->statusBar();
+    const QPoint overText = editor()->viewport()->mapToGlobal(editor()->viewport()->rect().center());
+    const QPoint overBar = bar->mapToGlobal(QPoint(bar->width() / 2, bar->height() / 2));
+    const struct {
+        const char* place;
+        QWidget* focus;
+        QPoint mouse;
+        const char* anchor;
+    } rows[] = {
+        {"typing in a document", editor(), overText, "ctx2010"},
+        {"mouse on the status bar", editor(), overBar, "ctx2110"},
+        {"the Quick Find box", window->QuickFindBox(), overText, "ctx0"},
+        {"the Quick Find box, mouse on the status bar", window->QuickFindBox(), overBar, "ctx2110"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.place);
+        browser.urls.clear();
+        row.focus->setFocus();
+        QCursor::setPos(row.mouse);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        ASSERT_EQ(browser.urls.size(), 1);
+        EXPECT_EQ(QFileInfo(browser.urls[0].toLocalFile()).fileName(), "penwick.html");
+        EXPECT_EQ(browser.urls[0].fragment(), row.anchor);
+    }
+}
+
+#include "penwick_commands_test.moc"
