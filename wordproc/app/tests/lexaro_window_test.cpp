@@ -21,8 +21,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTabWidget>
-#include <QToolBar>
 #include <QTextBlock>
+#include <QToolBar>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
