@@ -193,7 +193,7 @@ TEST(LexaroCommands, GermanCaptionsOverEnglishKeys) {
                                                           {"More Highlight Colors...", "Weitere Farben..."}};
     for (const auto& [key, text] : german) {
         ASSERT_NE(window.Command(QString::fromUtf8(key)), nullptr) << key;
-        EXPECT_EQ(window.Command(QString::fromUtf8(key))->text(), QString::fromUtf8(text)) << key;
+        EXPECT_EQ(window.Command(QString::fromUtf8(key))->text().toStdString(), text) << key;
     }
     // The object names (saved toolbar layouts, tests) stay English.
     EXPECT_EQ(window.Command(QStringLiteral("&Bold"))->objectName(), QStringLiteral("actBold"));
@@ -216,7 +216,7 @@ TEST(LexaroCommands, GermanCaptionsOverEnglishKeys) {
         QStringList letters = AccessLetters(actions);
         const QString all = letters.join(u' ');
         letters.removeDuplicates();
-        EXPECT_EQ(letters.join(u' '), all);
+        EXPECT_EQ(letters.join(u' ').toStdString(), all.toStdString());
     }
 
     // Commands found by their English key work, and enabling follows the same rule.
