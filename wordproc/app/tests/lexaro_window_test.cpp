@@ -243,11 +243,11 @@ TEST(LexaroCommands, GermanCaptionsOverEnglishKeys) {
         window.show();
         QApplication::processEvents();
         window.grab().save(dir + QStringLiteral("/lexaro_de.png"));
-        for (QMenu* menu : menus) {
-            if (menu->title() != QStringLiteral("F&ormat")) continue;
+        for (QAction* title : window.menuBar()->actions()) {
+            QMenu* menu = title->menu();
             menu->popup(window.mapToGlobal(QPoint(0, 0)));
             QApplication::processEvents();
-            menu->grab().save(dir + QStringLiteral("/lexaro_de_format.png"));
+            menu->grab().save(dir + QStringLiteral("/lexaro_de_%1.png").arg(menu->title().remove(u'&')));
             menu->hide();
         }
     }
