@@ -95,16 +95,49 @@ QIcon StripeIcon(const QString& glyph, const QColor& color, bool highlight) {
     return QIcon(pixmap);
 }
 
+// The Bullets and Numbering buttons' picture where the icon theme has none:
+// three lines behind dots or the numbers 1 to 3.
+QIcon ListIcon(bool numbered) {
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = QApplication::palette().color(QPalette::WindowText);
+    QFont font = QApplication::font();
+    font.setPixelSize(7);
+    font.setBold(true);
+    p.setFont(font);
+    for (int row = 0; row < 3; ++row) {
+        const int y = 4 + row * 6;
+        if (numbered) {
+            p.setPen(ink);
+            p.drawText(QRect(0, y - 4, 7, 8), Qt::AlignCenter, QString::number(row + 1));
+        } else {
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink);
+            p.drawEllipse(QPointF(3.5, y + 0.5), 2, 2);
+        }
+        p.fillRect(QRect(8, y, 11, 2), ink);
+    }
+    return QIcon(pixmap);
+}
+
 }  // namespace lexaro
 
 using namespace lexaro;
 
 // Builds one command; `handler` runs guarded (errors reach the error box).
-#define LEXARO_COMMAND(caption, keys, ...) AddCommand(QStringLiteral(caption), keys, [=, this] { __VA_ARGS__; })
+// The English caption, marked for translation, is the command's key.
+#define LEXARO_COMMAND(caption, keys, ...) AddCommand(caption, keys, [=, this] { __VA_ARGS__; })
 
 void TfrmLexaro::CreateCommands() {
-    auto AddCommand = [this](const QString& caption, const QKeySequence& keys, std::function<void()> handler) {
-        auto* action = new QAction(caption, this);
+    // `source` is the English caption: the key by which Command() finds the
+    // command and from which its object name is made; the text shown is its
+    // translation.
+    auto AddCommand = [this](const char* source, const QKeySequence& keys, std::function<void()> handler) {
+        const QString caption = QString::fromUtf8(source);
+        auto* action = new QAction(tr(source), this);
+        action->setProperty(kCaptionSource, QByteArray(source));
         QString name = caption;
         name.remove(u'&').remove(QStringLiteral("...")).remove(u' ').remove(u'/').remove(u'(').remove(u')');
         action->setObjectName(QStringLiteral("act") + name);
@@ -119,36 +152,36 @@ void TfrmLexaro::CreateCommands() {
     const auto K = [](const char* keys) { return QKeySequence(QString::fromLatin1(keys)); };
 
     // File
-    LEXARO_COMMAND("&New", K("Ctrl+N"), NewDocument());
-    LEXARO_COMMAND("&Open", K("Ctrl+O"), {
+    LEXARO_COMMAND(QT_TR_NOOP("&New"), K("Ctrl+N"), NewDocument());
+    LEXARO_COMMAND(QT_TR_NOOP("&Open"), K("Ctrl+O"), {
         const QStringList files = QFileDialog::getOpenFileNames(
             this, tr("Open"), Settings.OpenInitialDir, QtFilters(Settings.OpenFilter).join(QStringLiteral(";;")));
         if (files.isEmpty()) return;
         Settings.OpenInitialDir = QFileInfo(files.first()).absolutePath();
         OpenFiles(files);
     });
-    LEXARO_COMMAND("Close", K("Ctrl+F4"), {
+    LEXARO_COMMAND(QT_TR_NOOP("Close"), K("Ctrl+F4"), {
         RequireEditor();
         CloseDocument(pgcEditTab->currentIndex());
     });
-    LEXARO_COMMAND("Clos&e All", K("Shift+Ctrl+F4"), CloseAll());
-    LEXARO_COMMAND("Reloa&d", K("F5"), ReloadDocument(RequireEditor()));
-    LEXARO_COMMAND("&Save", K("Ctrl+S"), SaveDocument(RequireEditor()));
-    LEXARO_COMMAND("Save A&ll", K("Shift+Ctrl+S"), SaveAll());
-    LEXARO_COMMAND("Save &As", K("Shift+Ctrl+Alt+S"), SaveDocumentAs(RequireEditor()));
-    LEXARO_COMMAND("&Print", K("Ctrl+P"), {
+    LEXARO_COMMAND(QT_TR_NOOP("Clos&e All"), K("Shift+Ctrl+F4"), CloseAll());
+    LEXARO_COMMAND(QT_TR_NOOP("Reloa&d"), K("F5"), ReloadDocument(RequireEditor()));
+    LEXARO_COMMAND(QT_TR_NOOP("&Save"), K("Ctrl+S"), SaveDocument(RequireEditor()));
+    LEXARO_COMMAND(QT_TR_NOOP("Save A&ll"), K("Shift+Ctrl+S"), SaveAll());
+    LEXARO_COMMAND(QT_TR_NOOP("Save &As"), K("Shift+Ctrl+Alt+S"), SaveDocumentAs(RequireEditor()));
+    LEXARO_COMMAND(QT_TR_NOOP("&Print"), K("Ctrl+P"), {
         TEditorClass* editor = RequireEditor();
         ApplyPageSetupToPrinter(editor, printer_.get());
         PrintEditor(editor, printer_.get());
     });
-    LEXARO_COMMAND("&Print...", K("Shift+Ctrl+P"), {
+    LEXARO_COMMAND(QT_TR_NOOP("&Print..."), K("Shift+Ctrl+P"), {
         TEditorClass* editor = RequireEditor();
         ApplyPageSetupToPrinter(editor, printer_.get());
         QPrintDialog dialog(printer_.get(), this);
         if (editor->textCursor().hasSelection()) dialog.setOption(QAbstractPrintDialog::PrintSelection);
         if (dialog.exec() == QDialog::Accepted) PrintEditor(editor, printer_.get());
     });
-    LEXARO_COMMAND("Prin&t All...", QKeySequence(), {
+    LEXARO_COMMAND(QT_TR_NOOP("Prin&t All..."), QKeySequence(), {
         RequireEditor();
         QPrintDialog dialog(printer_.get(), this);
         if (dialog.exec() != QDialog::Accepted) return;
@@ -157,13 +190,13 @@ void TfrmLexaro::CreateCommands() {
             PrintEditor(Editor(i), printer_.get());
         }
     });
-    LEXARO_COMMAND("Printer Setup", QKeySequence(), {
+    LEXARO_COMMAND(QT_TR_NOOP("Printer Setup"), QKeySequence(), {
         QPrintDialog dialog(printer_.get(), this);
         dialog.setWindowTitle(tr("Printer Setup"));
         dialog.setOptions(QAbstractPrintDialog::PrintDialogOptions());
         dialog.exec();  // the printer keeps the choice
     });
-    LEXARO_COMMAND("Print Pre&view", QKeySequence(), {
+    LEXARO_COMMAND(QT_TR_NOOP("Print Pre&view"), QKeySequence(), {
         TEditorClass* editor = RequireEditor();
         ApplyPageSetupToPrinter(editor, printer_.get());
         QPrintPreviewDialog preview(printer_.get(), this);
@@ -171,7 +204,7 @@ void TfrmLexaro::CreateCommands() {
                 [this, editor](QPrinter* printer) { PrintEditor(editor, printer); });
         preview.exec();
     });
-    LEXARO_COMMAND("Pa&ge Setup", QKeySequence(), {
+    LEXARO_COMMAND(QT_TR_NOOP("Pa&ge Setup"), QKeySequence(), {
         TEditorClass* editor = RequireEditor();
         ApplyPageSetupToPrinter(editor, printer_.get());
         printer_->setFullPage(false);
@@ -193,30 +226,30 @@ void TfrmLexaro::CreateCommands() {
             editor->NotifyChanged();
         }
     });
-    LEXARO_COMMAND("Insert &File...", QKeySequence(), {
+    LEXARO_COMMAND(QT_TR_NOOP("Insert &File..."), QKeySequence(), {
         RequireEditor();
         const QString file = QFileDialog::getOpenFileName(this, tr("Insert File"), Settings.OpenInitialDir,
                                                           QtFilters(Settings.OpenFilter).join(QStringLiteral(";;")));
         if (!file.isEmpty()) InsertFile(file);
     });
-    LEXARO_COMMAND("Clear MRU List", QKeySequence(), {
+    LEXARO_COMMAND(QT_TR_NOOP("Clear MRU List"), QKeySequence(), {
         Recent.Clear();
         UpdateRecentMenu();
     });
-    LEXARO_COMMAND("&Remove Obsolete", QKeySequence(), {
+    LEXARO_COMMAND(QT_TR_NOOP("&Remove Obsolete"), QKeySequence(), {
         Recent.RemoveObsolete();
         UpdateRecentMenu();
     });
-    LEXARO_COMMAND("E&xit", K("Alt+F4"), close());
+    LEXARO_COMMAND(QT_TR_NOOP("E&xit"), K("Alt+F4"), close());
 
     // Edit
-    LEXARO_COMMAND("&Undo", K("Ctrl+Z"), RequireEditor()->undo());
-    LEXARO_COMMAND("&Redo", K("Ctrl+Y"), RequireEditor()->redo());
-    LEXARO_COMMAND("Cut", K("Ctrl+X"), RequireEditor()->cut());
-    LEXARO_COMMAND("&Copy", K("Ctrl+C"), RequireEditor()->copy());
-    LEXARO_COMMAND("&Paste", K("Ctrl+V"), RequireEditor()->paste());
-    LEXARO_COMMAND("D&elete", QKeySequence(), RequireEditor()->textCursor().removeSelectedText());
-    LEXARO_COMMAND("Select &All", K("Ctrl+A"), RequireEditor()->selectAll());
+    LEXARO_COMMAND(QT_TR_NOOP("&Undo"), K("Ctrl+Z"), RequireEditor()->undo());
+    LEXARO_COMMAND(QT_TR_NOOP("&Redo"), K("Ctrl+Y"), RequireEditor()->redo());
+    LEXARO_COMMAND(QT_TR_NOOP("Cut"), K("Ctrl+X"), RequireEditor()->cut());
+    LEXARO_COMMAND(QT_TR_NOOP("&Copy"), K("Ctrl+C"), RequireEditor()->copy());
+    LEXARO_COMMAND(QT_TR_NOOP("&Paste"), K("Ctrl+V"), RequireEditor()->paste());
+    LEXARO_COMMAND(QT_TR_NOOP("D&elete"), QKeySequence(), RequireEditor()->textCursor().removeSelectedText());
+    LEXARO_COMMAND(QT_TR_NOOP("Select &All"), K("Ctrl+A"), RequireEditor()->selectAll());
 
     // Search
     auto selectionAsSearch = [this](TEditorClass* editor) {
@@ -225,7 +258,7 @@ void TfrmLexaro::CreateCommands() {
                    ? selected
                    : QString();
     };
-    LEXARO_COMMAND("&Find...", K("Ctrl+F"), {
+    LEXARO_COMMAND(QT_TR_NOOP("&Find..."), K("Ctrl+F"), {
         TEditorClass* editor = RequireEditor();
         if (!findDialog_) {
             findDialog_ = new TFindDialog(false, this);
@@ -240,8 +273,9 @@ void TfrmLexaro::CreateCommands() {
         findDialog_->raise();
         findDialog_->activateWindow();
     });
-    LEXARO_COMMAND("Find &Next", K("F3"), FindNext(searchText_, findDialog_ ? int(findDialog_->Flags()) : 0));
-    LEXARO_COMMAND("&Replace...", K("Ctrl+H"), {
+    LEXARO_COMMAND(QT_TR_NOOP("Find &Next"), K("F3"),
+                   FindNext(searchText_, findDialog_ ? int(findDialog_->Flags()) : 0));
+    LEXARO_COMMAND(QT_TR_NOOP("&Replace..."), K("Ctrl+H"), {
         TEditorClass* editor = RequireEditor();
         if (!replaceDialog_) {
             replaceDialog_ = new TFindDialog(true, this);
@@ -282,7 +316,7 @@ void TfrmLexaro::CreateCommands() {
         replaceDialog_->raise();
         replaceDialog_->activateWindow();
     });
-    LEXARO_COMMAND("&QuickFind", K("F2"), {
+    LEXARO_COMMAND(QT_TR_NOOP("&QuickFind"), K("F2"), {
         TEditorClass* editor = RequireEditor();
         const QString selected = selectionAsSearch(editor);
         if (!selected.isEmpty()) edtQuickFind->setText(selected);
@@ -296,25 +330,28 @@ void TfrmLexaro::CreateCommands() {
 
     // Insert
     for (int item = 1; item <= 5; ++item) {
+        static constexpr const char* kDateTimeKeys[] = {"&Date/Time 1", "&Date/Time 2", "&Date/Time 3", "&Date/Time 4",
+                                                        "&Date/Time 5"};
         QAction* action =
-            AddCommand(QStringLiteral("&Date/Time %1").arg(item),
-                       QKeySequence(QStringLiteral("Shift+Ctrl+%1").arg(item)), [this, item] {
-                           TEditorClass* editor = RequireEditor();
-                           editor->textCursor().insertText(DateTimeItemText(item, QDateTime::currentDateTime()));
-                       });
+            AddCommand(kDateTimeKeys[item - 1], QKeySequence(QStringLiteral("Shift+Ctrl+%1").arg(item)), [this, item] {
+                TEditorClass* editor = RequireEditor();
+                editor->textCursor().insertText(DateTimeItemText(item, QDateTime::currentDateTime()));
+            });
+        // The menu shows the date and time itself, which is not translated.
+        action->setProperty(kCaptionSource, QVariant());
         action->setText(QStringLiteral("&%1. ").arg(item));
     }
-    LEXARO_COMMAND("&Insert Character", QKeySequence(), InsertCharacter());
+    LEXARO_COMMAND(QT_TR_NOOP("&Insert Character"), QKeySequence(), InsertCharacter());
 
     // Tools
-    LEXARO_COMMAND("&Spell Check", K("F7"), {
+    LEXARO_COMMAND(QT_TR_NOOP("&Spell Check"), K("F7"), {
         TEditorClass* editor = RequireEditor();
         EnsureMainDictionaryFiles(kVerbloomKey);
         OrthexSpell->SetDialogParent(this);
         OrthexSpell->SpellCheckSource(std::make_unique<TWPToolsControlParser>(editor), 3);
         editor->setFocus();
     });
-    LEXARO_COMMAND("&Thesaurus", K("F8"), {
+    LEXARO_COMMAND(QT_TR_NOOP("&Thesaurus"), K("F8"), {
         TEditorClass* editor = RequireEditor();
         CheckAppDirFile("Thesaurus.qxt");
         TManagedThesaurus* service = ManagedThesaurus();
@@ -334,7 +371,7 @@ void TfrmLexaro::CreateCommands() {
         }
         editor->setFocus();
     });
-    LEXARO_COMMAND("Definitions ClipBoard", K("F9"), {
+    LEXARO_COMMAND(QT_TR_NOOP("Definitions ClipBoard"), K("F9"), {
         TEditorClass* editor = RequireEditor();
         CheckAppDirFile("definitions.ydd");
         TManagedDefinitions* service = ManagedDefinitions();
@@ -360,13 +397,13 @@ void TfrmLexaro::CreateCommands() {
         }
         editor->setFocus();
     });
-    LEXARO_COMMAND("General O&ptions", QKeySequence(), ShowOptions());
-    LEXARO_COMMAND("Spe&lling Options", K("Shift+Ctrl+P"), OpenSpellingOptions(*OrthexSpell, this));
-    LEXARO_COMMAND("E&dit Custom Dictionary", QKeySequence(), OpenEditCustomDictionary(*OrthexSpell, this));
-    LEXARO_COMMAND("&Vantrel Wizard...", QKeySequence(), {
+    LEXARO_COMMAND(QT_TR_NOOP("General O&ptions"), QKeySequence(), ShowOptions());
+    LEXARO_COMMAND(QT_TR_NOOP("Spe&lling Options"), K("Shift+Ctrl+P"), OpenSpellingOptions(*OrthexSpell, this));
+    LEXARO_COMMAND(QT_TR_NOOP("E&dit Custom Dictionary"), QKeySequence(), OpenEditCustomDictionary(*OrthexSpell, this));
+    LEXARO_COMMAND(QT_TR_NOOP("&Vantrel Wizard..."), QKeySequence(), {
         if (!ExecuteAppDirFile(kVantrelFile)) throw EFileNotFoundAppDir(kVantrelFile);
     });
-    QAction* multiple = LEXARO_COMMAND("&Allow Multiple Editors", QKeySequence(), {
+    QAction* multiple = LEXARO_COMMAND(QT_TR_NOOP("&Allow Multiple Editors"), QKeySequence(), {
         Settings.MultipleInstance = Command(QStringLiteral("&Allow Multiple Editors"))->isChecked();
         WriteMultipleInstance(store_, Settings.MultipleInstance);
     });
@@ -374,7 +411,7 @@ void TfrmLexaro::CreateCommands() {
     multiple->setChecked(Settings.MultipleInstance);
 
     // Format: font
-    LEXARO_COMMAND("&Font...", QKeySequence(), {
+    LEXARO_COMMAND(QT_TR_NOOP("&Font..."), QKeySequence(), {
         TEditorClass* editor = RequireEditor();
         bool ok = false;
         const QFont font = QFontDialog::getFont(&ok, editor->currentFont(), this);
@@ -383,11 +420,11 @@ void TfrmLexaro::CreateCommands() {
         format.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
         editor->mergeCurrentCharFormat(format);
     });
-    LEXARO_COMMAND("I&ncrease Font Size", K("Alt+="), {
+    LEXARO_COMMAND(QT_TR_NOOP("I&ncrease Font Size"), K("Alt+="), {
         TEditorClass* editor = RequireEditor();
         SetFontSizeText(QString::number(std::min(kMaxFontSize, int(std::lround(editor->fontPointSize())) + 1)));
     });
-    LEXARO_COMMAND("D&ecrease Font Size", K("Alt+-"), {
+    LEXARO_COMMAND(QT_TR_NOOP("D&ecrease Font Size"), K("Alt+-"), {
         TEditorClass* editor = RequireEditor();
         SetFontSizeText(QString::number(std::max(kMinFontSize, int(std::lround(editor->fontPointSize())) - 1)));
     });
@@ -395,11 +432,12 @@ void TfrmLexaro::CreateCommands() {
         const char* caption;
         const char* keys;
     };
-    static constexpr TStyle kStyles[] = {{"&Bold", "Ctrl+B"},       {"&Italic", "Ctrl+I"},   {"&Underline", "Ctrl+U"},
-                                         {"Supe&rscript", nullptr}, {"Su&bscript", nullptr}, {"Stri&keout", nullptr}};
+    static constexpr TStyle kStyles[] = {{QT_TR_NOOP("&Bold"), "Ctrl+B"},      {QT_TR_NOOP("&Italic"), "Ctrl+I"},
+                                         {QT_TR_NOOP("&Underline"), "Ctrl+U"}, {QT_TR_NOOP("Supe&rscript"), nullptr},
+                                         {QT_TR_NOOP("Su&bscript"), nullptr},  {QT_TR_NOOP("Stri&keout"), nullptr}};
     for (const TStyle& style : kStyles) {
         const QString caption = QString::fromLatin1(style.caption);
-        QAction* action = AddCommand(caption, style.keys ? K(style.keys) : QKeySequence(), [this, caption] {
+        QAction* action = AddCommand(style.caption, style.keys ? K(style.keys) : QKeySequence(), [this, caption] {
             TEditorClass* editor = RequireEditor();
             const bool on = Command(caption)->isChecked();
             QTextCharFormat format;
@@ -416,14 +454,14 @@ void TfrmLexaro::CreateCommands() {
         });
         action->setCheckable(true);
     }
-    LEXARO_COMMAND("Font Color", QKeySequence(), {
+    LEXARO_COMMAND(QT_TR_NOOP("Font Color"), QKeySequence(), {
         TEditorClass* editor = RequireEditor();
         QTextCharFormat format;
         format.setForeground(fontColor_);
         editor->mergeCurrentCharFormat(format);
         if (editor->textCursor().hasSelection()) editor->NotifyChanged();
     });
-    LEXARO_COMMAND("Automatic", QKeySequence(), {
+    LEXARO_COMMAND(QT_TR_NOOP("Automatic"), QKeySequence(), {
         TEditorClass* editor = RequireEditor();
         QTextCursor cursor = editor->textCursor();
         QTextCharFormat format;
@@ -450,14 +488,14 @@ void TfrmLexaro::CreateCommands() {
             editor->setCurrentCharFormat(f);
         }
     });
-    LEXARO_COMMAND("More Colors...", QKeySequence(), {
+    LEXARO_COMMAND(QT_TR_NOOP("More Colors..."), QKeySequence(), {
         const QColor color = QColorDialog::getColor(fontColor_, this, tr("Font Color"));
         if (!color.isValid()) return;
         fontColor_ = color;
         btnFontColor->setIcon(StripeIcon(QStringLiteral("A"), fontColor_, false));
         Command(QStringLiteral("Font Color"))->trigger();
     });
-    LEXARO_COMMAND("Highlight Color", QKeySequence(), {
+    LEXARO_COMMAND(QT_TR_NOOP("Highlight Color"), QKeySequence(), {
         TEditorClass* editor = RequireEditor();
         QTextCursor cursor = editor->textCursor();
         if (!cursor.hasSelection()) return;  // highlighting takes a selection
@@ -466,7 +504,7 @@ void TfrmLexaro::CreateCommands() {
         cursor.mergeCharFormat(format);
         editor->NotifyChanged();
     });
-    LEXARO_COMMAND("None", QKeySequence(), {
+    LEXARO_COMMAND(QT_TR_NOOP("None"), QKeySequence(), {
         TEditorClass* editor = RequireEditor();
         QTextCursor cursor = editor->textCursor();
         if (!cursor.hasSelection()) return;
@@ -490,6 +528,8 @@ void TfrmLexaro::CreateCommands() {
         btnHighlightColor->setIcon(StripeIcon(QStringLiteral("ab"), highlightColor_, true));
         Command(QStringLiteral("Highlight Color"))->trigger();
     });
+    // Shown as "More Colors..." on the highlight menu.
+    Command(QStringLiteral("More Highlight Colors..."))->setProperty(kCaptionSource, QByteArray("More Colors..."));
     Command(QStringLiteral("More Highlight Colors..."))->setText(tr("More Colors..."));
 
     // Format: paragraph
@@ -499,18 +539,17 @@ void TfrmLexaro::CreateCommands() {
         const char* keys;
         Qt::Alignment alignment;
     };
-    static constexpr TAlign kAligns[] = {{"Align Left", "Ctrl+L", Qt::AlignLeft},
-                                         {"Center", "Ctrl+E", Qt::AlignHCenter},
-                                         {"Align Right", "Ctrl+Alt+R", Qt::AlignRight},
-                                         {"&Justify", nullptr, Qt::AlignJustify}};
+    static constexpr TAlign kAligns[] = {{QT_TR_NOOP("Align Left"), "Ctrl+L", Qt::AlignLeft},
+                                         {QT_TR_NOOP("Center"), "Ctrl+E", Qt::AlignHCenter},
+                                         {QT_TR_NOOP("Align Right"), "Ctrl+Alt+R", Qt::AlignRight},
+                                         {QT_TR_NOOP("&Justify"), nullptr, Qt::AlignJustify}};
     for (const TAlign& align : kAligns) {
         const Qt::Alignment alignment = align.alignment;
-        QAction* action = AddCommand(QString::fromLatin1(align.caption), align.keys ? K(align.keys) : QKeySequence(),
-                                     [this, alignment] {
-                                         TEditorClass* editor = RequireEditor();
-                                         editor->setAlignment(alignment);
-                                         editor->NotifyChanged();
-                                     });
+        QAction* action = AddCommand(align.caption, align.keys ? K(align.keys) : QKeySequence(), [this, alignment] {
+            TEditorClass* editor = RequireEditor();
+            editor->setAlignment(alignment);
+            editor->NotifyChanged();
+        });
         action->setCheckable(true);
         alignGroup->addAction(action);
     }
@@ -530,8 +569,8 @@ void TfrmLexaro::CreateCommands() {
         cursor.endEditBlock();
         editor->NotifyChanged();
     };
-    AddCommand(QStringLiteral("&Indent"), K("Shift+Ctrl+I"), [indentBy] { indentBy(720); });
-    AddCommand(QStringLiteral("&Undent"), K("Shift+Ctrl+U"), [indentBy] { indentBy(-720); });
+    AddCommand(QT_TR_NOOP("&Indent"), K("Shift+Ctrl+I"), [indentBy] { indentBy(720); });
+    AddCommand(QT_TR_NOOP("&Undent"), K("Shift+Ctrl+U"), [indentBy] { indentBy(-720); });
     auto listStyle = [this](QTextListFormat::Style style, const QString& caption) {
         TEditorClass* editor = RequireEditor();
         QTextCursor cursor = editor->textCursor();
@@ -560,13 +599,13 @@ void TfrmLexaro::CreateCommands() {
         cursor.endEditBlock();
         editor->NotifyChanged();
     };
-    AddCommand(QStringLiteral("Bu&llets"), QKeySequence(), [listStyle] {
+    AddCommand(QT_TR_NOOP("Bu&llets"), QKeySequence(), [listStyle] {
         listStyle(QTextListFormat::ListDisc, QStringLiteral("Bu&llets"));
     })->setCheckable(true);
-    AddCommand(QStringLiteral("Nu&mbering"), QKeySequence(), [listStyle] {
+    AddCommand(QT_TR_NOOP("Nu&mbering"), QKeySequence(), [listStyle] {
         listStyle(QTextListFormat::ListDecimal, QStringLiteral("Nu&mbering"));
     })->setCheckable(true);
-    LEXARO_COMMAND("&Bullets and Numbering...", QKeySequence(), {
+    LEXARO_COMMAND(QT_TR_NOOP("&Bullets and Numbering..."), QKeySequence(), {
         TEditorClass* editor = RequireEditor();
         static const QList<QPair<QString, QTextListFormat::Style>> kStyles = {
             {tr("None"), QTextListFormat::ListStyleUndefined},
@@ -599,15 +638,15 @@ void TfrmLexaro::CreateCommands() {
             listStyle(style, QStringLiteral("Bu&llets"));
         }
     });
-    LEXARO_COMMAND("&Paragraph...", QKeySequence(), {
+    LEXARO_COMMAND(QT_TR_NOOP("&Paragraph..."), QKeySequence(), {
         TEditorClass* editor = RequireEditor();
         TParagraphDialog dialog(editor->textCursor().blockFormat(), !Settings.MeasurementUnitsEnglish, this);
         if (dialog.exec() != QDialog::Accepted) return;
         editor->textCursor().setBlockFormat(dialog.Format());
         editor->NotifyChanged();
     });
-    LEXARO_COMMAND("&Borders...", QKeySequence(), EditBorders());
-    LEXARO_COMMAND("&TabStops...", QKeySequence(), {
+    LEXARO_COMMAND(QT_TR_NOOP("&Borders..."), QKeySequence(), EditBorders());
+    LEXARO_COMMAND(QT_TR_NOOP("&TabStops..."), QKeySequence(), {
         TEditorClass* editor = RequireEditor();
         TTabStopsDialog dialog(editor->textCursor().blockFormat().tabPositions(), !Settings.MeasurementUnitsEnglish,
                                this);
@@ -617,19 +656,24 @@ void TfrmLexaro::CreateCommands() {
         editor->textCursor().mergeBlockFormat(format);
         editor->NotifyChanged();
     });
-    AddCommand(QStringLiteral("&Default Style"), K("Ctrl+F6"), [this] { ApplyParagraphPreset(0); });
+    AddCommand(QT_TR_NOOP("&Default Style"), K("Ctrl+F6"), [this] { ApplyParagraphPreset(0); });
+    static constexpr const char* kPresets[] = {QT_TR_NOOP("Format Style &1"), QT_TR_NOOP("Format Style &2"),
+                                               QT_TR_NOOP("Format Style &3"), QT_TR_NOOP("Format Style &4"),
+                                               QT_TR_NOOP("Format Style &5"), QT_TR_NOOP("Format Style &6")};
     for (int preset = 1; preset <= 6; ++preset)
-        AddCommand(QStringLiteral("Format Style &%1").arg(preset),
-                   QKeySequence(QStringLiteral("Ctrl+F%1").arg(preset + 6)),
+        AddCommand(kPresets[preset - 1], QKeySequence(QStringLiteral("Ctrl+F%1").arg(preset + 6)),
                    [this, preset] { ApplyParagraphPreset(preset); });
 
     // View
-    LEXARO_COMMAND("Zoom &In", QKeySequence(), SetZoomText(QString::number(ZoomInStep(RequireEditor()->Zoom()))));
-    LEXARO_COMMAND("Zoom O&ut", QKeySequence(), SetZoomText(QString::number(ZoomOutStep(RequireEditor()->Zoom()))));
+    LEXARO_COMMAND(QT_TR_NOOP("Zoom &In"), QKeySequence(),
+                   SetZoomText(QString::number(ZoomInStep(RequireEditor()->Zoom()))));
+    LEXARO_COMMAND(QT_TR_NOOP("Zoom O&ut"), QKeySequence(),
+                   SetZoomText(QString::number(ZoomOutStep(RequireEditor()->Zoom()))));
     auto* layoutGroup = new QActionGroup(this);
-    static constexpr const char* kLayouts[] = {"&Normal", "N&ormal (with page breaks)", "&Print Layout"};
+    static constexpr const char* kLayouts[] = {QT_TR_NOOP("&Normal"), QT_TR_NOOP("N&ormal (with page breaks)"),
+                                               QT_TR_NOOP("&Print Layout")};
     for (int mode = 0; mode < 3; ++mode) {
-        QAction* action = AddCommand(QString::fromLatin1(kLayouts[mode]), QKeySequence(), [this, mode] {
+        QAction* action = AddCommand(kLayouts[mode], QKeySequence(), [this, mode] {
             RequireEditor()->SetLayoutMode(mode);
             Settings.LayoutMode = mode;
             WriteLayoutMode(store_, mode);
@@ -637,13 +681,13 @@ void TfrmLexaro::CreateCommands() {
         action->setCheckable(true);
         layoutGroup->addAction(action);
     }
-    QAction* horizontal = LEXARO_COMMAND("&Horizontal Ruler", QKeySequence(), {
+    QAction* horizontal = LEXARO_COMMAND(QT_TR_NOOP("&Horizontal Ruler"), QKeySequence(), {
         Settings.ViewHorizRuler = Command(QStringLiteral("&Horizontal Ruler"))->isChecked();
         ApplyViewSettings();
     });
     horizontal->setCheckable(true);
     horizontal->setChecked(Settings.ViewHorizRuler);
-    QAction* vertical = LEXARO_COMMAND("&Vertical Ruler", QKeySequence(), {
+    QAction* vertical = LEXARO_COMMAND(QT_TR_NOOP("&Vertical Ruler"), QKeySequence(), {
         Settings.ViewVertRuler = Command(QStringLiteral("&Vertical Ruler"))->isChecked();
         ApplyViewSettings();
     });
@@ -651,10 +695,10 @@ void TfrmLexaro::CreateCommands() {
     vertical->setChecked(Settings.ViewVertRuler);
 
     // Help
-    LEXARO_COMMAND("&Contents", K("F1"), ShowHelp(help::LexaroContents));
-    LEXARO_COMMAND("Help &Topics", QKeySequence(), ShowHelp(help::LexaroContents));
-    LEXARO_COMMAND("Internet &Web Site", QKeySequence(), OpenWebAddress(QString::fromLatin1(kWebAddress)));
-    LEXARO_COMMAND("&About", QKeySequence(), {
+    LEXARO_COMMAND(QT_TR_NOOP("&Contents"), K("F1"), ShowHelp(help::LexaroContents));
+    LEXARO_COMMAND(QT_TR_NOOP("Help &Topics"), QKeySequence(), ShowHelp(help::LexaroContents));
+    LEXARO_COMMAND(QT_TR_NOOP("Internet &Web Site"), QKeySequence(), OpenWebAddress(QString::fromLatin1(kWebAddress)));
+    LEXARO_COMMAND(QT_TR_NOOP("&About"), QKeySequence(), {
         ShowAboutBox(QStringLiteral("Lexaro"), VersionText(), tr("The word processor of the Scrivona writing aids."),
                      QIcon(), QString::fromLatin1(kWebAddress), this);
     });

@@ -32,8 +32,11 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <cmath>
+#include <tuple>
+#include <type_traits>
 #include "definitions/ui/HubDefinitions.h"
 #include "platform/core/SettingsStore.h"
+#include "platform/gui/ThemeIcons.h"
 #include "shared/AboutBox.h"
 #include "shared/AppFiles.h"
 #include "shared/ErrorReport.h"
@@ -58,12 +61,27 @@ using namespace lexaro;
 
 void TfrmLexaro::CreateMenusAndToolbars() {
     auto C = [this](const char* caption) { return Command(QString::fromLatin1(caption)); };
+    // Menus and toolbars keep the English title they are translated from, for
+    // a change of language while the window is open.
+    auto titled = [this](auto* widget, const char* title) {
+        using Widget = std::remove_pointer_t<decltype(widget)>;
+        auto apply = [widget = QPointer<Widget>(widget), title] {
+            if (!widget) return;
+            if constexpr (std::is_same_v<Widget, QMenu>)
+                widget->setTitle(tr(title));
+            else
+                widget->setWindowTitle(tr(title));
+        };
+        apply();
+        retranslations_.push_back(apply);
+        return widget;
+    };
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("Main Menu"));
 
-    QMenu* file = bar->addMenu(tr("&File"));
+    QMenu* file = titled(bar->addMenu(QString()), QT_TR_NOOP("&File"));
     file->addActions({C("&New"), C("&Open")});
-    recentMenu_ = file->addMenu(tr("Most Recently Used Files"));
+    recentMenu_ = titled(file->addMenu(QString()), QT_TR_NOOP("Most Recently Used Files"));
     recentMenu_->setObjectName(QStringLiteral("MostRecentlyUsedFiles"));
     file->addActions({C("Close"), C("Clos&e All"), C("Reloa&d")});
     file->addSeparator();
@@ -77,18 +95,18 @@ void TfrmLexaro::CreateMenusAndToolbars() {
     file->addSeparator();
     file->addAction(C("E&xit"));
 
-    QMenu* edit = bar->addMenu(tr("&Edit"));
+    QMenu* edit = titled(bar->addMenu(QString()), QT_TR_NOOP("&Edit"));
     edit->addActions({C("&Undo"), C("&Redo")});
     edit->addSeparator();
     edit->addActions({C("Cut"), C("&Copy"), C("&Paste"), C("D&elete")});
     edit->addSeparator();
     edit->addAction(C("Select &All"));
 
-    QMenu* search = bar->addMenu(tr("&Search"));
+    QMenu* search = titled(bar->addMenu(QString()), QT_TR_NOOP("&Search"));
     search->addActions({C("&Find..."), C("Find &Next"), C("&Replace..."), C("&QuickFind")});
 
-    QMenu* insert = bar->addMenu(tr("&Insert"));
-    dateTimeMenu_ = insert->addMenu(tr("&Date/Time"));
+    QMenu* insert = titled(bar->addMenu(QString()), QT_TR_NOOP("&Insert"));
+    dateTimeMenu_ = titled(insert->addMenu(QString()), QT_TR_NOOP("&Date/Time"));
     for (int item = 1; item <= 5; ++item) dateTimeMenu_->addAction(Command(QStringLiteral("&Date/Time %1").arg(item)));
     connect(dateTimeMenu_, &QMenu::aboutToShow, this, [this] {
         const QDateTime now = QDateTime::currentDateTime();
@@ -101,15 +119,15 @@ void TfrmLexaro::CreateMenusAndToolbars() {
     insert->addAction(C("&Insert Character"));
     insert->addAction(C("Insert &File..."));
 
-    QMenu* format = bar->addMenu(tr("F&ormat"));
+    QMenu* format = titled(bar->addMenu(QString()), QT_TR_NOOP("F&ormat"));
     format->addAction(C("&Font..."));
     format->addActions({C("I&ncrease Font Size"), C("D&ecrease Font Size")});
     format->addSeparator();
     format->addActions(
         {C("&Bold"), C("&Italic"), C("&Underline"), C("Supe&rscript"), C("Su&bscript"), C("Stri&keout")});
-    QMenu* fontColor = new QMenu(tr("Font Color"), this);
+    QMenu* fontColor = titled(new QMenu(this), QT_TR_NOOP("Font Color"));
     fontColor->addActions({C("Automatic"), C("Font Color"), C("More Colors...")});
-    QMenu* highlight = new QMenu(tr("Highlight Color"), this);
+    QMenu* highlight = titled(new QMenu(this), QT_TR_NOOP("Highlight Color"));
     highlight->addActions({C("None"), C("Highlight Color"), C("More Highlight Colors...")});
     format->addMenu(fontColor);
     format->addMenu(highlight);
@@ -124,52 +142,76 @@ void TfrmLexaro::CreateMenusAndToolbars() {
     for (int preset = 1; preset <= 6; ++preset)
         format->addAction(Command(QStringLiteral("Format Style &%1").arg(preset)));
 
-    QMenu* view = bar->addMenu(tr("&View"));
+    QMenu* view = titled(bar->addMenu(QString()), QT_TR_NOOP("&View"));
     view->addActions({C("Zoom &In"), C("Zoom O&ut")});
     view->addSeparator();
     view->addActions({C("&Normal"), C("N&ormal (with page breaks)"), C("&Print Layout")});
     view->addSeparator();
     view->addActions({C("&Horizontal Ruler"), C("&Vertical Ruler")});
 
-    QMenu* tools = bar->addMenu(tr("&Tools"));
+    QMenu* tools = titled(bar->addMenu(QString()), QT_TR_NOOP("&Tools"));
     tools->addActions({C("&Spell Check"), C("&Thesaurus"), C("Definitions ClipBoard")});
     tools->addSeparator();
     tools->addActions({C("General O&ptions"), C("Spe&lling Options"), C("E&dit Custom Dictionary")});
     tools->addSeparator();
     tools->addActions({C("&Vantrel Wizard..."), C("&Allow Multiple Editors")});
 
-    QMenu* help = bar->addMenu(tr("&Help"));
+    QMenu* help = titled(bar->addMenu(QString()), QT_TR_NOOP("&Help"));
     help->addActions({C("&Contents"), C("Help &Topics")});
     help->addSeparator();
     help->addActions({C("Internet &Web Site"), C("&About")});
 
-    // Toolbars
-    auto icon = [this](QStyle::StandardPixmap pixmap) { return style()->standardIcon(pixmap); };
-    auto themed = [](const char* name) { return QIcon::fromTheme(QString::fromLatin1(name)); };
-    C("&New")->setIcon(themed("document-new"));
-    C("&Open")->setIcon(themed("document-open"));
-    C("&Save")->setIcon(themed("document-save"));
-    C("&Print")->setIcon(themed("document-print"));
-    C("Print Pre&view")->setIcon(themed("document-print-preview"));
-    C("Cut")->setIcon(themed("edit-cut"));
-    C("&Copy")->setIcon(themed("edit-copy"));
-    C("&Paste")->setIcon(themed("edit-paste"));
-    C("&Undo")->setIcon(themed("edit-undo"));
-    C("&Redo")->setIcon(themed("edit-redo"));
-    C("&Find...")->setIcon(themed("edit-find"));
-    C("&Spell Check")->setIcon(themed("tools-check-spelling"));
-    C("&Bold")->setIcon(themed("format-text-bold"));
-    C("&Italic")->setIcon(themed("format-text-italic"));
-    C("&Underline")->setIcon(themed("format-text-underline"));
-    C("Align Left")->setIcon(themed("format-justify-left"));
-    C("Center")->setIcon(themed("format-justify-center"));
-    C("Align Right")->setIcon(themed("format-justify-right"));
-    C("&Justify")->setIcon(themed("format-justify-fill"));
-    C("&Indent")->setIcon(themed("format-indent-more"));
-    C("&Undent")->setIcon(themed("format-indent-less"));
-    (void)icon;
+    // Pictures from the desktop's icon theme (Adwaita's where the desktop has
+    // none); the lists have none in either and draw their own.
+    const std::pair<const char*, const char*> pictures[] = {
+        {"&New", "document-new"},
+        {"&Open", "document-open"},
+        {"Reloa&d", "view-refresh"},
+        {"&Save", "document-save"},
+        {"Save &As", "document-save-as"},
+        {"&Print", "document-print"},
+        {"&Print...", "document-print"},
+        {"Print Pre&view", "document-print-preview"},
+        {"Pa&ge Setup", "document-page-setup"},
+        {"E&xit", "application-exit"},
+        {"Cut", "edit-cut"},
+        {"&Copy", "edit-copy"},
+        {"&Paste", "edit-paste"},
+        {"D&elete", "edit-delete"},
+        {"Select &All", "edit-select-all"},
+        {"&Undo", "edit-undo"},
+        {"&Redo", "edit-redo"},
+        {"&Find...", "edit-find"},
+        {"Find &Next", "go-down"},
+        {"&Replace...", "edit-find-replace"},
+        {"&Insert Character", "accessories-character-map"},
+        {"&Spell Check", "tools-check-spelling"},
+        {"&Thesaurus", "edit-find-replace"},
+        {"Definitions ClipBoard", "accessories-dictionary"},
+        {"&Font...", "preferences-desktop-font"},
+        {"&Bold", "format-text-bold"},
+        {"&Italic", "format-text-italic"},
+        {"&Underline", "format-text-underline"},
+        {"Stri&keout", "format-text-strikethrough"},
+        {"Align Left", "format-justify-left"},
+        {"Center", "format-justify-center"},
+        {"Align Right", "format-justify-right"},
+        {"&Justify", "format-justify-fill"},
+        {"&Indent", "format-indent-more"},
+        {"&Undent", "format-indent-less"},
+        {"Zoom &In", "zoom-in"},
+        {"Zoom O&ut", "zoom-out"},
+        {"&Contents", "help-contents"},
+        {"&About", "help-about"},
+    };
+    for (const auto& [caption, name] : pictures) C(caption)->setIcon(gui::themeIcon(name));
+    for (const auto& [caption, name, numbered] : {std::tuple{"Bu&llets", "format-list-unordered", false},
+                                                  std::tuple{"Nu&mbering", "format-list-ordered", true}}) {
+        const QIcon themed = gui::themeIcon(name);
+        C(caption)->setIcon(themed.isNull() ? ListIcon(numbered) : themed);
+    }
 
-    MainToolbar = addToolBar(tr("Main Toolbar"));
+    MainToolbar = titled(addToolBar(QString()), QT_TR_NOOP("Main Toolbar"));
     MainToolbar->setObjectName(QStringLiteral("Main Toolbar"));
     MainToolbar->addAction(C("&New"));
     // Open with the recent files on its drop-down.
@@ -183,16 +225,17 @@ void TfrmLexaro::CreateMenusAndToolbars() {
     MainToolbar->addSeparator();
     MainToolbar->addActions({C("Cut"), C("&Copy"), C("&Paste"), C("&Undo"), C("&Redo")});
 
-    ToolsToolbar = addToolBar(tr("Tools Toolbar"));
+    ToolsToolbar = titled(addToolBar(QString()), QT_TR_NOOP("Tools Toolbar"));
     ToolsToolbar->setObjectName(QStringLiteral("Tools Toolbar"));
     ToolsToolbar->addActions({C("&Spell Check"), C("&Thesaurus"), C("Definitions ClipBoard")});
 
-    SearchToolbar = addToolBar(tr("Search Toolbar"));
+    SearchToolbar = titled(addToolBar(QString()), QT_TR_NOOP("Search Toolbar"));
     SearchToolbar->setObjectName(QStringLiteral("Search Toolbar"));
     SearchToolbar->addAction(C("&Find..."));
     edtQuickFind = new QLineEdit(this);
     edtQuickFind->setObjectName(QStringLiteral("edtQuickFind"));
     edtQuickFind->setPlaceholderText(tr("QuickFind"));
+    retranslations_.push_back([this] { edtQuickFind->setPlaceholderText(tr("QuickFind")); });
     edtQuickFind->setMaximumWidth(160);
     connect(edtQuickFind, &QLineEdit::returnPressed, this, Guarded([this] {
                 searchText_ = edtQuickFind->text();
@@ -202,7 +245,7 @@ void TfrmLexaro::CreateMenusAndToolbars() {
     SearchToolbar->addAction(C("Find &Next"));
 
     addToolBarBreak();
-    FormatToolbar = addToolBar(tr("Format"));
+    FormatToolbar = titled(addToolBar(QString()), QT_TR_NOOP("Format"));
     FormatToolbar->setObjectName(QStringLiteral("Format"));
     cmbFontName = new QFontComboBox(this);
     cmbFontName->setObjectName(QStringLiteral("cmbFontName"));
@@ -258,6 +301,14 @@ void TfrmLexaro::CreateMenusAndToolbars() {
     cmbZoom->setEditable(true);
     cmbZoom->addItems(ZoomChoices());
     cmbZoom->setInsertPolicy(QComboBox::NoInsert);
+    // The automatic zooms by their names in the user's language.
+    auto zoomNames = [this] {
+        const int count = cmbZoom->count();
+        cmbZoom->setItemText(count - 2, tr("Page Width"));
+        cmbZoom->setItemText(count - 1, tr("Full Page"));
+    };
+    zoomNames();
+    retranslations_.push_back(zoomNames);
     connect(cmbZoom, &QComboBox::textActivated, this, [this](const QString& text) {
         if (!updatingControls_) Guarded([this, text] { SetZoomText(text); })();
     });
@@ -265,17 +316,33 @@ void TfrmLexaro::CreateMenusAndToolbars() {
 
     view->addSeparator();
     QMenu* toolbars = createPopupMenu();
-    toolbars->setTitle(tr("&Toolbars"));
+    titled(toolbars, QT_TR_NOOP("&Toolbars"));
     view->addMenu(toolbars);
     UpdateRecentMenu();
+}
+
+void TfrmLexaro::RetranslateUi() {
+    for (QAction* action : commands_) {
+        const QByteArray source = action->property(kCaptionSource).toByteArray();
+        if (!source.isEmpty()) action->setText(tr(source.constData()));
+    }
+    for (const auto& apply : retranslations_) apply();
+    // The zoom box and the titles show texts of the language too.
+    if (!retranslations_.empty()) RefreshCommandStates();
+}
+
+void TfrmLexaro::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    QMainWindow::changeEvent(event);
 }
 
 // ---- Handlers used by the table and the tests
 
 void TfrmLexaro::SetZoomText(const QString& text) {
     TEditorClass* editor = RequireEditor();
-    if (text == QStringLiteral("Page Width") || text == QStringLiteral("Full Page")) {
-        editor->SetAutoZoom(text == QStringLiteral("Page Width") ? 1 : 2);
+    const bool pageWidth = text == QStringLiteral("Page Width") || text == tr("Page Width");
+    if (pageWidth || text == QStringLiteral("Full Page") || text == tr("Full Page")) {
+        editor->SetAutoZoom(pageWidth ? 1 : 2);
     } else {
         const int zoom = ParseZoom(text);
         if (zoom < 0) {
@@ -488,8 +555,8 @@ void TfrmLexaro::RefreshCommandStates() {
         Command(QStringLiteral("Nu&mbering"))->setChecked(style == QTextListFormat::ListDecimal);
         static constexpr const char* kLayouts[] = {"&Normal", "N&ormal (with page breaks)", "&Print Layout"};
         Command(QString::fromLatin1(kLayouts[editor->LayoutMode()]))->setChecked(true);
-        cmbZoom->setEditText(editor->AutoZoom() == 1   ? QStringLiteral("Page Width")
-                             : editor->AutoZoom() == 2 ? QStringLiteral("Full Page")
+        cmbZoom->setEditText(editor->AutoZoom() == 1   ? tr("Page Width")
+                             : editor->AutoZoom() == 2 ? tr("Full Page")
                                                        : QString::number(editor->Zoom()) + u'%');
         updatingControls_ = false;
     }

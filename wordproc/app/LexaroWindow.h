@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QFontComboBox;
@@ -134,6 +135,7 @@ public:
     static double SecondsSinceProcessStart();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -144,6 +146,8 @@ private:
     friend class TLexaroCommands;
     void CreateCommands();
     void CreateMenusAndToolbars();
+    // The captions, menu and toolbar titles in the language now installed.
+    void RetranslateUi();
     TEditorClass* CreateEditorTab();
     void WriteDocument(TEditorClass* editor, const QString& path);
     void UpdateTabCaption(TEditorClass* editor);
@@ -163,6 +167,7 @@ private:
     SettingsStore& store_;
     QList<QAction*> commands_;
     QHash<QString, QAction*> byCaption_;
+    std::vector<std::function<void()>> retranslations_;
     QMenu* recentMenu_ = nullptr;
     QMenu* dateTimeMenu_ = nullptr;
     int newCounter_ = 0;

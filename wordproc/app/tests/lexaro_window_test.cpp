@@ -3,6 +3,8 @@
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/SingleInstance.h"
 #include "platform/gui/tests/GuiTest.h"
+#include "shared/AppLanguage.h"
+#include "shared/ManagedServices.h"
 #include "shared/ScrivonaApplication.h"
 #include "wordproc/app/EditorClass.h"
 #include "wordproc/app/LexaroWindow.h"
@@ -14,10 +16,14 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QToolBar>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +148,119 @@ TEST(LexaroCommands, EnablingFollowsDocumentSelectionAndClipboard) {
     EXPECT_EQ(f.window.DocumentCount(), 0);
     EXPECT_EQ(f.window.windowTitle(), QStringLiteral("Lexaro (Scrivona)"));
     EXPECT_FALSE(f.enabled("Close"));
+}
+
+// The access letters of a menu's items (or the menu bar's titles), lower case.
+static QStringList AccessLetters(const QList<QAction*>& actions) {
+    QStringList letters;
+    for (const QAction* action : actions) {
+        if (action->isSeparator() || !action->isVisible()) continue;
+        const QString text = action->text();
+        for (qsizetype i = text.indexOf(u'&'); i >= 0 && i + 1 < text.size(); i = text.indexOf(u'&', i + 2)) {
+            if (text[i + 1] != u'&') {
+                letters << text.mid(i + 1, 1).toLower();
+                break;
+            }
+        }
+    }
+    return letters;
+}
+
+TEST(LexaroCommands, GermanCaptionsOverEnglishKeys) {
+    TempEnvironment env;
+    SettingsStore store(env.str(QStringLiteral("settings.db")));
+    TSuiteServices services(store, 0);
+    AppLanguage()->SetLanguage(0x0407);  // stored, and applied by the window as at start-up
+    TfrmLexaro window(store);
+
+    QStringList titles;
+    for (const QAction* menu : window.menuBar()->actions()) titles << menu->text();
+    EXPECT_EQ(titles.join(u'|'),
+              QStringLiteral("&Datei|&Bearbeiten|&Suchen|&Einfügen|F&ormat|&Ansicht|E&xtras|&Hilfe"));
+    const std::pair<const char*, const char*> german[] = {{"&New", "&Neu"},
+                                                          {"Save &As", "Speichern &unter"},
+                                                          {"&Undo", "&Rückgängig"},
+                                                          {"Cut", "&Ausschneiden"},
+                                                          {"&Paste", "&Einfügen"},
+                                                          {"Select &All", "Alles &markieren"},
+                                                          {"&Find...", "&Suchen..."},
+                                                          {"&Replace...", "&Ersetzen..."},
+                                                          {"&Bold", "&Fett"},
+                                                          {"&Italic", "&Kursiv"},
+                                                          {"&Underline", "&Unterstrichen"},
+                                                          {"Format Style &3", "Formatvorlage &3"},
+                                                          {"&Spell Check", "&Rechtschreibprüfung"},
+                                                          {"More Highlight Colors...", "Weitere Farben..."}};
+    for (const auto& [key, text] : german) {
+        ASSERT_NE(window.Command(QString::fromUtf8(key)), nullptr) << key;
+        EXPECT_EQ(window.Command(QString::fromUtf8(key))->text().toStdString(), text) << key;
+    }
+    // The object names (saved toolbar layouts, tests) stay English.
+    EXPECT_EQ(window.Command(QStringLiteral("&Bold"))->objectName(), QStringLiteral("actBold"));
+    EXPECT_EQ(window.Command(QStringLiteral("&Bold"))->toolTip(), QStringLiteral("Fett"));
+    EXPECT_EQ(window.MainToolbar->windowTitle(), QStringLiteral("Hauptsymbolleiste"));
+
+    // Every caption has its German text, and no menu offers one access letter twice.
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/lexaro_de.qm")));
+    for (const QAction* command : window.Commands()) {
+        const QByteArray source = command->property("lexaroCaptionSource").toByteArray();
+        if (!source.isEmpty()) {
+            EXPECT_FALSE(translator.translate("scrivona::TfrmLexaro", source.constData()).isEmpty()) << source.data();
+        }
+    }
+    const QList<QMenu*> menus = window.findChildren<QMenu*>();
+    QList<QList<QAction*>> lists{window.menuBar()->actions()};
+    for (const QMenu* menu : menus) lists << menu->actions();
+    for (const QList<QAction*>& actions : lists) {
+        QStringList letters = AccessLetters(actions);
+        const QString all = letters.join(u' ');
+        letters.removeDuplicates();
+        EXPECT_EQ(letters.join(u' ').toStdString(), all.toStdString());
+    }
+
+    // Commands found by their English key work, and enabling follows the same rule.
+    EXPECT_TRUE(window.Command(QStringLiteral("&New"))->isEnabled());
+    EXPECT_FALSE(window.Command(QStringLiteral("&Bold"))->isEnabled());
+    window.Command(QStringLiteral("&New"))->trigger();
+    ASSERT_EQ(window.DocumentCount(), 1);
+    TEditorClass* editor = window.CurrentEditor();
+    EXPECT_EQ(editor->DisplayName(), QStringLiteral("untitled1"));
+    EXPECT_FALSE(window.Command(QStringLiteral("&Save"))->isEnabled());
+    editor->insertPlainText(QStringLiteral("fett"));
+    editor->selectAll();
+    EXPECT_TRUE(window.Command(QStringLiteral("&Save"))->isEnabled());
+    window.Command(QStringLiteral("&Bold"))->trigger();
+    EXPECT_EQ(editor->document()->firstBlock().begin().fragment().charFormat().fontWeight(), QFont::Bold);
+    EXPECT_TRUE(window.Command(QStringLiteral("&Bold"))->isChecked());
+    // The zoom box names the automatic zooms in German and takes them back.
+    window.SetZoomText(QStringLiteral("Seitenbreite"));
+    EXPECT_EQ(editor->AutoZoom(), 1);
+    EXPECT_EQ(window.cmbZoom->currentText(), QStringLiteral("Seitenbreite"));
+
+    if (const QString dir = qEnvironmentVariable("LEXARO_SCREENSHOTS"); !dir.isEmpty()) {
+        window.resize(710, 588);
+        window.show();
+        QApplication::processEvents();
+        window.grab().save(dir + QStringLiteral("/lexaro_de.png"));
+        for (QAction* title : window.menuBar()->actions()) {
+            QMenu* menu = title->menu();
+            menu->popup(window.mapToGlobal(QPoint(0, 0)));
+            QApplication::processEvents();
+            menu->grab().save(dir + QStringLiteral("/lexaro_de_%1.png").arg(menu->title().remove(u'&')));
+            menu->hide();
+        }
+    }
+
+    // Back to English while the window is open: the captions follow at once.
+    AppLanguage()->SetLanguage(0x0409);
+    QApplication::processEvents();
+    EXPECT_EQ(window.menuBar()->actions().first()->text(), QStringLiteral("&File"));
+    EXPECT_EQ(window.Command(QStringLiteral("&Bold"))->text(), QStringLiteral("&Bold"));
+    EXPECT_EQ(window.Command(QStringLiteral("More Highlight Colors..."))->text(), QStringLiteral("More Colors..."));
+    EXPECT_EQ(window.Command(QStringLiteral("&Date/Time 2"))->text(), QStringLiteral("&2. "));
+    EXPECT_EQ(window.MainToolbar->windowTitle(), QStringLiteral("Main Toolbar"));
+    EXPECT_EQ(window.cmbZoom->itemText(window.cmbZoom->count() - 1), QStringLiteral("Full Page"));
 }
 
 TEST(LexaroFilesThroughWindow, OpenSaveAndReopen) {

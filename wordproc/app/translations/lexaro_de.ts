@@ -326,23 +326,23 @@ und Lexaro startet mit den Standardeinstellungen.</translation>
     </message>
     <message>
         <source>1. 2. 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 2. 3.</translation>
     </message>
     <message>
         <source>a. b. c.</source>
-        <translation type="unfinished"></translation>
+        <translation>a. b. c.</translation>
     </message>
     <message>
         <source>A. B. C.</source>
-        <translation type="unfinished"></translation>
+        <translation>A. B. C.</translation>
     </message>
     <message>
         <source>i. ii. iii.</source>
-        <translation type="unfinished"></translation>
+        <translation>i. ii. iii.</translation>
     </message>
     <message>
         <source>I. II. III.</source>
-        <translation type="unfinished"></translation>
+        <translation>I. II. III.</translation>
     </message>
     <message>
         <source>Bullets and Numbering</source>
@@ -493,6 +493,322 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>Num</source>
         <translation>Num</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Clos&amp;e All</source>
+        <translation>&amp;Alle schließen</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <translation>Neu &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save A&amp;ll</source>
+        <translation>Alle speic&amp;hern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t All...</source>
+        <translation>Alle d&amp;rucken...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>Druck&amp;vorschau</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ge Setup</source>
+        <translation>Seite e&amp;inrichten</translation>
+    </message>
+    <message>
+        <source>Insert &amp;File...</source>
+        <translation>Da&amp;tei einfügen...</translation>
+    </message>
+    <message>
+        <source>Clear MRU List</source>
+        <translation>&amp;Zuletzt verwendete Dateien leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Obsolete</source>
+        <translation>Nicht mehr vorhandene &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>D&amp;elete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles &amp;markieren</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace...</source>
+        <translation>&amp;Ersetzen...</translation>
+    </message>
+    <message>
+        <source>&amp;QuickFind</source>
+        <translation>S&amp;chnellsuche</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Character</source>
+        <translation>&amp;Sonderzeichen einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Spell Check</source>
+        <translation>&amp;Rechtschreibprüfung</translation>
+    </message>
+    <message>
+        <source>&amp;Thesaurus</source>
+        <translation>&amp;Thesaurus</translation>
+    </message>
+    <message>
+        <source>Definitions ClipBoard</source>
+        <translation>&amp;Definitionen</translation>
+    </message>
+    <message>
+        <source>General O&amp;ptions</source>
+        <translation>Allgemeine &amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Spe&amp;lling Options</source>
+        <translation>Recht&amp;schreiboptionen</translation>
+    </message>
+    <message>
+        <source>E&amp;dit Custom Dictionary</source>
+        <translation>Benutzer&amp;wörterbuch bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Vantrel Wizard...</source>
+        <translation>&amp;Vantrel-Assistent...</translation>
+    </message>
+    <message>
+        <source>&amp;Allow Multiple Editors</source>
+        <translation>&amp;Mehrere Programmfenster zulassen</translation>
+    </message>
+    <message>
+        <source>&amp;Font...</source>
+        <translation>Schrift&amp;art...</translation>
+    </message>
+    <message>
+        <source>I&amp;ncrease Font Size</source>
+        <translation>Schrift &amp;vergrößern</translation>
+    </message>
+    <message>
+        <source>D&amp;ecrease Font Size</source>
+        <translation>S&amp;chrift verkleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Fett</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Kursiv</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Supe&amp;rscript</source>
+        <translation>&amp;Hochgestellt</translation>
+    </message>
+    <message>
+        <source>Su&amp;bscript</source>
+        <translation>Tief&amp;gestellt</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>&amp;Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>&amp;Justify</source>
+        <translation>&amp;Blocksatz</translation>
+    </message>
+    <message>
+        <source>&amp;Indent</source>
+        <translation>&amp;Einzug vergrößern</translation>
+    </message>
+    <message>
+        <source>&amp;Undent</source>
+        <translation>E&amp;inzug verkleinern</translation>
+    </message>
+    <message>
+        <source>Bu&amp;llets</source>
+        <translation>Auf&amp;zählungszeichen</translation>
+    </message>
+    <message>
+        <source>Nu&amp;mbering</source>
+        <translation>&amp;Nummerierung</translation>
+    </message>
+    <message>
+        <source>&amp;Bullets and Numbering...</source>
+        <translation>Aufzählungen und Nu&amp;mmerierung...</translation>
+    </message>
+    <message>
+        <source>&amp;Paragraph...</source>
+        <translation>Absa&amp;tz...</translation>
+    </message>
+    <message>
+        <source>&amp;Borders...</source>
+        <translation>&amp;Rahmen...</translation>
+    </message>
+    <message>
+        <source>&amp;TabStops...</source>
+        <translation>Tabst&amp;opps...</translation>
+    </message>
+    <message>
+        <source>&amp;Default Style</source>
+        <translation>&amp;Standardformat</translation>
+    </message>
+    <message>
+        <source>Format Style &amp;1</source>
+        <translation>Formatvorlage &amp;1</translation>
+    </message>
+    <message>
+        <source>Format Style &amp;2</source>
+        <translation>Formatvorlage &amp;2</translation>
+    </message>
+    <message>
+        <source>Format Style &amp;3</source>
+        <translation>Formatvorlage &amp;3</translation>
+    </message>
+    <message>
+        <source>Format Style &amp;4</source>
+        <translation>Formatvorlage &amp;4</translation>
+    </message>
+    <message>
+        <source>Format Style &amp;5</source>
+        <translation>Formatvorlage &amp;5</translation>
+    </message>
+    <message>
+        <source>Format Style &amp;6</source>
+        <translation>Formatvorlage &amp;6</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom O&amp;ut</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>N&amp;ormal (with page breaks)</source>
+        <translation>Normal (mit Seiten&amp;umbrüchen)</translation>
+    </message>
+    <message>
+        <source>&amp;Print Layout</source>
+        <translation>&amp;Drucklayout</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal Ruler</source>
+        <translation>&amp;Horizontales Lineal</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical Ruler</source>
+        <translation>&amp;Vertikales Lineal</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Help &amp;Topics</source>
+        <translation>Hilfe&amp;themen</translation>
+    </message>
+    <message>
+        <source>Internet &amp;Web Site</source>
+        <translation>&amp;Website im Internet</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Page Width</source>
+        <translation>Seitenbreite</translation>
+    </message>
+    <message>
+        <source>Full Page</source>
+        <translation>Ganze Seite</translation>
     </message>
 </context>
 </TS>
