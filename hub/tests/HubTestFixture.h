@@ -5,8 +5,10 @@
 
 #include "hub/AutoRun.h"
 #include "hub/VerbloomWindow.h"
+#include "hub/tests/HubFixture.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/tests/GuiTest.h"
+#include "platform/gui/tests/UrlRecorder.h"
 #include "shared/AboutBox.h"
 #include "shared/AppFiles.h"
 #include "shared/AppLanguage.h"
@@ -44,6 +46,7 @@
 using namespace scrivona;
 using scrivona::testing::ModalCloser;
 using scrivona::testing::TempEnvironment;
+using scrivona::testing::UrlRecorder;
 using scrivona::testing::waitFor;
 
 namespace hubtest {
@@ -63,48 +66,6 @@ inline QByteArray readFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-// A hub as the program starts it, on a fresh store, XDG folders and program
-// folder of its own.
-class Hub : public ::testing::Test {
-protected:
-    void SetUp() override {
-        QDir(env.path()).mkpath("app");
-        OverrideAppDir(env.str("app"));
-        SetHubClosing(false);
-    }
-    void TearDown() override {
-        frm.reset();
-        services.reset();
-        OverrideAppDir(std::nullopt);
-    }
-    void start() {
-        services = std::make_unique<TSuiteServices>(store);
-        frm = std::make_unique<TfrmVerbloom>(store);
-    }
-    QString app(const QString& name) const { return env.path("app/" + name); }
-
-    TempEnvironment env;
-    SettingsStore store{env.str("registry.db")};
-    std::unique_ptr<TSuiteServices> services;
-    std::unique_ptr<TfrmVerbloom> frm;
-};
-
-// Records the addresses the desktop is asked to open instead of opening them.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    explicit UrlRecorder(const QString& scheme) : scheme_(scheme) {
-        QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(scheme_); }
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-
-private:
-    QString scheme_;
-};
 
 // An engine component as the language object sees it: its "UILanguage".
 class LanguageComponent : public QObject {

@@ -22,7 +22,7 @@
 
 // After every other header: it brings Xlib, whose macros (None, Bool) clash
 // with names in Qt and gtest.
-#include "hub/tests/X11TestDesktop.h"
+#include "platform/gui/tests/X11TestDesktop.h"
 
 namespace scrivona::testing {
 

@@ -6,6 +6,7 @@
 #include "definitions/ui/DefinitionsWindow.h"
 #include "definitions/ui/HubDefinitions.h"
 #include "hub/VerbloomWindow.h"
+#include "hub/tests/HubFixture.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/X11Desktop.h"
 #include "platform/gui/tests/GuiTest.h"
@@ -28,7 +29,7 @@
 
 // After every other header: it brings Xlib, whose macros (None, Bool) clash
 // with names in Qt and gtest.
-#include "hub/tests/X11TestDesktop.h"
+#include "platform/gui/tests/X11TestDesktop.h"
 
 #include <functional>
 #include <initializer_list>
@@ -90,33 +91,16 @@ private:
     QElapsedTimer clock_;
 };
 
-class DefinitionsOnDesktop : public ::testing::Test {
+class DefinitionsOnDesktop : public hubtest::DesktopHub {
 protected:
     void SetUp() override {
-        ASSERT_NE(gui::x11Display(), nullptr) << "run under xvfb-run with scripts/with-desktop";
-        const QString database = qEnvironmentVariable("SCRIVONA_TEST_BIN_DIR") + "/definitions.ydd";
-        ASSERT_TRUE(QFile::exists(database)) << "build the definitions_ydd target first";
-        QDir(env.path()).mkpath("app");
-        ASSERT_TRUE(QFile::link(database, env.path("app/definitions.ydd")));
-        OverrideAppDir(env.str("app"));
-        SetHubClosing(false);
-        services = std::make_unique<TSuiteServices>(store);
-        frm = std::make_unique<TfrmVerbloom>(store);
+        ASSERT_NO_FATAL_FAILURE(DesktopHub::SetUp());
+        ASSERT_NO_FATAL_FAILURE(bundle("definitions.ydd", "definitions_ydd"));
+        start();
         THubEngines engines;
         engines.DefinitionsExecute = SennicDefinitionsExecute;
         frm->SetEngines(engines);
     }
-    void TearDown() override {
-        frm.reset();
-        services.reset();
-        OverrideAppDir(std::nullopt);
-    }
-    bool idle() const { return !frm->IsBusy(); }
-
-    TempEnvironment env;
-    SettingsStore store{env.str("registry.db")};
-    std::unique_ptr<TSuiteServices> services;
-    std::unique_ptr<TfrmVerbloom> frm;
 };
 
 QStringList groupTitles(TSennicForm* form) {
@@ -216,9 +200,4 @@ TEST_F(DefinitionsOnDesktop, AnUnknownWordShowsTheNearbyWordsToBrowseTo) {
     EXPECT_TRUE(driver.messages.isEmpty()) << driver.messages.join("\n").toStdString();
 }
 
-int main(int argc, char** argv) {
-    TempEnvironment environment;
-    TScrivonaApplication app(argc, argv, QStringLiteral("Scrivona"));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return hubtest::runTests(argc, argv); }

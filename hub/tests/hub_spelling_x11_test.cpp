@@ -3,6 +3,7 @@
 // component's options dialog as a window of its own, the user closes it with
 // a real Escape keystroke, and the tray menu comes back.
 #include "hub/VerbloomWindow.h"
+#include "hub/tests/HubFixture.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/X11Desktop.h"
 #include "platform/gui/tests/GuiTest.h"
@@ -82,9 +83,4 @@ TEST(HubSpelling, SpellingOptionsOpensOnTheDesktopAndEscapeClosesIt) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    TempEnvironment environment;
-    TScrivonaApplication app(argc, argv, QStringLiteral("Scrivona"));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return hubtest::runTests(argc, argv); }

@@ -5,6 +5,7 @@
 // into the program, with the user's clipboard text restored afterwards.
 #include "hub/SpellViewer.h"
 #include "hub/VerbloomWindow.h"
+#include "hub/tests/HubFixture.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/X11Desktop.h"
 #include "platform/gui/tests/GuiTest.h"
@@ -49,18 +50,12 @@ QClipboard* clipboard() { return QGuiApplication::clipboard(); }
 
 const std::map<std::string, QString> kFixes = {{"Thiss", "This"}, {"tset", "test"}, {"sytem", "system"}};
 
-class HubSpellViewer : public ::testing::Test {
+class HubSpellViewer : public hubtest::DesktopHub {
 protected:
     void SetUp() override {
-        ASSERT_NE(gui::x11Display(), nullptr) << "run under xvfb-run with scripts/with-desktop";
-        const QString bundled = qEnvironmentVariable("SCRIVONA_TEST_BIN_DIR") + "/American.qxm";
-        ASSERT_TRUE(QFile::exists(bundled)) << "build the maindict_American target first";
-        QDir(env.path()).mkpath("app");
-        ASSERT_TRUE(QFile::link(bundled, env.path("app/American.qxm")));
-        OverrideAppDir(env.str("app"));
-        SetHubClosing(false);
-        services = std::make_unique<TSuiteServices>(store);
-        frm = std::make_unique<TfrmVerbloom>(store);
+        ASSERT_NO_FATAL_FAILURE(DesktopHub::SetUp());
+        ASSERT_NO_FATAL_FAILURE(bundle("American.qxm", "maindict_American"));
+        start();
         frm->StartNewHub = [] {};
         THubEngines engines;
         // The program's operation, with the dictionaries of the test's
@@ -73,17 +68,7 @@ protected:
         };
         frm->SetEngines(engines);
     }
-    void TearDown() override {
-        frm.reset();
-        services.reset();
-        OverrideAppDir(std::nullopt);
-    }
-    bool idle() const { return !frm->IsBusy(); }
 
-    TempEnvironment env;
-    SettingsStore store{env.str("registry.db")};
-    std::unique_ptr<TSuiteServices> services;
-    std::unique_ptr<TfrmVerbloom> frm;
     TOrthexSpell3* engine = nullptr;
 };
 
@@ -218,9 +203,4 @@ TEST_F(HubSpellViewer, TheWindowSnapsToTheWorkAreaEdges) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    TempEnvironment environment;
-    TScrivonaApplication app(argc, argv, QStringLiteral("Scrivona"));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return hubtest::runTests(argc, argv); }

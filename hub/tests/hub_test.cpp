@@ -428,9 +428,4 @@ TEST_F(Hub, AnEntryThatCannotBeSavedIsReported) {
     EXPECT_EQ(closer.seen[0].text, "could not save the shortcut");
 }
 
-int main(int argc, char** argv) {
-    TempEnvironment environment;
-    TScrivonaApplication app(argc, argv, QStringLiteral("Scrivona"));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return hubtest::runTests(argc, argv); }

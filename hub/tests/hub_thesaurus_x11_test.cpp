@@ -3,6 +3,7 @@
 // thesaurus dialog on the bundled thesaurus, the user's choice made with the
 // keyboard, and the chosen word written back over the selection.
 #include "hub/VerbloomWindow.h"
+#include "hub/tests/HubFixture.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/X11Desktop.h"
 #include "platform/gui/tests/GuiTest.h"
@@ -27,7 +28,7 @@
 
 // After every other header: it brings Xlib, whose macros (None, Bool) clash
 // with names in Qt and gtest.
-#include "hub/tests/X11TestDesktop.h"
+#include "platform/gui/tests/X11TestDesktop.h"
 
 #include <initializer_list>
 
@@ -78,33 +79,16 @@ QTreeWidgetItem* item(QTreeWidget* list, const QString& text) {
     return found.isEmpty() ? nullptr : found.first();
 }
 
-class HubThesaurus : public ::testing::Test {
+class HubThesaurus : public hubtest::DesktopHub {
 protected:
     void SetUp() override {
-        ASSERT_NE(gui::x11Display(), nullptr) << "run under xvfb-run with scripts/with-desktop";
-        const QString bundled = qEnvironmentVariable("SCRIVONA_TEST_BIN_DIR") + "/Thesaurus.qxt";
-        ASSERT_TRUE(QFile::exists(bundled)) << "build the thesaurus_data target first";
-        QDir(env.path()).mkpath("app");
-        ASSERT_TRUE(QFile::copy(bundled, env.path("app/Thesaurus.qxt")));
-        OverrideAppDir(env.str("app"));
-        SetHubClosing(false);
-        services = std::make_unique<TSuiteServices>(store);
-        frm = std::make_unique<TfrmVerbloom>(store);
+        ASSERT_NO_FATAL_FAILURE(DesktopHub::SetUp());
+        ASSERT_NO_FATAL_FAILURE(bundle("Thesaurus.qxt", "thesaurus_data", true));
+        start();
         THubEngines engines;
         engines.ThesaurusLookupWord = ThesaurusLookupWord;  // as the program sets it
         frm->SetEngines(engines);
     }
-    void TearDown() override {
-        frm.reset();
-        services.reset();
-        OverrideAppDir(std::nullopt);
-    }
-    bool idle() const { return !frm->IsBusy(); }
-
-    TempEnvironment env;
-    SettingsStore store{env.str("registry.db")};
-    std::unique_ptr<TSuiteServices> services;
-    std::unique_ptr<TfrmVerbloom> frm;
 };
 
 }  // namespace
@@ -211,9 +195,4 @@ TEST_F(HubThesaurus, ThesaurusClipBoardPutsTheChoiceInTheClipboard) {
     EXPECT_TRUE(ManagedThesaurus()->CountingDown());  // released after the look-up
 }
 
-int main(int argc, char** argv) {
-    TempEnvironment environment;
-    TScrivonaApplication app(argc, argv, QStringLiteral("Scrivona"));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return hubtest::runTests(argc, argv); }

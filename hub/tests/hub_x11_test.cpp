@@ -3,6 +3,7 @@
 // hotkeys, and the capture of text from other programs (zenity's GTK entry,
 // xterm) with the write-back.
 #include "hub/VerbloomWindow.h"
+#include "hub/tests/HubFixture.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/X11Desktop.h"
 #include "platform/gui/tests/GuiTest.h"
@@ -26,7 +27,7 @@
 
 // After every other header: it brings Xlib, whose macros (None, Bool) clash
 // with names in Qt and gtest.
-#include "hub/tests/X11TestDesktop.h"
+#include "platform/gui/tests/X11TestDesktop.h"
 
 #include <X11/Xutil.h>
 
@@ -42,6 +43,7 @@ using scrivona::testing::TempEnvironment;
 using scrivona::testing::typeText;
 using scrivona::testing::waitFor;
 using scrivona::testing::windowPid;
+using scrivona::testing::windowTitle;
 using scrivona::testing::ZenityEntry;
 
 namespace {
@@ -51,26 +53,17 @@ constexpr RegRoot kUser = RegRoot::CurrentUser;
 // A hub on a fresh settings store, with a program folder holding the data
 // files the actions check for, and test actions in place of the engine
 // windows.
-class HubOnDesktop : public ::testing::Test {
+class HubOnDesktop : public hubtest::DesktopHub {
 protected:
     void SetUp() override {
-        ASSERT_NE(gui::x11Display(), nullptr) << "run under xvfb-run with scripts/with-desktop";
-        QDir(env.path()).mkpath("app");
+        ASSERT_NO_FATAL_FAILURE(DesktopHub::SetUp());
         for (const char* file : {"Thesaurus.qxt", "definitions.ydd"}) {
-            QFile f(env.path("app/") + file);
+            QFile f(app(file));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
-        OverrideAppDir(env.str("app"));
-        SetHubClosing(false);
-    }
-    void TearDown() override {
-        frm.reset();
-        services.reset();
-        OverrideAppDir(std::nullopt);
     }
     void start() {
-        services = std::make_unique<TSuiteServices>(store);
-        frm = std::make_unique<TfrmVerbloom>(store);
+        Hub::start();
         frm->StartNewHub = [this] { ++restarts; };
         THubEngines engines;
         engines.SpellViewerCheckClipboard = [this](TDataManagedSpelling*, const TSpellViewerOptions&) {
@@ -102,12 +95,7 @@ protected:
         QTimer::singleShot(150, &window, &QDialog::accept);
         window.exec();
     }
-    bool idle() const { return !frm->IsBusy(); }
 
-    TempEnvironment env;
-    SettingsStore store{env.str("registry.db")};
-    std::unique_ptr<TSuiteServices> services;
-    std::unique_ptr<TfrmVerbloom> frm;
     QStringList seen;
     QString thesaurusAnswer;
     std::optional<QString> definitionsAnswer;
@@ -195,21 +183,6 @@ QString windowClass(Display* dpy, Window w) {
     return name;
 }
 
-QString windowTitle(Display* dpy, Window w) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    QString title;
-    if (XGetWindowProperty(dpy, w, XInternAtom(dpy, "_NET_WM_NAME", False), 0, 256, False,
-                           XInternAtom(dpy, "UTF8_STRING", False), &type, &format, &count, &after, &data) == Success &&
-        data) {
-        title = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
-        XFree(data);
-    }
-    return title;
-}
-
 bool viewable(Display* dpy, Window w) {
     XWindowAttributes a{};
     return XGetWindowAttributes(dpy, w, &a) && a.map_state == IsViewable;
@@ -247,7 +220,7 @@ TEST(HubOnX11, ASecondVerbloomOpensTheFirstOnesOptionsAndEnds) {
     const auto optionsShown = [&] {
         for (Window w : allWindows(dpy, DefaultRootWindow(dpy)))
             if (windowPid(w) == first.processId() &&
-                windowTitle(dpy, w).section(QStringLiteral(" \u2014 "), 0, 0) == "Options" && viewable(dpy, w))
+                windowTitle(w).section(QStringLiteral(" \u2014 "), 0, 0) == "Options" && viewable(dpy, w))
                 return true;
         return false;
     };
@@ -682,9 +655,4 @@ TEST_F(HubOnDesktop, AnApplicationIgnoringCtrlCGivesTheTimeOut) {
     EXPECT_EQ(frm->SaSysHotKey1->Count(), 0);  // cleared for the new hub
 }
 
-int main(int argc, char** argv) {
-    TempEnvironment environment;
-    TScrivonaApplication app(argc, argv, QStringLiteral("Scrivona"));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return hubtest::runTests(argc, argv); }

@@ -8,6 +8,7 @@
 #include "hub/SmartBarWindow.h"
 #include "hub/SpellViewer.h"
 #include "hub/VerbloomWindow.h"
+#include "hub/tests/HubFixture.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/X11Desktop.h"
 #include "platform/gui/tests/GuiTest.h"
@@ -247,9 +248,4 @@ TEST_F(InstantSpellDesktop, SmartBarSpellCheckClipCorrectsTheClipboardInTheSpell
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "A test of the clipboard.");
 }
 
-int main(int argc, char** argv) {
-    TempEnvironment environment;
-    TScrivonaApplication app(argc, argv, QStringLiteral("Scrivona"));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return hubtest::runTests(argc, argv); }

@@ -1,5 +1,6 @@
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/tests/GuiTest.h"
+#include "platform/gui/tests/UrlRecorder.h"
 #include "shared/AboutBox.h"
 #include "shared/AppFiles.h"
 #include "shared/AppLanguage.h"
@@ -30,6 +31,7 @@
 using namespace scrivona;
 using scrivona::testing::ModalCloser;
 using scrivona::testing::TempEnvironment;
+using scrivona::testing::UrlRecorder;
 using scrivona::testing::waitFor;
 
 namespace {
@@ -41,22 +43,6 @@ void touch(const QString& path, const QByteArray& content = "x", QFile::Permissi
     f.close();
     if (perms) f.setPermissions(perms);
 }
-
-// Records the addresses the desktop is asked to open instead of opening them.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    explicit UrlRecorder(const QString& scheme) : scheme_(scheme) {
-        QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(scheme_); }
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-
-private:
-    QString scheme_;
-};
 
 // An engine component as the language object sees it: a "UILanguage"
 // property of an enumeration.

@@ -10,6 +10,7 @@
 #include "editor/dialogs/EditorCommands.h"
 #include "platform/gui/ToolButtonDropDown.h"
 #include "platform/gui/tests/GuiTest.h"
+#include "platform/gui/tests/UrlRecorder.h"
 #include "shared/AppFiles.h"
 #include "shared/CharacterMapDialog.h"
 
@@ -45,13 +46,10 @@
 using namespace scrivona;
 using scrivona::testing::ModalCloser;
 using scrivona::testing::TempEnvironment;
+using scrivona::testing::UrlRecorder;
 using scrivona::testing::waitFor;
 
 namespace {
-
-int argcHolder = 1;
-char arg0[] = "penwick_commands_test";
-char* argvHolder[] = {arg0, nullptr};
 
 QStringList actionNames(const QList<QAction*>& actions) {
     QStringList names;
@@ -59,22 +57,6 @@ QStringList actionNames(const QList<QAction*>& actions) {
         if (!a->isSeparator()) names << (a->objectName().isEmpty() ? a->text() : a->objectName());
     return names;
 }
-
-// Records the addresses the desktop would open, in place of a browser.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    explicit UrlRecorder(const QString& scheme) : scheme_(scheme) {
-        QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(scheme_); }
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-
-private:
-    QString scheme_;
-};
 
 QToolButton* barButton(QMainWindow* window, const char* bar, QAction* command) {
     auto* b = window->findChild<QToolBar*>(QString::fromLatin1(bar));
@@ -86,7 +68,7 @@ QToolButton* barButton(QMainWindow* window, const char* bar, QAction* command) {
 class PenwickCommandsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (!QApplication::instance()) new QApplication(argcHolder, argvHolder);
+        scrivona::testing::ensureApplication("penwick_commands_test");
         if (const char* bin = std::getenv("SCRIVONA_TEST_BIN_DIR")) OverrideAppDir(std::string(bin) + "/");
     }
     void SetUp() override {
@@ -710,5 +692,3 @@ TEST_F(PenwickCommandsTest, F1OpensTheHelpAtThePartOfTheWindowTheUserIsIn) {
         EXPECT_EQ(browser.urls[0].fragment(), row.anchor);
     }
 }
-
-#include "penwick_commands_test.moc"

@@ -37,10 +37,6 @@ using scrivona::testing::waitFor;
 
 namespace {
 
-int argcHolder = 1;
-char arg0[] = "penwick_lists_test";
-char* argvHolder[] = {arg0, nullptr};
-
 QStringList paths(int from, int to) {
     QStringList out;
     for (int i = from; i <= to; ++i) out << QStringLiteral("/f%1").arg(i);
@@ -119,7 +115,7 @@ TEST(PenwickRecentFileRules, ObsoleteEntriesGoAndLongPathsLoseTheirLeadingFolder
     removeObsoleteRecentFiles(list);
     EXPECT_EQ(list, QStringList{kept});
 
-    if (!QApplication::instance()) new QApplication(argcHolder, argvHolder);
+    scrivona::testing::ensureApplication("penwick_lists_test");
     const QFontMetrics metrics(QApplication::font());
     const QString path = QStringLiteral("/home/ann/projects/novel/chapters/chapter-one.txt");
     EXPECT_EQ(shortenedRecentPath(path, -1, metrics), path);
@@ -133,7 +129,7 @@ TEST(PenwickRecentFileRules, ObsoleteEntriesGoAndLongPathsLoseTheirLeadingFolder
 }
 
 TEST(PenwickLookupRange, SelectionOrTheWordAtTheCaret) {
-    if (!QApplication::instance()) new QApplication(argcHolder, argvHolder);
+    scrivona::testing::ensureApplication("penwick_lists_test");
     const struct {
         const char* text;
         int caret;
@@ -162,9 +158,7 @@ TEST(PenwickLookupRange, SelectionOrTheWordAtTheCaret) {
 
 class PenwickListsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) new QApplication(argcHolder, argvHolder);
-    }
+    static void SetUpTestSuite() { scrivona::testing::ensureApplication("penwick_lists_test"); }
     void SetUp() override {
         OverrideAppDir(env.str("app") + "/");
         QDir(env.path()).mkpath("app");

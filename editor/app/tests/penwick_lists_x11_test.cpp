@@ -29,7 +29,7 @@
 #include <cstdlib>
 
 // After every other header: it brings Xlib, whose macros clash with Qt's names.
-#include "hub/tests/X11TestDesktop.h"
+#include "platform/gui/tests/X11TestDesktop.h"
 
 using namespace scrivona;
 using scrivona::testing::clickAt;
@@ -38,32 +38,11 @@ using scrivona::testing::TempEnvironment;
 using scrivona::testing::typeText;
 using scrivona::testing::waitFor;
 using scrivona::testing::windowPid;
+using scrivona::testing::windowTitle;
 
 namespace {
 
-int argcHolder = 1;
-char arg0[] = "penwick_lists_x11_test";
-char* argvHolder[] = {arg0, nullptr};
-
 QString binDir() { return qEnvironmentVariable("SCRIVONA_TEST_BIN_DIR"); }
-
-// The title of an X window (_NET_WM_NAME), or empty.
-QString windowTitle(unsigned long window) {
-    Display* dpy = gui::x11Display();
-    if (!dpy || !window) return {};
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    QString title;
-    if (XGetWindowProperty(dpy, window, XInternAtom(dpy, "_NET_WM_NAME", False), 0, 1024, False,
-                           XInternAtom(dpy, "UTF8_STRING", False), &type, &format, &count, &after, &data) == Success &&
-        data) {
-        title = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
-        XFree(data);
-    }
-    return title;
-}
 
 // How many menus the screen shows: mapped windows whose type is a drop-down
 // or popup menu (tool tips and other popups do not count).
@@ -157,7 +136,7 @@ TSpellDialog* shownSpellDialog() {
 class PenwickLanguageX11 : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!QApplication::instance()) new QApplication(argcHolder, argvHolder);
+        scrivona::testing::ensureApplication("penwick_lists_x11_test");
         ASSERT_NE(gui::x11Display(), nullptr) << "run under xvfb-run with scripts/with-desktop";
         for (const char* data : {"American.qxm", "Thesaurus.qxt"})
             ASSERT_TRUE(QFile::exists(binDir() + "/" + data)) << data << " is not built";
@@ -310,7 +289,7 @@ TEST_F(PenwickLanguageX11, FileMenuListsTheRecentFilesAndTheProjects) {
 }
 
 TEST(PenwickRecentX11, AClosedFileReopensFromTheMenuAfterARestart) {
-    if (!QApplication::instance()) new QApplication(argcHolder, argvHolder);
+    scrivona::testing::ensureApplication("penwick_lists_x11_test");
     ASSERT_NE(gui::x11Display(), nullptr);
     TempEnvironment env;  // the programs share its settings store
     const QString program = binDir() + "/penwick";

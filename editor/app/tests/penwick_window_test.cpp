@@ -39,10 +39,6 @@ using scrivona::testing::waitFor;
 
 namespace {
 
-int argcHolder = 1;
-char arg0[] = "penwick_window_test";
-char* argvHolder[] = {arg0, nullptr};
-
 QByteArray readFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
@@ -59,7 +55,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 class PenwickWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (!QApplication::instance()) new QApplication(argcHolder, argvHolder);
+        scrivona::testing::ensureApplication("penwick_window_test");
         if (const char* bin = std::getenv("SCRIVONA_TEST_BIN_DIR")) OverrideAppDir(std::string(bin) + "/");
     }
     void SetUp() override {

@@ -13,7 +13,7 @@
 #include <cstdlib>
 
 // After every other header: it brings Xlib, whose macros clash with Qt's names.
-#include "hub/tests/X11TestDesktop.h"
+#include "platform/gui/tests/X11TestDesktop.h"
 
 using namespace scrivona;
 using scrivona::testing::pressKeys;
@@ -21,30 +21,9 @@ using scrivona::testing::TempEnvironment;
 using scrivona::testing::typeText;
 using scrivona::testing::waitFor;
 using scrivona::testing::windowPid;
+using scrivona::testing::windowTitle;
 
 namespace {
-
-int argcHolder = 1;
-char arg0[] = "penwick_x11_test";
-char* argvHolder[] = {arg0, nullptr};
-
-// The title of an X window (_NET_WM_NAME), or empty.
-QString windowTitle(unsigned long window) {
-    Display* dpy = gui::x11Display();
-    if (!dpy || !window) return {};
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    QString title;
-    if (XGetWindowProperty(dpy, window, XInternAtom(dpy, "_NET_WM_NAME", False), 0, 1024, False,
-                           XInternAtom(dpy, "UTF8_STRING", False), &type, &format, &count, &after, &data) == Success &&
-        data) {
-        title = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
-        XFree(data);
-    }
-    return title;
-}
 
 QByteArray readFile(const QString& path) {
     QFile f(path);
@@ -54,7 +33,7 @@ QByteArray readFile(const QString& path) {
 }  // namespace
 
 TEST(PenwickX11, SecondStartJoinsTheFirstWindowAndCtrlSKeepsEachFilesFormat) {
-    if (!QApplication::instance()) new QApplication(argcHolder, argvHolder);
+    scrivona::testing::ensureApplication("penwick_x11_test");
     ASSERT_NE(gui::x11Display(), nullptr);
     TempEnvironment env;
     const QString program = QString::fromLocal8Bit(std::getenv("SCRIVONA_TEST_BIN_DIR")) + "/penwick";

@@ -33,10 +33,6 @@ using scrivona::testing::waitFor;
 
 namespace {
 
-int argcHolder = 1;
-char arg0[] = "penwick_print_test";
-char* argvHolder[] = {arg0, nullptr};
-
 QStringList lines(const QString& text) { return text.split(QLatin1Char('\n')); }
 
 // Lines with their blanks collapsed, empty ones dropped: what text extraction keeps of a layout.
@@ -51,9 +47,7 @@ QStringList comparable(const QStringList& in) {
 
 class PrintTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) new QApplication(argcHolder, argvHolder);
-    }
+    static void SetUpTestSuite() { scrivona::testing::ensureApplication("penwick_print_test"); }
     void SetUp() override {
         store = std::make_unique<SettingsStore>(env.str("registry.db"));
         ini = std::make_unique<RegIniFile>(*store, "Software\\Morvane\\Penwick");

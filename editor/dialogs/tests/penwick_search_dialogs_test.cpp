@@ -18,10 +18,6 @@ using scrivona::testing::TempEnvironment;
 
 namespace {
 
-int argcHolder = 1;
-char arg0[] = "penwick_search_dialogs_test";
-char* argvHolder[] = {arg0, nullptr};
-
 struct Recorder {
     QStringList messages;
     QList<QMessageBox::StandardButton> answers;
@@ -48,9 +44,7 @@ std::pair<int, QString> selection(const QPlainTextEdit& e) {
 
 class SearchTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) new QApplication(argcHolder, argvHolder);
-    }
+    static void SetUpTestSuite() { scrivona::testing::ensureApplication("penwick_search_dialogs_test"); }
     void SetUp() override {
         s.ShowNotFound = true;
         s.PromptOnReplace = false;

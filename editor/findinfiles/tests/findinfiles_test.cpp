@@ -15,14 +15,11 @@
 
 #include "editor/findinfiles/FindInFilesSearch.h"
 #include "editor/findinfiles/FindResultsModel.h"
+#include "platform/gui/tests/GuiTest.h"
 
 using namespace scrivona;
 
 namespace {
-
-int argcHolder = 1;
-char arg0[] = "findinfiles_test";
-char* argvHolder[] = {arg0, nullptr};
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
@@ -63,9 +60,7 @@ QStringList names(const Outcome& o, const QString& root) {
 
 class FindInFilesTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) new QApplication(argcHolder, argvHolder);
-    }
+    static void SetUpTestSuite() { scrivona::testing::ensureApplication("findinfiles_test"); }
     QTemporaryDir dir;
     QString at(const QString& name) const { return dir.filePath(name); }
 

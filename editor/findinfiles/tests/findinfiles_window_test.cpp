@@ -20,14 +20,11 @@
 #include "editor/findinfiles/FindInFilesDialog.h"
 #include "editor/findinfiles/FindInFilesWindow.h"
 #include "platform/core/SettingsStore.h"
+#include "platform/gui/tests/GuiTest.h"
 
 using namespace scrivona;
 
 namespace {
-
-int argcHolder = 1;
-char arg0[] = "findinfiles_window_test";
-char* argvHolder[] = {arg0, nullptr};
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
@@ -85,9 +82,7 @@ struct FakeEditor {
 
 class FindInFilesWindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) new QApplication(argcHolder, argvHolder);
-    }
+    static void SetUpTestSuite() { scrivona::testing::ensureApplication("findinfiles_window_test"); }
     void SetUp() override { store = std::make_unique<SettingsStore>(dir.filePath("registry.db").toStdString()); }
 
     template <class T>

@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 // After every other header: it brings Xlib, whose macros clash with Qt's names.
-#include "hub/tests/X11TestDesktop.h"
+#include "platform/gui/tests/X11TestDesktop.h"
 
 using namespace scrivona;
 using scrivona::testing::clickAt;
@@ -27,10 +27,6 @@ using scrivona::testing::typeText;
 using scrivona::testing::waitFor;
 
 namespace {
-
-int argcHolder = 1;
-char arg0[] = "findinfiles_x11_test";
-char* argvHolder[] = {arg0, nullptr};
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
@@ -42,7 +38,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 TEST(FindInFilesX11, CtrlShiftFSearchesAFolderAndDoubleClickOpensTheMatch) {
-    if (!QApplication::instance()) new QApplication(argcHolder, argvHolder);
+    scrivona::testing::ensureApplication("findinfiles_x11_test");
     ASSERT_NE(gui::x11Display(), nullptr);
     TempEnvironment env;
     const QString tree = env.path("tree");

@@ -10,21 +10,16 @@
 
 #include "editor/options/EdPersistent.h"
 #include "editor/syntax/HighlightingSchemes.h"
+#include "platform/gui/tests/GuiTest.h"
 #include "testing/TempFiles.h"
 
 using namespace scrivona;
 
 namespace {
 
-int argcHolder = 1;
-char argv0[] = "edpersistent_test";
-char* argvHolder[] = {argv0, nullptr};
-
 class EdPersistentTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) new QApplication(argcHolder, argvHolder);
-    }
+    static void SetUpTestSuite() { scrivona::testing::ensureApplication("edpersistent_test"); }
     scrivona::testing::TempFolder dir_{"edpersistent"};
     SettingsStore store_{dir_.file("registry.db")};
     RegIniFile ini_{store_, TEdPersistent::kRegistryKey};

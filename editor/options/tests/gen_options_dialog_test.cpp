@@ -27,6 +27,7 @@
 #include "OrthexTestUtil.h"
 #include "editor/options/ColorMappings.h"
 #include "editor/options/GenOptionsDialog.h"
+#include "platform/gui/tests/GuiTest.h"
 #include "shared/AppLanguage.h"
 #include "testing/TempFiles.h"
 
@@ -37,17 +38,11 @@ using scrivona::testing::writeBytes;
 
 namespace {
 
-int argcHolder = 1;
-char argv0[] = "gen_options_dialog_test";
-char* argvHolder[] = {argv0, nullptr};
-
 const char* kSchemes[] = {"cpp.xs", "ini.xs", "css.xs"};
 
 class GenOptionsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) new QApplication(argcHolder, argvHolder);
-    }
+    static void SetUpTestSuite() { scrivona::testing::ensureApplication("gen_options_dialog_test"); }
 
     void SetUp() override {
         store = std::make_unique<SettingsStore>(tmp.file("registry.db"));

@@ -15,6 +15,7 @@
 #include <QTextLayout>
 
 #include "editor/syntaxui/SyntaxHighlighter.h"
+#include "platform/gui/tests/GuiTest.h"
 
 using scrivona::TSyntaxHighlighter;
 using scrivona::syntax::TSyntaxScheme;
@@ -31,10 +32,6 @@ const char kScheme[] =
     "state comment tcomment\n"
     "  tcomment ~\\*/~ pop\n";
 
-int argcHolder = 1;
-char arg0[] = "test";
-char* argvHolder[] = {arg0, nullptr};
-
 QTextCharFormat formatAt(const QTextBlock& block, int pos) {
     for (const QTextLayout::FormatRange& r : block.layout()->formats())
         if (pos >= r.start && pos < r.start + r.length) return r.format;
@@ -45,9 +42,7 @@ QTextCharFormat formatAt(const QTextBlock& block, int pos) {
 
 class SyntaxHighlighterTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) new QApplication(argcHolder, argvHolder);
-    }
+    static void SetUpTestSuite() { scrivona::testing::ensureApplication("test"); }
 };
 
 TEST_F(SyntaxHighlighterTest, ColoursByClassAtUtf16Positions) {

@@ -11,8 +11,20 @@
 #include <QTimer>
 
 #include <functional>
+#include <string>
 
 namespace scrivona::testing {
+
+// The QApplication of a test program that makes its own (one without a main
+// of its own), made at the first call: `program` is its argv[0]. It lives as
+// long as the process.
+inline void ensureApplication(const char* program) {
+    if (QApplication::instance()) return;
+    static std::string arg0 = program;
+    static char* argv[] = {arg0.data(), nullptr};
+    static int argc = 1;
+    new QApplication(argc, argv);
+}
 
 // Serves events until `done` holds or `ms` have passed; answers whether it held.
 inline bool waitFor(const std::function<bool()>& done, int ms = 5000) {

@@ -1,6 +1,7 @@
-// What the hub's x11 tests do as a user of the desktop: real clicks and key
-// presses through the XTest extension, and other programs of the desktop
-// (zenity's GTK entry) started and waited for until their window is active.
+// What the x11 tests do as a user of the desktop: real clicks and key presses
+// through the XTest extension, the windows' titles and owners as the window
+// manager sees them, and other programs of the desktop (zenity's GTK entry)
+// started and waited for until their window is active.
 #pragma once
 
 #include "platform/gui/X11Desktop.h"
@@ -69,6 +70,24 @@ inline qint64 windowPid(unsigned long window) {
         XFree(data);
     }
     return pid;
+}
+
+// The title of an X window (_NET_WM_NAME), or empty.
+inline QString windowTitle(unsigned long window) {
+    Display* dpy = gui::x11Display();
+    if (!dpy || !window) return {};
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    QString title;
+    if (XGetWindowProperty(dpy, window, XInternAtom(dpy, "_NET_WM_NAME", False), 0, 1024, False,
+                           XInternAtom(dpy, "UTF8_STRING", False), &type, &format, &count, &after, &data) == Success &&
+        data) {
+        title = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
+        XFree(data);
+    }
+    return title;
 }
 
 // Another program of the desktop, started for a test and waited for until
