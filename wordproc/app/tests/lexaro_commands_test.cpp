@@ -13,6 +13,7 @@
 #include "wordproc/app/EditorClass.h"
 #include "wordproc/app/LexaroWindow.h"
 #include "wordproc/app/ParagraphBorders.h"
+#include "wordproc/app/tests/LexaroTestFixture.h"
 #include "wordproc/rtfqt/RtfTextDocument.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -44,21 +45,12 @@
 #include <gtest/gtest.h>
 
 using namespace scrivona;
+using scrivona::testing::ReadAll;
 using scrivona::testing::TempEnvironment;
 using scrivona::testing::waitFor;
+using scrivona::testing::WriteAll;
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // Runs `act` on the first modal dialog of type T that shows (once), from the
 // event loop the dialog runs. A dialog that is not acted on in time is
@@ -100,9 +92,7 @@ void ClickWhenEnabled(QPushButton* button) {
     timer->start();
 }
 
-struct TWindowFixture {
-    TempEnvironment env;
-    SettingsStore store{env.str(QStringLiteral("settings.db"))};
+struct TWindowFixture : scrivona::testing::TFreshStore {
     // The look-ups run through the managed services, as in the program.
     TSuiteServices services{store, TSuiteServices::Thesaurus | TSuiteServices::Definitions};
     TfrmLexaro window{store};
@@ -115,7 +105,6 @@ struct TWindowFixture {
         };
     }
     ~TWindowFixture() { OverrideAppDir(std::nullopt); }
-    QString path(const QString& name) const { return env.path(name); }
     // The program folder with the bundled data files the build made.
     bool UseBundledData(const QStringList& files) {
         QDir().mkpath(path(QStringLiteral("app")));

@@ -7,6 +7,7 @@
 #include "wordproc/app/FormatRules.h"
 #include "wordproc/app/RecentFiles.h"
 #include "wordproc/app/WPToolsControlParser.h"
+#include "wordproc/app/tests/LexaroTestFixture.h"
 
 #include <QFile>
 #include <QTextCursor>
@@ -20,22 +21,9 @@
 #include <sys/stat.h>
 
 using namespace scrivona;
+using scrivona::testing::ReadAll;
 using scrivona::testing::TempEnvironment;
-
-namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-}  // namespace
+using scrivona::testing::WriteAll;
 
 TEST(LexaroRules, FontSizeAndZoomEntries) {
     const struct {

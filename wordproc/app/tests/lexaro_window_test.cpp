@@ -10,6 +10,7 @@
 #include "wordproc/app/LexaroWindow.h"
 #include "wordproc/app/LexaroWindowMain.h"
 #include "wordproc/app/Rulers.h"
+#include "wordproc/app/tests/LexaroTestFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,26 +32,15 @@
 #include <unistd.h>
 
 using namespace scrivona;
+using scrivona::testing::ReadAll;
 using scrivona::testing::TempEnvironment;
 using scrivona::testing::waitFor;
+using scrivona::testing::WriteAll;
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // A window on a settings store of its own whose message boxes answer as told.
-struct TWindowFixture {
-    TempEnvironment env;
-    SettingsStore store{env.str(QStringLiteral("settings.db"))};
+struct TWindowFixture : scrivona::testing::TFreshStore {
     TfrmLexaro window{store};
     QStringList messages;
     QMessageBox::StandardButton answer = QMessageBox::No;
@@ -67,7 +57,6 @@ struct TWindowFixture {
             return saveName;
         };
     }
-    QString path(const QString& name) const { return env.path(name); }
     bool enabled(const char* caption) const { return window.Command(QString::fromUtf8(caption))->isEnabled(); }
 };
 
