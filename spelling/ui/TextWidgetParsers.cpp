@@ -427,29 +427,10 @@ QRect TTextDocumentParser::TextAreaScreenRect() const {
 // ---------------------------------------------------------------------------
 // TPlainTextEditParser
 
-TPlainTextEditParser::TPlainTextEditParser(QPlainTextEdit* Edit, CodePage Page) : TTextDocumentParser(Page) {
+TPlainTextEditParser::TPlainTextEditParser(QPlainTextEdit* Edit, CodePage Page)
+    : TTextEditWidgetParser(Page, "TPlainTextEditParser binds to a QPlainTextEdit*") {
     BindTarget(Edit);
 }
-
-void TPlainTextEditParser::BindTarget(std::any Target) {
-    auto* edit = std::any_cast<QPlainTextEdit*>(&Target);
-    if (!edit) throw std::invalid_argument("TPlainTextEditParser binds to a QPlainTextEdit*");
-    BindTarget(*edit);
-}
-
-void TPlainTextEditParser::BindTarget(QPlainTextEdit* Edit) {
-    ResetForBinding();
-    FEdit = Edit;
-    BindDocument();
-}
-
-QWidget* TPlainTextEditParser::Widget() const { return FEdit.data(); }
-QTextDocument* TPlainTextEditParser::Document() const { return FEdit ? FEdit->document() : nullptr; }
-QTextCursor TPlainTextEditParser::EditCursor() const { return FEdit->textCursor(); }
-void TPlainTextEditParser::SetEditCursor(const QTextCursor& Cursor) { FEdit->setTextCursor(Cursor); }
-QRect TPlainTextEditParser::EditCursorRect(const QTextCursor& Cursor) const { return FEdit->cursorRect(Cursor); }
-QWidget* TPlainTextEditParser::Viewport() const { return FEdit->viewport(); }
-void TPlainTextEditParser::EnsureCursorVisible() { FEdit->ensureCursorVisible(); }
 
 void TPlainTextEditParser::CenterOn(const QTextCursor& Cursor) {
     FEdit->setTextCursor(Cursor);
@@ -459,27 +440,10 @@ void TPlainTextEditParser::CenterOn(const QTextCursor& Cursor) {
 // ---------------------------------------------------------------------------
 // TTextEditParser
 
-TTextEditParser::TTextEditParser(QTextEdit* Edit, CodePage Page) : TTextDocumentParser(Page) { BindTarget(Edit); }
-
-void TTextEditParser::BindTarget(std::any Target) {
-    auto* edit = std::any_cast<QTextEdit*>(&Target);
-    if (!edit) throw std::invalid_argument("TTextEditParser binds to a QTextEdit*");
-    BindTarget(*edit);
+TTextEditParser::TTextEditParser(QTextEdit* Edit, CodePage Page)
+    : TTextEditWidgetParser(Page, "TTextEditParser binds to a QTextEdit*") {
+    BindTarget(Edit);
 }
-
-void TTextEditParser::BindTarget(QTextEdit* Edit) {
-    ResetForBinding();
-    FEdit = Edit;
-    BindDocument();
-}
-
-QWidget* TTextEditParser::Widget() const { return FEdit.data(); }
-QTextDocument* TTextEditParser::Document() const { return FEdit ? FEdit->document() : nullptr; }
-QTextCursor TTextEditParser::EditCursor() const { return FEdit->textCursor(); }
-void TTextEditParser::SetEditCursor(const QTextCursor& Cursor) { FEdit->setTextCursor(Cursor); }
-QRect TTextEditParser::EditCursorRect(const QTextCursor& Cursor) const { return FEdit->cursorRect(Cursor); }
-QWidget* TTextEditParser::Viewport() const { return FEdit->viewport(); }
-void TTextEditParser::EnsureCursorVisible() { FEdit->ensureCursorVisible(); }
 
 void TTextEditParser::CenterOn(const QTextCursor& Cursor) {
     QScrollBar* bar = FEdit->verticalScrollBar();

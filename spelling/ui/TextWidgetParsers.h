@@ -21,20 +21,22 @@
 #pragma once
 
 #include <QMetaObject>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QTextCursor>
+#include <QTextEdit>
 
+#include <any>
+#include <stdexcept>
 #include <string>
 
 #include "platform/core/CodePage.h"
 #include "spelling/ControlParser.h"
 
 class QLineEdit;
-class QPlainTextEdit;
 class QTextDocument;
-class QTextEdit;
 class QWidget;
 
 namespace scrivona {
@@ -178,26 +180,48 @@ private:
     QTextCursor CursorAt(int Position) const;
 };
 
-// Over a QPlainTextEdit.
-class TPlainTextEditParser : public TTextDocumentParser {
+// Over a text edit widget of type TEdit (QPlainTextEdit or QTextEdit): all
+// but the scrolling to a line, which the two do differently.
+template <class TEdit>
+class TTextEditWidgetParser : public TTextDocumentParser {
 public:
-    explicit TPlainTextEditParser(QPlainTextEdit* Edit = nullptr, CodePage Page = CodePage::Windows1252);
-    // Takes a QPlainTextEdit*; any other type throws std::invalid_argument.
-    void BindTarget(std::any Target) override;
-    void BindTarget(QPlainTextEdit* Edit);
+    // Takes a TEdit*; any other type throws std::invalid_argument.
+    void BindTarget(std::any Target) override {
+        auto* edit = std::any_cast<TEdit*>(&Target);
+        if (!edit) throw std::invalid_argument(FWrongTarget);
+        BindTarget(*edit);
+    }
+    void BindTarget(TEdit* Edit) {
+        ResetForBinding();
+        FEdit = Edit;
+        BindDocument();
+    }
 
 protected:
-    QWidget* Widget() const override;
-    QTextDocument* Document() const override;
-    QTextCursor EditCursor() const override;
-    void SetEditCursor(const QTextCursor& Cursor) override;
-    QRect EditCursorRect(const QTextCursor& Cursor) const override;
-    QWidget* Viewport() const override;
-    void CenterOn(const QTextCursor& Cursor) override;
-    void EnsureCursorVisible() override;
+    // `WrongTarget` is the message of the error for a target of another type.
+    TTextEditWidgetParser(CodePage Page, const char* WrongTarget)
+        : TTextDocumentParser(Page), FWrongTarget(WrongTarget) {}
+    QWidget* Widget() const override { return FEdit.data(); }
+    QTextDocument* Document() const override { return FEdit ? FEdit->document() : nullptr; }
+    QTextCursor EditCursor() const override { return FEdit->textCursor(); }
+    void SetEditCursor(const QTextCursor& Cursor) override { FEdit->setTextCursor(Cursor); }
+    QRect EditCursorRect(const QTextCursor& Cursor) const override { return FEdit->cursorRect(Cursor); }
+    QWidget* Viewport() const override { return FEdit->viewport(); }
+    void EnsureCursorVisible() override { FEdit->ensureCursorVisible(); }
+
+    QPointer<TEdit> FEdit;
 
 private:
-    QPointer<QPlainTextEdit> FEdit;
+    const char* FWrongTarget;
+};
+
+// Over a QPlainTextEdit.
+class TPlainTextEditParser : public TTextEditWidgetParser<QPlainTextEdit> {
+public:
+    explicit TPlainTextEditParser(QPlainTextEdit* Edit = nullptr, CodePage Page = CodePage::Windows1252);
+
+protected:
+    void CenterOn(const QTextCursor& Cursor) override;
 };
 
 // The word the cursor stands in or right behind, within its paragraph, and
@@ -212,25 +236,12 @@ QString wordAtCursor(const QTextCursor& Cursor, int* Start = nullptr, int* End =
 QTextCursor lookupRangeAt(const QTextCursor& Cursor);
 
 // Over a QTextEdit, plain or rich.
-class TTextEditParser : public TTextDocumentParser {
+class TTextEditParser : public TTextEditWidgetParser<QTextEdit> {
 public:
     explicit TTextEditParser(QTextEdit* Edit = nullptr, CodePage Page = CodePage::Windows1252);
-    // Takes a QTextEdit*; any other type throws std::invalid_argument.
-    void BindTarget(std::any Target) override;
-    void BindTarget(QTextEdit* Edit);
 
 protected:
-    QWidget* Widget() const override;
-    QTextDocument* Document() const override;
-    QTextCursor EditCursor() const override;
-    void SetEditCursor(const QTextCursor& Cursor) override;
-    QRect EditCursorRect(const QTextCursor& Cursor) const override;
-    QWidget* Viewport() const override;
     void CenterOn(const QTextCursor& Cursor) override;
-    void EnsureCursorVisible() override;
-
-private:
-    QPointer<QTextEdit> FEdit;
 };
 
 }  // namespace scrivona
