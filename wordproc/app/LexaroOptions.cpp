@@ -39,13 +39,7 @@ void TfrmLexaro::ShowOptions() {
     values.MultiLineTabs = Settings.MultilineTabs;
     values.TabPosition = Settings.TabPosition;
     values.QuoteCharacters = QString::fromStdString(OrthexSpell->QuoteChars());
-    values.PageWidth = Settings.Page.PageWidth;
-    values.PageHeight = Settings.Page.PageHeight;
-    values.TopMargin = Settings.Page.TopMargin;
-    values.BottomMargin = Settings.Page.BottomMargin;
-    values.LeftMargin = Settings.Page.LeftMargin;
-    values.RightMargin = Settings.Page.RightMargin;
-    values.Landscape = Settings.Page.Landscape;
+    values.Page = Settings.Page;
     values.DefaultTabStop = Settings.DefaultTabStop;
     values.FontName = Settings.DefaultFontName;
     values.FontSize = Settings.DefaultFontSize;
@@ -64,11 +58,11 @@ void TfrmLexaro::ShowOptions() {
     Settings.StatusBarVisible = v.StatusBarVisible;
     OrthexSpell->SetQuoteChars(v.QuoteCharacters.toStdString());
     // A page its margins would not leave room on keeps the current one.
-    TPageSetup page{v.PageWidth, v.PageHeight, v.TopMargin, v.BottomMargin, v.LeftMargin, v.RightMargin, v.Landscape};
+    const TPageSetup& page = v.Page;
     if (page.PageWidth > page.LeftMargin + page.RightMargin && page.PageHeight > page.TopMargin + page.BottomMargin)
         Settings.Page = page;
     else
-        Settings.Page.Landscape = v.Landscape;
+        Settings.Page.Landscape = v.Page.Landscape;
     if (v.DefaultTabStop > 0) Settings.DefaultTabStop = v.DefaultTabStop;
     Settings.DefaultFontName = v.FontName;
     Settings.DefaultFontSize = v.FontSize;

@@ -4,6 +4,8 @@
 // with its default and written back at once when missing.
 #pragma once
 
+#include "wordproc/options/PaperSizes.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,18 +14,6 @@ namespace scrivona {
 class SettingsStore;
 
 inline constexpr const char* kLexaroKey = "Software\\Morvane\\Lexaro";
-
-// Page and text defaults of new documents, lengths in twips.
-struct TPageSetup {
-    int PageWidth = 12240;
-    int PageHeight = 15840;
-    int TopMargin = 720;
-    int BottomMargin = 720;
-    int LeftMargin = 720;
-    int RightMargin = 720;
-    bool Landscape = false;
-    friend bool operator==(const TPageSetup&, const TPageSetup&) = default;
-};
 
 struct TLexaroSettings {
     QString FindText;

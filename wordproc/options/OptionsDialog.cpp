@@ -429,20 +429,20 @@ void TfrmOptions::Fill(const TLexaroOptionsValues& values) {
     chkMultiLine->setChecked(values.MultiLineTabs);
     edtQuoteChar->setText(values.QuoteCharacters);
     updating_ = true;
-    wpvePSWidth->SetTwips(values.PageWidth);
-    wpvePSHeight->SetTwips(values.PageHeight);
+    wpvePSWidth->SetTwips(values.Page.PageWidth);
+    wpvePSHeight->SetTwips(values.Page.PageHeight);
     updating_ = false;
-    wpveMarginTop->SetTwips(values.TopMargin);
-    wpveMarginBottom->SetTwips(values.BottomMargin);
-    wpveMarginLeft->SetTwips(values.LeftMargin);
-    wpveMarginRight->SetTwips(values.RightMargin);
+    wpveMarginTop->SetTwips(values.Page.TopMargin);
+    wpveMarginBottom->SetTwips(values.Page.BottomMargin);
+    wpveMarginLeft->SetTwips(values.Page.LeftMargin);
+    wpveMarginRight->SetTwips(values.Page.RightMargin);
     wpveDefaultTabStop->SetTwips(values.DefaultTabStop);
     fontName_ = values.FontName;
     wpcbFontName->setCurrentIndex(wpcbFontName->findText(values.FontName, Qt::MatchFixedString));
     // A font this system lacks is named, greyed, and kept unless another is chosen.
     wpcbFontName->setPlaceholderText(values.FontName);
     wpveFontSize->setValue(values.FontSize);
-    (values.Landscape ? rbLandscape : rbPortrait)->setChecked(true);
+    (values.Page.Landscape ? rbLandscape : rbPortrait)->setChecked(true);
     (values.English ? rbEnglish : rbMetric)->setChecked(true);
     SetMetric(!values.English);
     cmbTabPos->setCurrentIndex(std::clamp(values.TabPosition, 0, 3));
@@ -460,13 +460,13 @@ TLexaroOptionsValues TfrmOptions::Values() const {
     v.MultiLineTabs = chkMultiLine->isChecked();
     v.TabPosition = cmbTabPos->currentIndex();
     v.QuoteCharacters = edtQuoteChar->text();
-    v.PageWidth = wpvePSWidth->Twips();
-    v.PageHeight = wpvePSHeight->Twips();
-    v.TopMargin = wpveMarginTop->Twips();
-    v.BottomMargin = wpveMarginBottom->Twips();
-    v.LeftMargin = wpveMarginLeft->Twips();
-    v.RightMargin = wpveMarginRight->Twips();
-    v.Landscape = rbLandscape->isChecked();
+    v.Page.PageWidth = wpvePSWidth->Twips();
+    v.Page.PageHeight = wpvePSHeight->Twips();
+    v.Page.TopMargin = wpveMarginTop->Twips();
+    v.Page.BottomMargin = wpveMarginBottom->Twips();
+    v.Page.LeftMargin = wpveMarginLeft->Twips();
+    v.Page.RightMargin = wpveMarginRight->Twips();
+    v.Page.Landscape = rbLandscape->isChecked();
     v.DefaultTabStop = wpveDefaultTabStop->Twips();
     // A font the list does not offer (not installed here) stays as it was
     // instead of becoming an empty name.

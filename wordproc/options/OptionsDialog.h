@@ -10,6 +10,8 @@
 // list, and file associations added or removed.
 #pragma once
 
+#include "wordproc/options/PaperSizes.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -43,13 +45,7 @@ struct TLexaroOptionsValues {
     bool MultiLineTabs = true;
     int TabPosition = 0;  // 0 top, 1 bottom, 2 left, 3 right
     QString QuoteCharacters;
-    int PageWidth = 12240;
-    int PageHeight = 15840;
-    int TopMargin = 720;
-    int BottomMargin = 720;
-    int LeftMargin = 720;
-    int RightMargin = 720;
-    bool Landscape = false;
+    TPageSetup Page;
     int DefaultTabStop = 720;
     QString FontName = QStringLiteral("Arial");
     int FontSize = 10;  // points

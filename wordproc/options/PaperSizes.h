@@ -15,6 +15,18 @@ inline constexpr double kTwipsPerCentimetre = 566.929;
 double TwipsToUnit(int twips, bool metric);
 int UnitToTwips(double value, bool metric);
 
+// The page of new documents (and of a document), lengths in twips.
+struct TPageSetup {
+    int PageWidth = 12240;
+    int PageHeight = 15840;
+    int TopMargin = 720;
+    int BottomMargin = 720;
+    int LeftMargin = 720;
+    int RightMargin = 720;
+    bool Landscape = false;
+    friend bool operator==(const TPageSetup&, const TPageSetup&) = default;
+};
+
 struct TPaperSize {
     QString Name;  // as the list shows it
     int Width = 0;

@@ -85,13 +85,13 @@ TEST(LexaroOptionsDialog, EveryValueComesBackAsFilled) {
     values.MultiLineTabs = false;
     values.TabPosition = 3;
     values.QuoteCharacters = QStringLiteral(">|");
-    values.PageWidth = 11906;
-    values.PageHeight = 16838;
-    values.TopMargin = 1000;
-    values.BottomMargin = 1100;
-    values.LeftMargin = 1200;
-    values.RightMargin = 1300;
-    values.Landscape = true;
+    values.Page.PageWidth = 11906;
+    values.Page.PageHeight = 16838;
+    values.Page.TopMargin = 1000;
+    values.Page.BottomMargin = 1100;
+    values.Page.LeftMargin = 1200;
+    values.Page.RightMargin = 1300;
+    values.Page.Landscape = true;
     values.DefaultTabStop = 567;
     values.FontName = InstalledFont();
     values.FontSize = 12;
@@ -164,8 +164,8 @@ TEST(LexaroOptionsDialog, PaperSizeChoiceAndMatching) {
     // Choosing A4 writes its size.
     d.cbxPaperSize->setCurrentIndex(5);
     emit d.cbxPaperSize->activated(5);
-    EXPECT_EQ(d.Values().PageWidth, 11906);
-    EXPECT_EQ(d.Values().PageHeight, 16838);
+    EXPECT_EQ(d.Values().Page.PageWidth, 11906);
+    EXPECT_EQ(d.Values().Page.PageHeight, 16838);
     // "Custom" opens the edits; typing 8.5 x 11 inches selects Letter again.
     d.cbxPaperSize->setCurrentIndex(0);
     emit d.cbxPaperSize->activated(0);
