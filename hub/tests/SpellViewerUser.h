@@ -32,8 +32,6 @@ inline TfrmSpellViewer* viewer() {
     return nullptr;
 }
 
-inline void clickButton(QPushButton* button) { clickAt(button->mapToGlobal(button->rect().center())); }
-
 // Plays the user on the desktop: at each prompt it clicks Change (with the
 // right word chosen from the suggestions) or the button named for the word;
 // the end message is answered with the Return key.
@@ -81,9 +79,9 @@ private:
                 ASSERT_FALSE(found.isEmpty()) << word.toStdString();
                 form->lbSuggestions->setCurrentItem(found.first());
             }
-            clickButton(form->btnChange);
+            clickOn(form->btnChange);
         } else {
-            clickButton(form->findChild<QPushButton*>(button_));
+            clickOn(form->findChild<QPushButton*>(button_));
         }
     }
     TOrthexSpell3*& engine_;

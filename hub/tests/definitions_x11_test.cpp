@@ -36,6 +36,7 @@
 
 using namespace scrivona;
 using scrivona::testing::clickAt;
+using scrivona::testing::clickOn;
 using scrivona::testing::DesktopProgram;
 using scrivona::testing::pressKeys;
 using scrivona::testing::TempEnvironment;
@@ -45,8 +46,6 @@ using scrivona::testing::windowPid;
 using scrivona::testing::ZenityEntry;
 
 namespace {
-
-void clickOn(QWidget* w, int clicks = 1) { clickAt(w->mapToGlobal(w->rect().center()), clicks); }
 
 // Runs `step` on the definitions window each time the timer finds it showing
 // until `step` answers true; message boxes met meanwhile are noted and closed.

@@ -38,6 +38,7 @@
 
 using namespace scrivona;
 using scrivona::testing::clickAt;
+using scrivona::testing::clickOn;
 using scrivona::testing::DesktopUser;
 using scrivona::testing::pressKeys;
 using scrivona::testing::TempEnvironment;
@@ -240,7 +241,7 @@ TEST_F(InstantSpellDesktop, SmartBarSpellCheckClipCorrectsTheClipboardInTheSpell
     // The user clicks the button, then Change on "tset" with "test" chosen
     // in the real Spell Viewer, and answers its end message.
     DesktopUser user(engine, {{"tset", "test"}});
-    clickAt(bar->xpsbSpellCheck->mapToGlobal(bar->xpsbSpellCheck->rect().center()));
+    clickOn(bar->xpsbSpellCheck);
     ASSERT_TRUE(waitFor([&] { return user.endMessages == 1 && !frm->IsBusy(); }, 30000))
         << "prompts: " << user.prompts.join(", ").toStdString();
     EXPECT_EQ(user.prompts, QStringList{"tset"});

@@ -32,7 +32,7 @@
 #include "platform/gui/tests/X11TestDesktop.h"
 
 using namespace scrivona;
-using scrivona::testing::clickAt;
+using scrivona::testing::clickOn;
 using scrivona::testing::pressKeys;
 using scrivona::testing::TempEnvironment;
 using scrivona::testing::typeText;
@@ -188,7 +188,7 @@ TEST_F(PenwickLanguageX11, F7RunsTheSpellingDialogAndChangeFixesTheWord) {
              offered = !d->lstSuggestions->findItems("receive", Qt::MatchExactly).isEmpty();
              d->edtReplaceWith->setText("receive");
              screenshot(d, "spelling_dialog");
-             clickAt(d->btnChange->mapToGlobal(d->btnChange->rect().center()));
+             clickOn(d->btnChange);
          }},
         // The end of the check is told in a box over the dialog.
         {[] { return shownModal<QMessageBox>() != nullptr; }, [] { pressKeys({XK_Return}); }},

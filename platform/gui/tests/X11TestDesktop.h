@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,9 @@ inline void clickAt(const QPoint& p, int clicks = 1) {
     }
     XFlush(dpy);
 }
+
+// Real left clicks in the middle of a widget.
+inline void clickOn(QWidget* w, int clicks = 1) { clickAt(w->mapToGlobal(w->rect().center()), clicks); }
 
 // Keys pressed together as the user would: down in order, up in reverse.
 inline void pressKeys(std::initializer_list<KeySym> keys) {
