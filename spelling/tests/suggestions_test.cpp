@@ -162,7 +162,9 @@ TEST_F(SuggestionsTest, TiesGoToCommonerWordsWithAFrequencyTable) {
 }
 
 TEST_F(SuggestionsTest, WordsTwoEditsAwayWhenNothingIsClose) {
-    load({"alcoholic", "have", "Australia", "tea", "ten", "tenth", "conventual", "conventional"}, 0x0409);
+    load({"alcoholic", "have", "Australia", "tea", "ten", "tenth", "conventual", "conventional", "Government",
+          "government", "movement"},
+         0x0409);
     struct Case {
         const char* misspelling;
         std::vector<std::string> expected;
@@ -176,6 +178,9 @@ TEST_F(SuggestionsTest, WordsTwoEditsAwayWhenNothingIsClose) {
         // A short list of close candidates: the words two edits away under
         // its first two letters follow it.
         {"convential", {"conventual", "conventional"}},
+        // The walk meets "Government" first; a lower-case misspelling gets
+        // the lower-case word the dictionary also holds.
+        {"govement", {"movement", "government"}},
         {"qqqqqq", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(suggest(c.misspelling), c.expected) << c.misspelling;
