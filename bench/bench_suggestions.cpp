@@ -14,8 +14,10 @@
 // ranking did with the correct word), and prints counts and examples.
 //
 //   build/bench/bench_suggestions [--pairs FILE] [--dict FILE.qxm] [--limit N] [--misses FILE] [--no-peers]
-//                                 [--no-hunspell] [--compare]
+//                                 [--no-hunspell] [--repeat N] [--compare]
 //   --no-hunspell leaves hunspell out (aspell alone, for --misses in a minute).
+//   --repeat N builds each list N times and times the fastest (steadier
+//   medians on a loaded machine).
 //   --compare also builds every list with each edit candidate looked up and
 //   counts the lists that come out the same.
 #include "platform/core/CodePage.h"
@@ -237,14 +239,19 @@ bool knows(const Engine& e, const std::string& option) {
     return any;
 }
 
-Result score(const Engine& e, const Pair& p, std::vector<std::string>& list) {
+// With `repeat` above 1 each list is built that many times and the fastest
+// counts: on a loaded machine the slowest runs are those that shared a core.
+Result score(const Engine& e, const Pair& p, std::vector<std::string>& list, int repeat) {
     Result r;
     if (e.check(p.wrong)) return r;
     if (std::none_of(p.options.begin(), p.options.end(), [&](const std::string& o) { return knows(e, o); })) return r;
     r.counted = true;
-    const double start = cpuMs();
-    e.suggest(p.wrong, list);
-    r.ms = cpuMs() - start;
+    for (int i = 0; i < repeat; ++i) {
+        const double start = cpuMs();
+        e.suggest(p.wrong, list);
+        const double ms = cpuMs() - start;
+        if (i == 0 || ms < r.ms) r.ms = ms;
+    }
     for (std::size_t i = 0; i < list.size() && r.rank == kMissing; ++i)
         if (std::find(p.options.begin(), p.options.end(), list[i]) != p.options.end()) r.rank = static_cast<int>(i);
     return r;
@@ -405,6 +412,7 @@ int main(int argc, char** argv) {
     std::size_t limit = 0;
     bool peers = true;
     bool withHunspell = true;
+    int repeat = 1;
     bool compare = false;
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
@@ -413,6 +421,8 @@ int main(int argc, char** argv) {
             peers = false;
         else if (opt == "--no-hunspell")
             withHunspell = false;
+        else if (opt == "--repeat" && hasValue)
+            repeat = std::max(1, std::stoi(argv[++i]));
         else if (opt == "--compare")
             compare = true;
         else if (opt == "--pairs" && hasValue)
@@ -426,7 +436,7 @@ int main(int argc, char** argv) {
         else {
             std::fprintf(stderr,
                          "usage: bench_suggestions [--pairs FILE] [--dict FILE.qxm] [--limit N] [--misses FILE] "
-                         "[--no-peers] [--no-hunspell] [--compare]\n");
+                         "[--no-peers] [--no-hunspell] [--repeat N] [--compare]\n");
             return 2;
         }
     }
@@ -492,7 +502,7 @@ int main(int argc, char** argv) {
 
     std::vector<std::vector<Result>> results(engines.size(), std::vector<Result>(pairs.size()));
     for (std::size_t e = 0; e < engines.size(); ++e)
-        for (std::size_t p = 0; p < pairs.size(); ++p) results[e][p] = score(engines[e], pairs[p], list);
+        for (std::size_t p = 0; p < pairs.size(); ++p) results[e][p] = score(engines[e], pairs[p], list, repeat);
 
     std::vector<Summary> own(engines.size()), common(engines.size());
     int commonCount = 0;

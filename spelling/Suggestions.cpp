@@ -132,6 +132,7 @@ void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::
     if (resuming) resuming->SetResumeLookups(true);
     FGenerator->GenerateForWord(
         word, max, [this](const std::string& candidate) { return AcceptsCandidate(candidate); }, &words);
+    if (FGenerator->CandidateKinds() & gkSwapLetters) AddMovedLetters(word, words);
     if (resuming) resuming->SetResumeLookups(false);
     FGenerator->SetSingleEdits(nullptr);
     const std::size_t editCount = words.size();
@@ -241,6 +242,27 @@ void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::
     target.clear();
     target.reserve(entries.size());
     for (Entry& e : entries) target.push_back(std::move(e.word));
+}
+
+void TSpellSuggestions::AddMovedLetters(const std::string& word, std::vector<std::string>& words) {
+    // At each place, its letter moved two on ("abc" -> "bca") and the letter
+    // two on moved to it ("abc" -> "cab"). Moves that only exchange
+    // neighbours ("aab" -> "aba") are the generator's and already listed.
+    const std::size_t n = word.size();
+    std::string w;
+    for (std::size_t i = 0; i + 2 < n; ++i) {
+        for (int direction = 0; direction < 2; ++direction) {
+            w = word;
+            if (direction == 0)
+                std::rotate(w.begin() + static_cast<std::ptrdiff_t>(i), w.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                            w.begin() + static_cast<std::ptrdiff_t>(i + 3));
+            else
+                std::rotate(w.begin() + static_cast<std::ptrdiff_t>(i), w.begin() + static_cast<std::ptrdiff_t>(i + 2),
+                            w.begin() + static_cast<std::ptrdiff_t>(i + 3));
+            if (w == word || std::find(words.begin(), words.end(), w) != words.end()) continue;
+            if (AcceptsCandidate(w)) words.push_back(w);
+        }
+    }
 }
 
 std::string TSpellSuggestions::PreferLowerCase(const std::string& word, std::string found) {

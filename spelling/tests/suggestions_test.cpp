@@ -186,6 +186,28 @@ TEST_F(SuggestionsTest, WordsTwoEditsAwayWhenNothingIsClose) {
     for (const Case& c : cases) EXPECT_EQ(suggest(c.misspelling), c.expected) << c.misspelling;
 }
 
+TEST_F(SuggestionsTest, LettersMovedTwoPlaces) {
+    // Each misspelling has a word one edit away, so only the moves find the
+    // word meant.
+    load({"they", "the", "make", "kea", "very", "veer", "exerted", "entered"}, 0x0409);
+    struct Case {
+        const char* misspelling;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"tyhe", {"the", "they"}},            // the second letter moved on
+        {"mkea", {"kea", "make"}},            // the last letter moved back
+        {"vyer", {"veer", "very"}},           // the second letter moved to the end
+        {"extered", {"entered", "exerted"}},  // inside a longer word
+        {"Tyhe", {"The", "They"}},            // in the misspelling's case
+    };
+    for (const Case& c : cases) EXPECT_EQ(suggest(c.misspelling), c.expected) << c.misspelling;
+
+    // Moves belong to the exchanges: without them there are none.
+    suggestions.Generator().SetCandidateKinds(kAllGeneratorKinds & ~gkSwapLetters);
+    EXPECT_THAT(suggest("tyhe"), ElementsAre("the"));
+}
+
 TEST_F(SuggestionsTest, EnglishFallsBackToGenericRulesAndSwitchesBack) {
     std::vector<std::int32_t> switches;
     suggestions.OnAdjustPhoneticsMap = [&](TPhoneticsMap& map) { switches.push_back(map.Language()); };
