@@ -2,13 +2,19 @@
 // lines bench_penwick.sh makes): the time of Replace All of a word, of the
 // one Ctrl+Z that undoes it, and whether the undo gave the text back whole.
 //
-//   bench_penwick_replace [--one-edit] [WORD [REPLACEMENT]]   (default: "req" -> "request", on every line)
+//   bench_penwick_replace [--one-edit | --bare] [WORD [REPLACEMENT]]   (default: "req" -> "request", on every line)
 //
 // --one-edit measures the other way of applying the same replacements: the
 // replaced text from the first to the last match computed outside the
 // document, then put in as one edit (one QTextCursor::insertText).
 //
-// Prints "replacements replace_ms replace_cpu_ms undo_ms undo_cpu_ms restored
+// --bare measures Qt's text document alone, without a window, an editor or
+// a highlighter: building it from the file's text (setPlainText), the same
+// replacements as in-line edits in one edit block (last to first), and the
+// undo; it prints "replacements build_cpu_ms replace_cpu_ms undo_cpu_ms
+// restored". It is the floor under any Replace All built on that document.
+//
+// Otherwise prints "replacements replace_ms replace_cpu_ms undo_ms undo_cpu_ms restored
 // open_ms open_cpu_ms" (wall and this process's CPU time; "open" is opening
 // the file, the cost of building the document's million blocks). Runs
 // offscreen or under an X server; the window is shown so that the editor
@@ -23,11 +29,14 @@
 #include <QRandomGenerator>
 
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -66,13 +75,52 @@ int replaceAsOneEdit(QTextDocument* doc, const scrivona::TEditSearchSettings& s)
     return count;
 }
 
+// The document alone: no layout, widget or highlighter.
+int measureBareDocument(const QString& text, const QString& word, const QString& replacement) {
+    QTextDocument doc;
+    double cpu = cpuMs();
+    doc.setPlainText(text);
+    const double buildCpu = cpuMs() - cpu;
+    const QString original = doc.toPlainText();
+    scrivona::TEditSearchSettings s;
+    s.TextToFind = word;
+    s.WholeWords = true;
+    s.CaseSensitive = true;
+    const scrivona::TTextMatcher m(s);
+    std::vector<std::pair<qsizetype, qsizetype>> matches;
+    for (qsizetype pos = 0, length = 0;;) {
+        const qsizetype at = m.Next(original, pos, -1, &length);
+        if (at < 0) break;
+        matches.emplace_back(at, length);
+        pos = at + length;
+    }
+    cpu = cpuMs();
+    QTextCursor c(&doc);
+    c.beginEditBlock();
+    for (auto it = matches.rbegin(); it != matches.rend(); ++it) {
+        c.setPosition(static_cast<int>(it->first));
+        c.setPosition(static_cast<int>(it->first + it->second), QTextCursor::KeepAnchor);
+        c.insertText(replacement);
+    }
+    c.endEditBlock();
+    const double replaceCpu = cpuMs() - cpu;
+    cpu = cpuMs();
+    doc.undo();
+    const double undoCpu = cpuMs() - cpu;
+    const bool restored = doc.toPlainText() == original;
+    std::printf("%zu %.0f %.0f %.0f %s\n", matches.size(), buildCpu, replaceCpu, undoCpu,
+                restored ? "restored" : "NOT-restored");
+    return restored ? 0 : 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int arg = 1;
     const bool oneEdit = argc > 1 && std::strcmp(argv[1], "--one-edit") == 0;
-    if (oneEdit) ++arg;
+    const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
+    if (oneEdit || bare) ++arg;
     const QString word = argc > arg ? QString::fromLocal8Bit(argv[arg]) : QStringLiteral("req");
     const QString replacement = argc > arg + 1 ? QString::fromLocal8Bit(argv[arg + 1]) : QStringLiteral("request");
 
@@ -91,6 +139,11 @@ int main(int argc, char** argv) {
             out += line;
         }
         f.write(out);
+        if (bare) {
+            f.close();
+            QFile::remove(path);
+            return measureBareDocument(QString::fromUtf8(out), word, replacement);
+        }
     }
 
     scrivona::SettingsStore store("/tmp/bench_penwick_replace_registry.db");

@@ -13,7 +13,11 @@
 // sorts them by the reason (what the edit generator, the sound code or the
 // ranking did with the correct word), and prints counts and examples.
 //
-//   build/bench/bench_suggestions [--pairs FILE] [--dict FILE.qxm] [--limit N] [--misses FILE] [--no-peers] [--compare]
+//   build/bench/bench_suggestions [--pairs FILE] [--dict FILE.qxm] [--limit N] [--misses FILE] [--no-peers]
+//                                 [--no-hunspell] [--repeat N] [--compare]
+//   --no-hunspell leaves hunspell out (aspell alone, for --misses in a minute).
+//   --repeat N builds each list N times and times the fastest (steadier
+//   medians on a loaded machine).
 //   --compare also builds every list with each edit candidate looked up and
 //   counts the lists that come out the same.
 #include "platform/core/CodePage.h"
@@ -235,14 +239,19 @@ bool knows(const Engine& e, const std::string& option) {
     return any;
 }
 
-Result score(const Engine& e, const Pair& p, std::vector<std::string>& list) {
+// With `repeat` above 1 each list is built that many times and the fastest
+// counts: on a loaded machine the slowest runs are those that shared a core.
+Result score(const Engine& e, const Pair& p, std::vector<std::string>& list, int repeat) {
     Result r;
     if (e.check(p.wrong)) return r;
     if (std::none_of(p.options.begin(), p.options.end(), [&](const std::string& o) { return knows(e, o); })) return r;
     r.counted = true;
-    const double start = cpuMs();
-    e.suggest(p.wrong, list);
-    r.ms = cpuMs() - start;
+    for (int i = 0; i < repeat; ++i) {
+        const double start = cpuMs();
+        e.suggest(p.wrong, list);
+        const double ms = cpuMs() - start;
+        if (i == 0 || ms < r.ms) r.ms = ms;
+    }
     for (std::size_t i = 0; i < list.size() && r.rank == kMissing; ++i)
         if (std::find(p.options.begin(), p.options.end(), list[i]) != p.options.end()) r.rank = static_cast<int>(i);
     return r;
@@ -284,6 +293,11 @@ void printTable(const char* title, const std::vector<Engine>& engines, std::vect
                     engines[i].name.c_str(), s.counted, s.pct(s.first), s.pct(s.top5), s.pct(s.top10),
                     s.pct(s.anywhere), s.quantile(0.5), s.mean(), s.quantile(0.9));
     }
+    std::printf("\nPairs first / top 5 / top 10 / anywhere:");
+    for (std::size_t i = 0; i < engines.size(); ++i)
+        std::printf(" %s %d / %d / %d / %d;", engines[i].name.c_str(), sums[i].first, sums[i].top5, sums[i].top10,
+                    sums[i].anywhere);
+    std::printf("\n");
 }
 
 // ---------------------------------------------------------------------------
@@ -397,12 +411,18 @@ int main(int argc, char** argv) {
     std::string missesPath;
     std::size_t limit = 0;
     bool peers = true;
+    bool withHunspell = true;
+    int repeat = 1;
     bool compare = false;
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
         const bool hasValue = i + 1 < argc;
         if (opt == "--no-peers")
             peers = false;
+        else if (opt == "--no-hunspell")
+            withHunspell = false;
+        else if (opt == "--repeat" && hasValue)
+            repeat = std::max(1, std::stoi(argv[++i]));
         else if (opt == "--compare")
             compare = true;
         else if (opt == "--pairs" && hasValue)
@@ -416,7 +436,7 @@ int main(int argc, char** argv) {
         else {
             std::fprintf(stderr,
                          "usage: bench_suggestions [--pairs FILE] [--dict FILE.qxm] [--limit N] [--misses FILE] "
-                         "[--no-peers] [--compare]\n");
+                         "[--no-peers] [--no-hunspell] [--repeat N] [--compare]\n");
             return 2;
         }
     }
@@ -465,10 +485,12 @@ int main(int argc, char** argv) {
             engines.push_back(aspell.engine());
         else
             std::fprintf(stderr, "aspell not available: left out\n");
-        if (hunspell.load())
-            engines.push_back(hunspell.engine());
-        else
-            std::fprintf(stderr, "hunspell not available: left out\n");
+        if (withHunspell) {
+            if (hunspell.load())
+                engines.push_back(hunspell.engine());
+            else
+                std::fprintf(stderr, "hunspell not available: left out\n");
+        }
     }
 
     std::printf("pairs: %zu from %s; dictionary %s (%u words)\n", pairs.size(), pairsPath.c_str(), dict.c_str(),
@@ -480,7 +502,7 @@ int main(int argc, char** argv) {
 
     std::vector<std::vector<Result>> results(engines.size(), std::vector<Result>(pairs.size()));
     for (std::size_t e = 0; e < engines.size(); ++e)
-        for (std::size_t p = 0; p < pairs.size(); ++p) results[e][p] = score(engines[e], pairs[p], list);
+        for (std::size_t p = 0; p < pairs.size(); ++p) results[e][p] = score(engines[e], pairs[p], list, repeat);
 
     std::vector<Summary> own(engines.size()), common(engines.size());
     int commonCount = 0;
@@ -539,33 +561,42 @@ int main(int argc, char** argv) {
     for (std::size_t e = 0; e < engines.size(); ++e)
         if (engines[e].name == "aspell") peer = e;
     if (!peer) return 0;
-    std::map<std::string, std::vector<std::string>> notFirst, notFound;
+    std::map<std::string, std::vector<std::string>> notFirst, notFound, notTop5;
     std::FILE* misses = missesPath.empty() ? nullptr : std::fopen(missesPath.c_str(), "w");
-    if (misses) std::fprintf(misses, "misspelling\tcorrect\tours\taspell\treason\tdetail\n");
-    int aspellFirst = 0, aspellAnywhere = 0;
+    if (misses) std::fprintf(misses, "misspelling\tcorrect\tours\taspell\treason\tdetail\tour first six\n");
+    int aspellFirst = 0, aspellAnywhere = 0, aspellTop5 = 0;
     for (std::size_t p = 0; p < pairs.size(); ++p) {
         const Result& ours = results[0][p];
         const Result& theirs = results[peer][p];
         if (!ours.counted || !theirs.counted) continue;
         aspellFirst += theirs.rank == 0;
         aspellAnywhere += theirs.rank != kMissing;
+        aspellTop5 += theirs.rank != kMissing && theirs.rank < 5;
         const bool lostFirst = theirs.rank == 0 && ours.rank != 0;
         const bool lostAll = theirs.rank != kMissing && ours.rank == kMissing;
-        if (!lostFirst && !lostAll) continue;
+        const bool lostTop5 = theirs.rank != kMissing && theirs.rank < 5 && (ours.rank == kMissing || ours.rank >= 5);
+        // The file also gets the pairs outside our top 5 that aspell misses too.
+        const bool outsideTop5 = ours.rank == kMissing || ours.rank >= 5;
+        if (!lostFirst && !lostAll && !lostTop5 && !(misses && outsideTop5)) continue;
         const std::string wrong = fromUtf8(pairs[p].wrong);
-        // The option aspell found, in our code page.
+        // The option aspell found (else the first listed), in our code page.
         std::vector<std::string> theirList;
         engines[peer].suggest(pairs[p].wrong, theirList);
-        const std::string right = fromUtf8(theirList[static_cast<std::size_t>(theirs.rank)]);
+        const std::string right =
+            fromUtf8(theirs.rank != kMissing ? theirList[static_cast<std::size_t>(theirs.rank)] : pairs[p].options[0]);
         suggestions.BuildSuggestions(wrong, -1, list);
         const Diagnosis d = diagnose(host, suggestions, wrong, right, ours.rank, list);
         const std::string example =
             pairs[p].wrong + " -> " + toUtf8(right) + (d.detail.empty() ? "" : " (" + d.detail + ")");
         if (lostFirst) notFirst[d.reason].push_back(example);
         if (lostAll) notFound[d.reason].push_back(example);
-        if (misses)
-            std::fprintf(misses, "%s\t%s\t%d\t%d\t%s\t%s\n", pairs[p].wrong.c_str(), toUtf8(right).c_str(),
-                         ours.rank + 1, theirs.rank + 1, d.reason.c_str(), d.detail.c_str());
+        if (lostTop5) notTop5[d.reason].push_back(example);
+        if (misses) {
+            std::string head;
+            for (std::size_t i = 0; i < list.size() && i < 6; ++i) head += (i ? ", " : "") + toUtf8(list[i]);
+            std::fprintf(misses, "%s\t%s\t%d\t%d\t%s\t%s\t%s\n", pairs[p].wrong.c_str(), toUtf8(right).c_str(),
+                         ours.rank + 1, theirs.rank + 1, d.reason.c_str(), d.detail.c_str(), head.c_str());
+        }
     }
     if (misses) std::fclose(misses);
 
@@ -583,6 +614,7 @@ int main(int argc, char** argv) {
     };
     report("Pairs aspell puts first and scrivona does not", aspellFirst, notFirst);
     report("Pairs aspell finds and scrivona does not find at all", aspellAnywhere, notFound);
+    report("Pairs aspell lists in its top 5 and scrivona does not", aspellTop5, notTop5);
 
     int oursFirstOnly = 0;
     for (std::size_t p = 0; p < pairs.size(); ++p)

@@ -14,9 +14,13 @@
 #include <QProcess>
 #include <QTimer>
 #include <QUrl>
+#include <QWidget>
 
 #include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <stdexcept>
 
 namespace scrivona {
 
@@ -133,6 +137,30 @@ void ShowHelp(const QString& name, int context) {
 }
 
 void ShowHelp(const THelpTopic& topic) { ShowHelp(QString::fromLatin1(topic.Page), topic.Context); }
+
+namespace {
+// A widget's help topic: its place in kHelpTopics, whose entries live as
+// long as the program (a topic's page is a pointer).
+constexpr const char* kHelpTopicProperty = "scrivonaHelpTopic";
+}  // namespace
+
+void SetHelpTopic(QWidget* widget, const THelpTopic& topic) {
+    for (std::size_t i = 0; i < std::size(kHelpTopics); ++i)
+        if (kHelpTopics[i].Context == topic.Context && std::strcmp(kHelpTopics[i].Page, topic.Page) == 0) {
+            widget->setProperty(kHelpTopicProperty, static_cast<int>(i));
+            return;
+        }
+    throw std::logic_error("help topic not in the list of topics");
+}
+
+std::optional<THelpTopic> HelpTopicOf(const QWidget* widget, const QWidget* outermost) {
+    for (const QWidget* w = widget; w; w = w == outermost ? nullptr : w->parentWidget()) {
+        bool ok = false;
+        const int index = w->property(kHelpTopicProperty).toInt(&ok);
+        if (ok && index >= 0 && static_cast<std::size_t>(index) < std::size(kHelpTopics)) return kHelpTopics[index];
+    }
+    return std::nullopt;
+}
 
 namespace {
 // The translation context of the help texts.

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <optional>
 #include <string>
 
@@ -60,6 +62,12 @@ void OpenWebAddress(const QString& address);
 // the page is missing.
 void ShowHelp(const QString& name, int context);
 void ShowHelp(const THelpTopic& topic);
+// Gives `widget`, and the controls inside it without a topic of their own,
+// the help topic F1 opens there. The topic must be one of help::'s.
+void SetHelpTopic(QWidget* widget, const THelpTopic& topic);
+// The topic of `widget` or of the nearest widget around it that has one,
+// looking no further out than `outermost`; nothing when none has.
+std::optional<THelpTopic> HelpTopicOf(const QWidget* widget, const QWidget* outermost = nullptr);
 // Opens the help file `path` in the browser at the anchor "ctx<context>".
 // When no browser can be started, a message box gives the page's address,
 // so the user can open it by hand. Answers whether the browser started.

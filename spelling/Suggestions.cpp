@@ -132,6 +132,7 @@ void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::
     if (resuming) resuming->SetResumeLookups(true);
     FGenerator->GenerateForWord(
         word, max, [this](const std::string& candidate) { return AcceptsCandidate(candidate); }, &words);
+    if (FGenerator->CandidateKinds() & gkSwapLetters) AddMovedLetters(word, words);
     if (resuming) resuming->SetResumeLookups(false);
     FGenerator->SetSingleEdits(nullptr);
     const std::size_t editCount = words.size();
@@ -154,7 +155,17 @@ void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::
             if (capital != first && cpLower(word, FGenerator->Charset()) == word) {
                 std::string capitalized = word;
                 capitalized[0] = static_cast<char>(capital);
+                const std::size_t before = words.size();
                 primary->CollectPhoneticMatches(capitalized, *FMap, words);
+                // "Government" is found there too; the misspelling meant "government".
+                std::size_t kept = before;
+                for (std::size_t i = before; i < words.size(); ++i) {
+                    std::string w = PreferLowerCase(word, std::move(words[i]));
+                    if (std::find(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(kept), w) ==
+                        words.begin() + static_cast<std::ptrdiff_t>(kept))
+                        words[kept++] = std::move(w);
+                }
+                words.resize(kept);
             }
         }
     }
@@ -195,7 +206,10 @@ void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::
         const bool capitalized = cpUpper(first, cp) == first && cpLower(first, cp) != first;
         for (std::size_t i = known; i < found.size(); ++i) {
             std::string w = std::move(found[i]);
-            if (capitalized) w[0] = static_cast<char>(cpUpper(static_cast<unsigned char>(w[0]), cp));
+            if (capitalized)
+                w[0] = static_cast<char>(cpUpper(static_cast<unsigned char>(w[0]), cp));
+            else
+                w = PreferLowerCase(word, std::move(w));
             if (std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.word == w; })) continue;
             entries.push_back({w, behind + SpellingDistance(word, w)});
         }
@@ -228,6 +242,36 @@ void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::
     target.clear();
     target.reserve(entries.size());
     for (Entry& e : entries) target.push_back(std::move(e.word));
+}
+
+void TSpellSuggestions::AddMovedLetters(const std::string& word, std::vector<std::string>& words) {
+    // At each place, its letter moved two on ("abc" -> "bca") and the letter
+    // two on moved to it ("abc" -> "cab"). Moves that only exchange
+    // neighbours ("aab" -> "aba") are the generator's and already listed.
+    const std::size_t n = word.size();
+    std::string w;
+    for (std::size_t i = 0; i + 2 < n; ++i) {
+        for (int direction = 0; direction < 2; ++direction) {
+            w = word;
+            if (direction == 0)
+                std::rotate(w.begin() + static_cast<std::ptrdiff_t>(i), w.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                            w.begin() + static_cast<std::ptrdiff_t>(i + 3));
+            else
+                std::rotate(w.begin() + static_cast<std::ptrdiff_t>(i), w.begin() + static_cast<std::ptrdiff_t>(i + 2),
+                            w.begin() + static_cast<std::ptrdiff_t>(i + 3));
+            if (w == word || std::find(words.begin(), words.end(), w) != words.end()) continue;
+            if (AcceptsCandidate(w)) words.push_back(w);
+        }
+    }
+}
+
+std::string TSpellSuggestions::PreferLowerCase(const std::string& word, std::string found) {
+    // The walks compare letters without regard to case and keep one spelling
+    // of each word: the capitalized one comes first in the trie.
+    const CodePage cp = FGenerator->Charset();
+    std::string lower = cpLower(found, cp);
+    if (lower == found || cpLower(word, cp) != word || !AcceptsCandidate(lower)) return found;
+    return lower;
 }
 
 const TWordFrequency& TSpellSuggestions::Frequency() {

@@ -160,6 +160,13 @@ private:
     };
     void AdjustMap(std::int32_t languageId);
     void ApplyLearning(const std::string& word, std::vector<Entry>& entries);
+    // Appends to `words` the words `word` gives with one letter moved two
+    // places ("tyhe" -> "they", "hvea" -> "have"), a slip of typing that
+    // takes two single edits.
+    void AddMovedLetters(const std::string& word, std::vector<std::string>& words);
+    // `found` (a word a dictionary walk found for `word`) in lower case when
+    // `word` is in lower case and so is a word of the dictionaries.
+    std::string PreferLowerCase(const std::string& word, std::string found);
     // The frequency table beside the primary dictionary, read on first use.
     const TWordFrequency& Frequency();
     int FrequencyClassOf(const std::string& word);

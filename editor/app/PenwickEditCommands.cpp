@@ -171,31 +171,13 @@ QString TfrmPenwick::CommandCategory(const QString& objectName) {
 
 // ---- help on the place the user is at ---------------------------------------
 
-namespace {
-constexpr const char* kHelpTopicProperty = "scrivonaHelpTopic";
-}  // namespace
-
-void TfrmPenwick::SetHelpTopic(QWidget* widget, const THelpTopic& topic) {
-    // Kept as the topic's place in the list of every topic.
-    for (std::size_t i = 0; i < std::size(kHelpTopics); ++i)
-        if (kHelpTopics[i].Context == topic.Context && std::strcmp(kHelpTopics[i].Page, topic.Page) == 0) {
-            widget->setProperty(kHelpTopicProperty, int(i));
-            return;
-        }
-    throw std::logic_error("help topic not in the list of topics");
-}
-
 THelpTopic TfrmPenwick::HelpTopicHere() const {
     // The status bar never has the focus: F1 means it while the mouse pointer rests on it.
     QStatusBar* bar = statusBar();
     const QWidget* pointed = QApplication::widgetAt(QCursor::pos());
     if (pointed && bar->isVisible() && (pointed == bar || bar->isAncestorOf(pointed))) return help::PenwickStatusBar;
     // Elsewhere the focused control's topic, or that of the nearest control around it.
-    for (const QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget()) {
-        const QVariant index = w->property(kHelpTopicProperty);
-        if (index.isValid()) return kHelpTopics[index.toInt()];
-    }
-    return help::PenwickContents;
+    return HelpTopicOf(QApplication::focusWidget(), this).value_or(help::PenwickContents);
 }
 
 // ---- creating the commands -----------------------------------------------

@@ -279,7 +279,6 @@ private:
     void RebuildProjectsMenu();
     void ShowInformation(const QString& text);
     void RebuildHighlightingMenu();
-    static void SetHelpTopic(QWidget* widget, const THelpTopic& topic);
     void ActivateNeighbour(int step);
     void RaiseWindow();
     QString ExportFileName(const QString& title, const QString& filter, const QString& suffix);

@@ -266,6 +266,22 @@ TEST_F(Shared, HelpWithoutABrowserSaysWhereThePageIs) {
         << closer.seen[0].text.toStdString();
 }
 
+// A widget's topic is one of the list's, found from the widget outwards
+// and no further than asked.
+TEST(HelpPages, WidgetsCarryTheirTopics) {
+    QWidget outer;
+    auto* middle = new QWidget(&outer);
+    auto* inner = new QWidget(middle);
+    EXPECT_FALSE(HelpTopicOf(inner).has_value());
+    SetHelpTopic(&outer, help::PenwickMainWindow);
+    SetHelpTopic(inner, help::PenwickStatusBar);
+    EXPECT_EQ(HelpTopicOf(inner)->Context, 2110);
+    EXPECT_EQ(HelpTopicOf(middle)->Context, 2010);
+    EXPECT_FALSE(HelpTopicOf(middle, middle).has_value());
+    EXPECT_STREQ(HelpTopicOf(middle)->Page, "penwick");
+    EXPECT_THROW(SetHelpTopic(middle, THelpTopic{"penwick", 123456}), std::logic_error);
+}
+
 // Every help topic the code opens has its anchor on its page, and no code
 // opens help by a bare number that bypasses the list of topics.
 TEST(HelpPages, EveryTopicTheCodeOpensHasItsAnchor) {

@@ -162,7 +162,9 @@ TEST_F(SuggestionsTest, TiesGoToCommonerWordsWithAFrequencyTable) {
 }
 
 TEST_F(SuggestionsTest, WordsTwoEditsAwayWhenNothingIsClose) {
-    load({"alcoholic", "have", "Australia", "tea", "ten", "tenth", "conventual", "conventional"}, 0x0409);
+    load({"alcoholic", "have", "Australia", "tea", "ten", "tenth", "conventual", "conventional", "Government",
+          "government", "movement"},
+         0x0409);
     struct Case {
         const char* misspelling;
         std::vector<std::string> expected;
@@ -176,9 +178,34 @@ TEST_F(SuggestionsTest, WordsTwoEditsAwayWhenNothingIsClose) {
         // A short list of close candidates: the words two edits away under
         // its first two letters follow it.
         {"convential", {"conventual", "conventional"}},
+        // The walk meets "Government" first; a lower-case misspelling gets
+        // the lower-case word the dictionary also holds.
+        {"govement", {"movement", "government"}},
         {"qqqqqq", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(suggest(c.misspelling), c.expected) << c.misspelling;
+}
+
+TEST_F(SuggestionsTest, LettersMovedTwoPlaces) {
+    // Each misspelling has a word one edit away, so only the moves find the
+    // word meant.
+    load({"they", "the", "make", "kea", "very", "veer", "exerted", "entered"}, 0x0409);
+    struct Case {
+        const char* misspelling;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"tyhe", {"the", "they"}},            // the second letter moved on
+        {"mkea", {"kea", "make"}},            // the last letter moved back
+        {"vyer", {"veer", "very"}},           // the second letter moved to the end
+        {"extered", {"entered", "exerted"}},  // inside a longer word
+        {"Tyhe", {"The", "They"}},            // in the misspelling's case
+    };
+    for (const Case& c : cases) EXPECT_EQ(suggest(c.misspelling), c.expected) << c.misspelling;
+
+    // Moves belong to the exchanges: without them there are none.
+    suggestions.Generator().SetCandidateKinds(kAllGeneratorKinds & ~gkSwapLetters);
+    EXPECT_THAT(suggest("tyhe"), ElementsAre("the"));
 }
 
 TEST_F(SuggestionsTest, EnglishFallsBackToGenericRulesAndSwitchesBack) {

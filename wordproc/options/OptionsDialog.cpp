@@ -39,7 +39,6 @@ namespace {
 
 constexpr int kMinFontPoints = 1;
 constexpr int kMaxFontPoints = 250;
-constexpr const char* kHelpProperty = "scrivonaHelpTopic";
 
 // The hourglass while the desktop's file types are read or changed.
 struct TWaitCursor {
@@ -53,10 +52,6 @@ template <class T>
 T* Named(T* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
-}
-
-void SetHelpTopic(QWidget* widget, const THelpTopic& topic) {
-    widget->setProperty(kHelpProperty, QVariant::fromValue(int(&topic - kHelpTopics)));
 }
 
 }  // namespace
@@ -403,17 +398,12 @@ void TfrmOptions::SetHelpContexts() {
 void TfrmOptions::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         // The focused control's topic, else that of the nearest control around it.
-        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-            const QVariant index = w->property(kHelpProperty);
-            if (index.isValid()) {
-                try {
-                    ShowHelp(kHelpTopics[index.toInt()]);
-                } catch (...) {
-                    ReportCurrentException();
-                }
-                break;
+        if (const auto topic = HelpTopicOf(QApplication::focusWidget(), this)) {
+            try {
+                ShowHelp(*topic);
+            } catch (...) {
+                ReportCurrentException();
             }
-            if (w == this) break;
         }
         event->accept();
         return;

@@ -5,7 +5,9 @@
 
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/tests/GuiTest.h"
+#include "shared/AppFiles.h"
 #include "shared/AppLanguage.h"
+#include "shared/HelpTopics.h"
 #include "shared/Suite.h"
 #include "wordproc/app/EditorClass.h"
 #include "wordproc/app/LexaroWindow.h"
@@ -285,6 +287,31 @@ TEST(LexaroOptionsDialog, AssociationButtons) {
     // Cancel does not undo an association change.
     dialog.btnCancel->click();
     EXPECT_TRUE(associate.Extensions().isEmpty());
+}
+
+TEST(LexaroOptionsDialog, EachControlHasItsOwnHelpTopic) {
+    TDialogFixture f;
+    f.Show();
+    const struct {
+        QWidget* control;
+        THelpTopic topic;
+    } rows[] = {
+        {f.dialog.btnCancel, help::LexaroOptionsCancel},
+        {f.dialog.chkStatusBar, help::LexaroOptionsStatusBar},
+        {f.dialog.btnUnReg, help::LexaroOptionsUnassociate},
+        {f.dialog.lbxFileTypes, help::LexaroOptionsFilterList},
+        {f.dialog.btnDown, help::LexaroOptionsFilterDown},
+        {f.dialog.edtQuoteChar, help::LexaroOptionsQuoteCharacters},
+        // A control without a topic of its own has the page's around it.
+        {f.dialog.udMRULimit, help::LexaroOptionsGeneral},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.control->objectName().toStdString());
+        const auto topic = HelpTopicOf(row.control, &f.dialog);
+        ASSERT_TRUE(topic.has_value());
+        EXPECT_STREQ(topic->Page, row.topic.Page);
+        EXPECT_EQ(topic->Context, row.topic.Context);
+    }
 }
 
 TEST(LexaroOptionsDialog, EveryPageFitsInEnglishAndInGerman) {
