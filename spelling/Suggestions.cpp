@@ -215,6 +215,7 @@ void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::
         }
     }
 
+    CapitalizeEntries(word, entries);
     if (FLearning) ApplyLearning(word, entries);
 
     // An exchange sort: it fixes the order of equal scores the way the
@@ -262,6 +263,28 @@ void TSpellSuggestions::AddMovedLetters(const std::string& word, std::vector<std
             if (w == word || std::find(words.begin(), words.end(), w) != words.end()) continue;
             if (AcceptsCandidate(w)) words.push_back(w);
         }
+    }
+}
+
+void TSpellSuggestions::CapitalizeEntries(const std::string& word, std::vector<Entry>& entries) const {
+    // A capitalized misspelling gets capitalized suggestions: "Teh" gives
+    // "Eh", not "eh", and "Govement" "Movement", not "movement". A word in
+    // capitals throughout keeps the generator's forms. Where two entries
+    // become one, the better score stays, in the place of the first.
+    if (word.empty()) return;
+    const CodePage cp = FGenerator->Charset();
+    const unsigned char first = static_cast<unsigned char>(word[0]);
+    if (cpUpper(first, cp) != first || cpLower(first, cp) == first || cpUpper(word, cp) == word) return;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        std::string& w = entries[i].word;
+        if (w.empty()) continue;
+        w[0] = static_cast<char>(cpUpper(static_cast<unsigned char>(w[0]), cp));
+        const auto earlier = std::find_if(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(i),
+                                          [&](const Entry& e) { return e.word == w; });
+        if (earlier == entries.begin() + static_cast<std::ptrdiff_t>(i)) continue;
+        earlier->score = std::min(earlier->score, entries[i].score);
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+        --i;
     }
 }
 

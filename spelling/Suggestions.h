@@ -160,6 +160,9 @@ private:
     };
     void AdjustMap(std::int32_t languageId);
     void ApplyLearning(const std::string& word, std::vector<Entry>& entries);
+    // For a misspelling with a capital first letter (not all in capitals),
+    // every entry with a capital first letter, duplicates joined.
+    void CapitalizeEntries(const std::string& word, std::vector<Entry>& entries) const;
     // Appends to `words` the words `word` gives with one letter moved two
     // places ("tyhe" -> "they", "hvea" -> "have"), a slip of typing that
     // takes two single edits.

@@ -122,6 +122,21 @@ TEST_F(SuggestionsTest, EditsAndSoundAlikesRankedByDistance) {
     EXPECT_THAT(suggest("xyzzy"), IsEmpty());
 }
 
+TEST_F(SuggestionsTest, ACapitalizedMisspellingGetsOnlyCapitalizedSuggestions) {
+    // Dropping or replacing the capital itself finds lower-case words; they
+    // are offered with a capital, once.
+    load({"the", "eh", "movement", "Movement", "government"}, 0x0409);
+    const struct {
+        const char* misspelling;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"Teh", {"The", "Eh"}},
+        {"Govement", {"Movement", "Government"}},
+        {"govement", {"movement", "government"}},  // lower case stays lower case
+    };
+    for (const auto& c : cases) EXPECT_EQ(suggest(c.misspelling), c.expected) << c.misspelling;
+}
+
 TEST_F(SuggestionsTest, TiesGoToTheLikelierSlip) {
     load({"accused", "caused", "tea", "ten", "Australia", "austral"}, 0x0409);
     struct Case {
