@@ -223,14 +223,25 @@ void TSpellSuggestions::BuildSuggestions(const std::string& word, int max, std::
     for (std::size_t j = 0; j + 1 < entries.size(); ++j)
         for (std::size_t c = j + 1; c < entries.size(); ++c)
             if (entries[c].score < entries[j].score) std::swap(entries[j], entries[c]);
-    // Within each run of equal scores, the likelier slip first.
+    // Within each run of equal scores, the likelier slip first. The capital
+    // of a capitalized misspelling is no slip: "Eh" for "Teh" is one letter
+    // dropped, as "eh" was before it got its capital.
+    const CodePage cp = FGenerator->Charset();
+    const auto firstLowered = [cp](std::string w) {
+        if (!w.empty()) w[0] = static_cast<char>(cpLower(static_cast<unsigned char>(w[0]), cp));
+        return w;
+    };
+    const bool capitalized = IsCapitalized(word);
+    const std::string slipOf = capitalized ? firstLowered(word) : word;
     for (std::size_t j = 0; j < entries.size();) {
         std::size_t end = j + 1;
         while (end < entries.size() && entries[end].score == entries[j].score) ++end;
         if (end - j > 1) {
             std::vector<std::pair<int, std::size_t>> keys;
             for (std::size_t k = j; k < end; ++k)
-                keys.emplace_back(tieRank(word, entries[k].word) * 16 + FrequencyClassOf(entries[k].word), k);
+                keys.emplace_back(tieRank(slipOf, capitalized ? firstLowered(entries[k].word) : entries[k].word) * 16 +
+                                      FrequencyClassOf(entries[k].word),
+                                  k);
             std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
             std::vector<Entry> run;
             for (const auto& key : keys) run.push_back(std::move(entries[key.second]));
@@ -266,15 +277,20 @@ void TSpellSuggestions::AddMovedLetters(const std::string& word, std::vector<std
     }
 }
 
+bool TSpellSuggestions::IsCapitalized(const std::string& word) const {
+    if (word.empty()) return false;
+    const CodePage cp = FGenerator->Charset();
+    const unsigned char first = static_cast<unsigned char>(word[0]);
+    return cpUpper(first, cp) == first && cpLower(first, cp) != first && cpUpper(word, cp) != word;
+}
+
 void TSpellSuggestions::CapitalizeEntries(const std::string& word, std::vector<Entry>& entries) const {
     // A capitalized misspelling gets capitalized suggestions: "Teh" gives
     // "Eh", not "eh", and "Govement" "Movement", not "movement". A word in
     // capitals throughout keeps the generator's forms. Where two entries
     // become one, the better score stays, in the place of the first.
-    if (word.empty()) return;
+    if (!IsCapitalized(word)) return;
     const CodePage cp = FGenerator->Charset();
-    const unsigned char first = static_cast<unsigned char>(word[0]);
-    if (cpUpper(first, cp) != first || cpLower(first, cp) == first || cpUpper(word, cp) == word) return;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         std::string& w = entries[i].word;
         if (w.empty()) continue;

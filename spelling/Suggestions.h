@@ -163,6 +163,8 @@ private:
     // For a misspelling with a capital first letter (not all in capitals),
     // every entry with a capital first letter, duplicates joined.
     void CapitalizeEntries(const std::string& word, std::vector<Entry>& entries) const;
+    // A capital first letter, and not in capitals throughout.
+    bool IsCapitalized(const std::string& word) const;
     // Appends to `words` the words `word` gives with one letter moved two
     // places ("tyhe" -> "they", "hvea" -> "have"), a slip of typing that
     // takes two single edits.

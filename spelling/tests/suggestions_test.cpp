@@ -125,12 +125,13 @@ TEST_F(SuggestionsTest, EditsAndSoundAlikesRankedByDistance) {
 TEST_F(SuggestionsTest, ACapitalizedMisspellingGetsOnlyCapitalizedSuggestions) {
     // Dropping or replacing the capital itself finds lower-case words; they
     // are offered with a capital, once.
-    load({"the", "eh", "movement", "Movement", "government"}, 0x0409);
+    load({"the", "eh", "ted", "movement", "Movement", "government"}, 0x0409);
     const struct {
         const char* misspelling;
         std::vector<std::string> expected;
     } cases[] = {
-        {"Teh", {"The", "Eh"}},
+        // "Eh" ranks as the dropped letter it is, ahead of a replaced one.
+        {"Teh", {"The", "Eh", "Ted"}},
         {"Govement", {"Movement", "Government"}},
         {"govement", {"movement", "government"}},  // lower case stays lower case
     };
