@@ -1,5 +1,5 @@
 // Hot keys, the clipboard actions and the options window.
-#include "hub/tests/HubTestFixture.h"
+#include "hub/tests/HubTestHelpers.h"
 
 using namespace hubtest;
 

@@ -1,6 +1,6 @@
 // The tray hub: its menu and settings, the program's start, hand-over and end,
 // and the autorun entry.
-#include "hub/tests/HubTestFixture.h"
+#include "hub/tests/HubTestHelpers.h"
 
 using namespace hubtest;
 

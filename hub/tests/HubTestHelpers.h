@@ -1,6 +1,6 @@
-// The hub tests' fixture: a hub as the program starts it on a fresh store,
-// with its own XDG folders and program folder, and the small helpers the
-// tests share.
+// What the tray and options tests share beside the Hub fixture of
+// HubFixture.h: the settings roots, file helpers, a language component and
+// a menu's entries as text.
 #pragma once
 
 #include "hub/AutoRun.h"
